@@ -1,0 +1,331 @@
+#include "platform/engine/engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/engine/log.h"
+
+namespace engine {
+
+Engine* Engine::current_ = nullptr;
+
+namespace {
+/// Audio for engines without a backend: plays nothing.
+class SilentAudio final : public AudioDevice {
+public:
+    VoiceId Play(const AudioClipPtr&, float, bool) override { return 0; }
+    void Stop(VoiceId) override {}
+    void SetVolume(VoiceId, float) override {}
+    bool IsPlaying(VoiceId) const override { return false; }
+    void Pause(bool) override {}
+};
+}  // namespace
+
+Engine::Engine(Backend* backend) : previous_(current_), backend_(backend) {
+    current_ = this;
+    if (!backend_) silentAudio_ = std::make_unique<SilentAudio>();
+}
+
+Engine::~Engine() {
+    current_ = this;  // teardown code may reach the facades
+    tearingDown_ = true;
+    routines_.StopAll();
+    std::vector<GameObject*> roots;
+    for (auto& o : objects_)
+        if (!o->transform().parent()) roots.push_back(o.get());
+    for (GameObject* root : roots) DestroyNow(*root);
+    objects_.clear();
+    systemOrder_.clear();
+    systems_.clear();
+    current_ = previous_;
+}
+
+Engine& Engine::Current() {
+    if (!current_) {
+        std::fputs("engine: no engine is running\n", stderr);
+        std::abort();
+    }
+    return *current_;
+}
+bool Engine::HasCurrent() { return current_ != nullptr; }
+
+AudioDevice& Engine::audio() { return backend_ ? backend_->audio() : *silentAudio_; }
+
+// --- objects and lifecycle ---
+
+GameObject* Engine::CreateObject(std::string name, bool isTemplate) {
+    auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), isTemplate));
+    object->handle_ = registry_.Add(object.get());
+    GameObject* raw = object.get();
+    objects_.push_back(std::move(object));
+    return raw;
+}
+
+void Engine::Register(Component& c) {
+    c.handle_ = registry_.Add(&c);
+    components_.push_back(&c);
+}
+
+void Engine::Activate(Component& c) {
+    if (c.destroyed_ || tearingDown_) return;
+    if (batchDepth_ > 0) {
+        pendingActivate_.push_back(&c);
+        return;
+    }
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.Awake();
+        if (!c.gameObject_->activeInHierarchy() || c.destroyed_) return;
+    }
+    if (c.enabled_ && !c.enableCalled_) {
+        c.enableCalled_ = true;
+        c.OnEnable();
+        if (!c.started_) pendingStart_.push_back(&c);
+    }
+}
+
+void Engine::Deactivate(Component& c) {
+    if (!c.enableCalled_) return;
+    c.enableCalled_ = false;
+    c.OnDisable();
+    routines_.StopOwnedBy(c.handle_);
+}
+
+void Engine::EndBatch() {
+    if (--batchDepth_ > 0) return;
+    // Awake every component first, then enable: the order a freshly loaded scene sees.
+    std::vector<Component*> pending;
+    pending.swap(pendingActivate_);
+    std::vector<Handle> handles;
+    handles.reserve(pending.size());
+    for (Component* c : pending) handles.push_back(c->handle_);
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        Component* c = pending[i];
+        if (!registry_.Valid(handles[i]) || c->destroyed_ || c->awoken_) continue;
+        if (!c->gameObject_->activeInHierarchy()) continue;
+        c->awoken_ = true;
+        c->Awake();
+    }
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        Component* c = pending[i];
+        if (!registry_.Valid(handles[i]) || c->destroyed_) continue;
+        if (c->gameObject_->activeInHierarchy()) Activate(*c);
+    }
+}
+
+void Engine::QueueDestroy(GameObject& object, float delay) {
+    if (object.destroyed_) return;
+    if (delay > 0) {
+        delayedDestroy_.emplace_back(object.handle_, time_.time + delay);
+        return;
+    }
+    destroyQueue_.push_back(object.handle_);
+}
+
+void Engine::QueueDestroy(Component& component) {
+    if (component.destroyed_) return;
+    componentDestroyQueue_.push_back(&component);
+}
+
+void Engine::DestroyNow(GameObject& root) {
+    // Children first, so a parent's OnDestroy still sees a consistent object.
+    std::vector<GameObject*> order;
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        order.push_back(g);
+        for (Transform* child : g->transform().children()) stack.push_back(&child->gameObject());
+    }
+    std::reverse(order.begin(), order.end());
+    for (GameObject* g : order) {
+        for (auto& c : g->components_) Deactivate(*c);
+    }
+    for (GameObject* g : order) {
+        for (auto& c : g->components_) {
+            if (c->destroyed_) continue;
+            if (c->awoken_) c->OnDestroy();
+            c->destroyed_ = true;
+            routines_.StopOwnedBy(c->handle_);
+            registry_.Remove(c->handle_);
+        }
+        g->destroyed_ = true;
+    }
+    for (GameObject* g : order)
+        for (EngineSystem* s : systemOrder_) s->ObjectDestroyed(*g);
+    root.transform().Detach();
+    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
+    for (GameObject* g : order) registry_.Remove(g->handle_);
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+}
+
+void Engine::ProcessDestroyQueue() {
+    // Delayed destructions that are due join the queue.
+    for (auto it = delayedDestroy_.begin(); it != delayedDestroy_.end();) {
+        if (time_.time >= it->second) {
+            destroyQueue_.push_back(it->first);
+            it = delayedDestroy_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Components first (their objects may stay).
+    while (!componentDestroyQueue_.empty()) {
+        auto queue = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (Component* c : queue) {
+            if (c->destroyed_) continue;
+            Deactivate(*c);
+            if (c->awoken_) c->OnDestroy();
+            c->destroyed_ = true;
+            routines_.StopOwnedBy(c->handle_);
+            registry_.Remove(c->handle_);
+        }
+        std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+        std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
+        for (auto& o : objects_)
+            std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
+    }
+    // OnDestroy may destroy more objects: loop until quiet.
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (Handle h : queue)
+            if (auto* g = static_cast<GameObject*>(registry_.Get(h)); g && !g->destroyed_) DestroyNow(*g);
+    }
+}
+
+std::vector<GameObject*> Engine::SceneRoots() const {
+    std::vector<GameObject*> roots;
+    for (auto& o : objects_)
+        if (!o->transform().parent() && !o->template_ && !o->destroyed_) roots.push_back(o.get());
+    return roots;
+}
+
+void Engine::DestroySceneObjects() {
+    for (GameObject* root : SceneRoots())
+        if (!root->persistent_ && !root->destroyed_) DestroyNow(*root);
+}
+
+void Engine::SwitchScene(int index) {
+    const SceneManagerState::Entry* entry = scenes_.Find(index);
+    if (!entry) {
+        Debug::LogError("scene " + std::to_string(index) + " is not registered");
+        return;
+    }
+    SceneManager::Builder build = entry->build;  // the builder may register scenes
+    DestroySceneObjects();
+    delayedDestroy_.clear();
+    scenes_.Activated(index);
+    BeginBatch();
+    build();
+    EndBatch();
+    scenes_.loaded.Raise(scenes_.active());
+}
+
+// --- frame loop ---
+
+void Engine::RunStarts() {
+    // Start runs for components enabled before this frame's Update; ones enabled during a Start
+    // are started too, in the same pass.
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* c = pendingStart_[i];
+        if (c->started_ || c->destroyed_ || !c->enableCalled_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
+}
+
+void Engine::Step(float dt, const FrameInput& frameInput) {
+    dt = std::clamp(dt, 0.f, time_.maximumDeltaTime);
+    ++time_.frameCount;
+    time_.unscaledDeltaTime = dt;
+    time_.unscaledTime += dt;
+    time_.deltaTime = dt * time_.timeScale;
+    time_.time += time_.deltaTime;
+    if (frameInput.quitRequested) quit_ = true;
+    input_.Apply(frameInput);
+
+    for (EngineSystem* s : systemOrder_) s->Tick(FramePhase::AfterInput);
+    RunStarts();
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->enableCalled_ && c->started_ && c->wantsUpdate_ && !c->destroyed_) c->Update();
+    }
+    routines_.Tick(time_.time, time_.unscaledTime, time_.frameCount);
+    for (EngineSystem* s : systemOrder_) s->Tick(FramePhase::AfterUpdate);
+    const std::size_t lateCount = components_.size();
+    for (std::size_t i = 0; i < lateCount && i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->enableCalled_ && c->started_ && c->wantsLateUpdate_ && !c->destroyed_) c->LateUpdate();
+    }
+    for (EngineSystem* s : systemOrder_) s->Tick(FramePhase::AfterLateUpdate);
+
+    ProcessDestroyQueue();
+    int next = scenes_.AdvanceLoads();
+    if (next >= 0) SwitchScene(next);
+}
+
+const RenderList& Engine::BuildRenderList() {
+    renderList_.Clear();
+    renderList_.viewportWidth = device_.screenWidth;
+    renderList_.viewportHeight = device_.screenHeight;
+    std::vector<EngineSystem*> ordered = systemOrder_;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](EngineSystem* a, EngineSystem* b) { return a->drawOrder() < b->drawOrder(); });
+    for (EngineSystem* s : ordered) s->Collect(renderList_);
+    return renderList_;
+}
+
+bool Engine::RunFrame() {
+    if (!backend_) return false;
+    FrameInput frame;
+    float dt = backend_->BeginFrame(frame);
+    Step(dt, frame);
+    if (backend_->wantsRenderList()) BuildRenderList();
+    backend_->Present(renderList_);
+    return !quit_;
+}
+
+void Engine::Run() {
+    while (RunFrame()) {
+    }
+}
+
+// --- facades ---
+
+namespace Time {
+float deltaTime() { return Engine::Current().time().deltaTime; }
+float unscaledDeltaTime() { return Engine::Current().time().unscaledDeltaTime; }
+float time() { return static_cast<float>(Engine::Current().time().time); }
+float unscaledTime() { return static_cast<float>(Engine::Current().time().unscaledTime); }
+double timeAsDouble() { return Engine::Current().time().time; }
+float timeScale() { return Engine::Current().time().timeScale; }
+void set_timeScale(float scale) { Engine::Current().time().timeScale = std::max(0.f, scale); }
+long frameCount() { return Engine::Current().time().frameCount; }
+float realtimeSinceStartup() { return static_cast<float>(Engine::Current().time().unscaledTime); }
+}  // namespace Time
+
+namespace Application {
+int targetFrameRate() { return Engine::Current().time().targetFrameRate; }
+void set_targetFrameRate(int fps) { Engine::Current().time().targetFrameRate = fps; }
+void Quit() { Engine::Current().Quit(); }
+NetworkReachability internetReachability() { return Engine::Current().device().internetReachability; }
+std::string systemLanguage() { return Engine::Current().device().systemLanguage; }
+RuntimePlatform platform() { return Engine::Current().device().platform; }
+}  // namespace Application
+
+namespace Screen {
+int width() { return Engine::Current().device().screenWidth; }
+int height() { return Engine::Current().device().screenHeight; }
+Rect safeArea() { return Engine::Current().device().safeArea; }
+int refreshRate() { return Engine::Current().device().refreshRate; }
+float dpi() { return Engine::Current().device().dpi; }
+}  // namespace Screen
+
+}  // namespace engine

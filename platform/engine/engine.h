@@ -1,0 +1,143 @@
+#pragma once
+// The engine context: every object, component, routine and system of one running game, and the
+// frame loop. The static facades (Time, Random, Input, Screen, SceneManager, …) read the current
+// engine; a test creates a fresh Engine and gets a clean world.
+//
+// One frame (Step):
+//   time advances → input is applied → systems(AfterInput: UI events) → Start of new components →
+//   Update → routines resume → systems(AfterUpdate: tweens, animations) → LateUpdate →
+//   systems(AfterLateUpdate) → destruction of what was destroyed this frame → scene switch →
+//   render list (when the backend draws).
+
+#include <filesystem>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/audio.h"
+#include "platform/engine/backend.h"
+#include "platform/engine/device.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/handle.h"
+#include "platform/engine/input.h"
+#include "platform/engine/random.h"
+#include "platform/engine/render_list.h"
+#include "platform/engine/routine_scheduler.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+
+namespace engine {
+
+enum class FramePhase { AfterInput, AfterUpdate, AfterLateUpdate };
+
+/// A per-engine service (tweens, physics, UI events, renderers). Made on first use by System<T>().
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void Tick(FramePhase) {}
+    /// The object is about to be deleted (end of frame or scene change).
+    virtual void ObjectDestroyed(GameObject&) {}
+    /// Appends this system's draw commands; systems are asked in ascending drawOrder().
+    virtual void Collect(RenderList&) {}
+    virtual int drawOrder() const { return 0; }
+};
+
+class Engine {
+public:
+    /// Becomes the current engine until destroyed. `backend` may be null for pure logic tests.
+    explicit Engine(Backend* backend = nullptr);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    /// One frame of `dt` real seconds with the given raw input.
+    void Step(float dt, const FrameInput& input = {});
+    /// One frame through the backend; false once the game should end.
+    bool RunFrame();
+    /// Frames until Application::Quit() or the backend asks to close.
+    void Run();
+    void Quit() { quit_ = true; }
+    bool quitting() const { return quit_; }
+
+    TimeState& time() { return time_; }
+    Rng& random() { return random_; }
+    InputState& input() { return input_; }
+    DeviceInfo& device() { return device_; }
+    SceneManagerState& scenes() { return scenes_; }
+    RoutineScheduler& routines() { return routines_; }
+    AudioDevice& audio();
+    Backend* backend() const { return backend_; }
+    const RenderList& renderList() const { return renderList_; }
+    /// Builds the render list now (screenshots and tests use it outside the frame loop).
+    const RenderList& BuildRenderList();
+
+    const std::filesystem::path& assetsRoot() const { return assetsRoot_; }
+    void set_assetsRoot(std::filesystem::path root) { assetsRoot_ = std::move(root); }
+
+    template <typename S>
+    S& System() {
+        auto it = systems_.find(typeid(S));
+        if (it == systems_.end()) {
+            it = systems_.emplace(typeid(S), std::make_unique<S>()).first;
+            systemOrder_.push_back(it->second.get());
+        }
+        return static_cast<S&>(*it->second);
+    }
+
+    // --- object store (used by GameObject, Component and Instantiate) ---
+    GameObject* CreateObject(std::string name, bool isTemplate);
+    void* Lookup(Handle h) const { return registry_.Get(h); }
+    bool Alive(Handle h) const { return registry_.Valid(h); }
+    void Register(Component& c);
+    void Activate(Component& c);
+    void Deactivate(Component& c);
+    void QueueDestroy(GameObject& object, float delay);
+    void QueueDestroy(Component& component);
+    /// Holds Awake/OnEnable back until the matching EndBatch, so a scene or a copied subtree is
+    /// whole before any of its components wakes.
+    void BeginBatch() { ++batchDepth_; }
+    void EndBatch();
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    std::vector<GameObject*> SceneRoots() const;
+    /// Destroys every object that does not survive scene changes, at once.
+    void DestroySceneObjects();
+    std::size_t objectCount() const { return objects_.size(); }
+
+private:
+    void RunStarts();
+    void ProcessDestroyQueue();
+    void DestroyNow(GameObject& root);
+    void SwitchScene(int index);
+
+    static Engine* current_;
+    Engine* previous_ = nullptr;
+    Backend* backend_;
+    std::unique_ptr<AudioDevice> silentAudio_;
+    TimeState time_;
+    Rng random_;
+    InputState input_;
+    DeviceInfo device_;
+    SceneManagerState scenes_;
+    RoutineScheduler routines_;
+    std::filesystem::path assetsRoot_ = "assets";
+    HandleRegistry registry_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Component*> pendingStart_;
+    std::vector<Component*> pendingActivate_;
+    int batchDepth_ = 0;
+    std::vector<Handle> destroyQueue_;
+    std::vector<std::pair<Handle, double>> delayedDestroy_;
+    std::vector<Component*> componentDestroyQueue_;
+    std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
+    std::vector<EngineSystem*> systemOrder_;
+    RenderList renderList_;
+    bool quit_ = false;
+    bool tearingDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+// Everything a game component usually needs from the engine.
+
+#include "platform/engine/audio.h"
+#include "platform/engine/component.h"
+#include "platform/engine/device.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/input.h"
+#include "platform/engine/log.h"
+#include "platform/engine/math.h"
+#include "platform/engine/random.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/time.h"
+#include "platform/engine/transform.h"
