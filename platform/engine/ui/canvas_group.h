@@ -1,0 +1,16 @@
+#pragma once
+// Fades and locks a UI subtree: alpha multiplies every graphic below; interactable false or
+// blocksRaycasts false stops buttons below.
+
+#include "platform/engine/component.h"
+
+namespace engine {
+
+class CanvasGroup : public Cloneable<CanvasGroup> {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+};
+
+}  // namespace engine
