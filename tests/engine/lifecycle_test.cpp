@@ -1,0 +1,140 @@
+// Scene objects: lifecycle order, activation, destruction at the end of the frame, Instantiate.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/engine_all.h"
+#include "tests/support/support.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Probe : public Cloneable<Probe> {
+public:
+    std::string tag = "p";
+    GameObject* partner = nullptr;  // a reference Instantiate must redirect
+    void RemapReferences(const CloneMap& map) override { map.Remap(partner); }
+
+protected:
+    void Awake() override { g_calls.push_back(tag + ".Awake"); }
+    void OnEnable() override { g_calls.push_back(tag + ".OnEnable"); }
+    void Start() override { g_calls.push_back(tag + ".Start"); }
+    void Update() override { g_calls.push_back(tag + ".Update"); }
+    void OnDisable() override { g_calls.push_back(tag + ".OnDisable"); }
+    void OnDestroy() override { g_calls.push_back(tag + ".OnDestroy"); }
+};
+
+using Calls = std::vector<std::string>;
+
+}  // namespace
+
+class LifecycleTest : public testing_support::EngineTest {
+protected:
+    LifecycleTest() { g_calls.clear(); }
+};
+
+TEST_F(LifecycleTest, CallsAwakeEnableStartUpdateDisableDestroyInOrder) {
+    GameObject* go = GameObject::Create("a");
+    go->AddComponent<Probe>();
+    EXPECT_EQ(g_calls, (Calls{"p.Awake", "p.OnEnable"}));
+    RunFrames(2);
+    EXPECT_EQ(g_calls, (Calls{"p.Awake", "p.OnEnable", "p.Start", "p.Update", "p.Update"}));
+    g_calls.clear();
+    Destroy(go);
+    EXPECT_TRUE(g_calls.empty()) << "destruction waits for the end of the frame";
+    RunFrames(1);
+    EXPECT_EQ(g_calls, (Calls{"p.Update", "p.OnDisable", "p.OnDestroy"}));
+    EXPECT_EQ(engine_->objectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, InactiveObjectsWakeWhenFirstActivated) {
+    GameObject* parent = GameObject::Create("parent");
+    parent->SetActive(false);
+    GameObject* child = GameObject::Create("child", &parent->transform());
+    child->AddComponent<Probe>();
+    RunFrames(1);
+    EXPECT_TRUE(g_calls.empty());
+    parent->SetActive(true);
+    EXPECT_EQ(g_calls, (Calls{"p.Awake", "p.OnEnable"}));
+    parent->SetActive(false);
+    EXPECT_EQ(g_calls.back(), "p.OnDisable");
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+}
+
+TEST_F(LifecycleTest, DisablingAComponentStopsItsUpdatesButNotItsObject) {
+    auto* p = GameObject::Create("a")->AddComponent<Probe>();
+    RunFrames(1);
+    g_calls.clear();
+    p->set_enabled(false);
+    RunFrames(2);
+    EXPECT_EQ(g_calls, (Calls{"p.OnDisable"}));
+    p->set_enabled(true);
+    RunFrames(1);
+    EXPECT_EQ(g_calls, (Calls{"p.OnDisable", "p.OnEnable", "p.Update"}));
+}
+
+TEST_F(LifecycleTest, InstantiateCopiesTheSubtreeAndWakesItWhole) {
+    GameObject* tmpl = GameObject::CreateTemplate("bubble");
+    GameObject* child = GameObject::Create("text-value", &tmpl->transform());
+    child->transform().set_localPosition({0, 0.5f, 0});
+    auto* probe = tmpl->AddComponent<Probe>();
+    probe->tag = "t";
+    probe->partner = child;
+    RunFrames(1);
+    EXPECT_TRUE(g_calls.empty()) << "templates never wake";
+
+    GameObject* holder = GameObject::Create("holder");
+    holder->transform().set_position({3, 4, 0});
+    GameObject* copy = Instantiate(*tmpl, &holder->transform());
+    EXPECT_EQ(g_calls, (Calls{"t.Awake", "t.OnEnable"}));
+    auto* copied = copy->GetComponent<Probe>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_NE(copied, probe);
+    EXPECT_EQ(copied->partner, copy->FindChild("text-value")) << "references into the subtree follow the copy";
+    EXPECT_EQ(copy->FindChild("text-value")->transform().position(), (Vec3{3, 4.5f, 0}));
+    EXPECT_EQ(holder->transform().Find("bubble/text-value"), &copied->partner->transform());
+}
+
+TEST_F(LifecycleTest, DelayedDestroyHappensAfterItsTime) {
+    GameObject* go = GameObject::Create("a");
+    Ref<GameObject> ref(go);
+    Destroy(go, 0.5f);
+    RunSeconds(0.45f);
+    EXPECT_TRUE(ref);
+    RunSeconds(0.1f);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, OnDestroyMayDestroyOthersAndRefsGoNull) {
+    struct Chain : Cloneable<Chain> {
+        GameObject* next = nullptr;
+        void OnDestroy() override {
+            if (next) Destroy(next);
+        }
+    };
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    a->AddComponent<Chain>()->next = b;
+    Ref<GameObject> rb(b);
+    Destroy(a);
+    RunFrames(1);
+    EXPECT_FALSE(rb);
+    EXPECT_EQ(engine_->objectCount(), 0u);
+}
+
+TEST_F(LifecycleTest, FindsChildrenByNameAndPath) {
+    GameObject* root = GameObject::Create("content");
+    GameObject* icon = GameObject::Create("icon", &root->transform());
+    GameObject* noti = GameObject::Create("noti-moves", &icon->transform());
+    GameObject* text = GameObject::Create("text", &noti->transform());
+    EXPECT_EQ(root->FindChild("icon/noti-moves/text"), text);
+    EXPECT_EQ(root->FindChild("icon"), icon);
+    EXPECT_EQ(root->FindChild("icon/missing"), nullptr);
+    EXPECT_EQ(GameObject::Find("content/icon/noti-moves"), noti);
+}
