@@ -1,0 +1,207 @@
+#include "backends/sqlite/settings_database.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <climits>
+#include <system_error>
+
+#include "platform/engine/log.h"
+
+namespace engine::sqlite {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Marks the file as ours ("HXPS"), so a foreign database handed to us is recognised and kept aside.
+constexpr int kApplicationId = 0x48585053;
+constexpr int kFormatVersion = 1;
+
+enum class Verdict { Usable, Damaged, Unavailable };
+
+struct Attempt {
+    Verdict verdict = Verdict::Usable;
+    std::string reason;
+    OpenedSettings opened;
+};
+
+Attempt Fail(Verdict verdict, std::string reason) { return {verdict, std::move(reason), {}}; }
+
+// Codes that say the bytes on disk are bad (as opposed to busy, full or out of memory).
+bool MeansDamaged(int code) {
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_CANTOPEN || code == SQLITE_FORMAT ||
+           code == SQLITE_PERM || code == SQLITE_AUTH;
+}
+
+Attempt FromStatus(const Status& status) {
+    return Fail(MeansDamaged(status.code) ? Verdict::Damaged : Verdict::Unavailable, status.message);
+}
+
+fs::path WithSuffix(const fs::path& path, const char* suffix) { return fs::path(path.string() + suffix); }
+
+std::uintmax_t SizeOrZero(const fs::path& path) {
+    std::error_code ec;
+    std::uintmax_t size = fs::file_size(path, ec);
+    return ec ? 0 : size;
+}
+
+void SyncFolder(const fs::path& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Builds the empty database under a temporary name and renames it into place, so `path` is either
+// absent or a complete database: a zero-length settings file is never our own half-made one.
+Status CreateFresh(const fs::path& path) {
+    const fs::path temp = WithSuffix(path, ".new");
+    std::error_code ec;
+    fs::remove(temp, ec);  // only ever an unfinished empty database of ours
+    fs::remove(WithSuffix(temp, "-journal"), ec);
+    {
+        sqlite3* raw = nullptr;
+        int rc = sqlite3_open_v2(temp.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        Db db(raw);
+        if (rc != SQLITE_OK) return LastError(db.get());
+        const std::string schema = "PRAGMA application_id = " + std::to_string(kApplicationId) +
+                                   "; PRAGMA user_version = " + std::to_string(kFormatVersion) +
+                                   "; CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL);";
+        if (Status st = Exec(db.get(), schema.c_str()); !st.ok()) return st;
+    }
+    fs::rename(temp, path, ec);
+    if (ec) return {SQLITE_CANTOPEN, "cannot create " + path.string() + ": " + ec.message()};
+    SyncFolder(path.parent_path());
+    return {};
+}
+
+Status QueryInt(sqlite3* db, const char* sql, int& out) {
+    Stmt stmt;
+    if (Status st = Prepare(db, sql, stmt); !st.ok()) return st;
+    if (sqlite3_step(stmt.get()) != SQLITE_ROW) return LastError(db);
+    out = sqlite3_column_int(stmt.get(), 0);
+    return {};
+}
+
+// Runs the full integrity check; `problem` gets its first complaint when the file is not sound.
+Status CheckIntegrity(sqlite3* db, std::string& problem) {
+    Stmt stmt;
+    if (Status st = Prepare(db, "PRAGMA integrity_check(1)", stmt); !st.ok()) return st;
+    if (sqlite3_step(stmt.get()) != SQLITE_ROW) return LastError(db);
+    std::string verdict = ColumnText(stmt.get(), 0);
+    if (verdict != "ok") problem = "integrity check failed: " + verdict;
+    return {};
+}
+
+// True when the settings table is exactly (key primary key, value).
+Status CheckShape(sqlite3* db, bool& good) {
+    Stmt stmt;
+    if (Status st = Prepare(db, "SELECT name, pk FROM pragma_table_info('settings') ORDER BY cid", stmt); !st.ok())
+        return st;
+    std::vector<std::pair<std::string, int>> columns;
+    int rc;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW)
+        columns.emplace_back(ColumnText(stmt.get(), 0), sqlite3_column_int(stmt.get(), 1));
+    if (rc != SQLITE_DONE) return LastError(db);
+    good = columns == std::vector<std::pair<std::string, int>>{{"key", 1}, {"value", 0}};
+    return {};
+}
+
+Status ReadRows(sqlite3* db, const fs::path& path, std::vector<std::pair<std::string, SettingValue>>& rows) {
+    Stmt stmt;
+    if (Status st = Prepare(db, "SELECT key, value FROM settings", stmt); !st.ok()) return st;
+    int rc;
+    while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+        std::string key = ColumnText(stmt.get(), 0);
+        switch (sqlite3_column_type(stmt.get(), 1)) {
+            case SQLITE_INTEGER: {
+                sqlite3_int64 v = sqlite3_column_int64(stmt.get(), 1);
+                if (v >= INT_MIN && v <= INT_MAX) {
+                    rows.emplace_back(std::move(key), static_cast<int>(v));
+                    continue;
+                }
+                break;
+            }
+            case SQLITE_TEXT: rows.emplace_back(std::move(key), ColumnText(stmt.get(), 1)); continue;
+            default: break;
+        }
+        Debug::LogWarning("settings: ignoring the unreadable value of \"" + key + "\" in " + path.string());
+    }
+    return rc == SQLITE_DONE ? Status{} : LastError(db);
+}
+
+Attempt TryOpen(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) {
+        if (Status st = CreateFresh(path); !st.ok()) return Fail(Verdict::Unavailable, st.message);
+    } else if (!fs::is_regular_file(path, ec)) {
+        return Fail(Verdict::Unavailable, "it is not a regular file");
+    } else if (SizeOrZero(path) == 0 && SizeOrZero(WithSuffix(path, "-wal")) == 0) {
+        return Fail(Verdict::Damaged, "the file is empty");
+    }
+
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    Attempt attempt;
+    attempt.opened.db.reset(raw);
+    sqlite3* db = raw;
+    if (rc != SQLITE_OK) return FromStatus(LastError(db));
+    sqlite3_busy_timeout(db, 2000);  // a second copy of the game may hold the write lock briefly
+
+    // Only reads until the file is known to be sound: a damaged file is kept exactly as found.
+    std::string problem;
+    if (Status st = CheckIntegrity(db, problem); !st.ok()) return FromStatus(st);
+    if (!problem.empty()) return Fail(Verdict::Damaged, problem);
+    int applicationId = 0, version = 0;
+    if (Status st = QueryInt(db, "PRAGMA application_id", applicationId); !st.ok()) return FromStatus(st);
+    if (applicationId != kApplicationId) return Fail(Verdict::Damaged, "it is not a Hexpop settings database");
+    if (Status st = QueryInt(db, "PRAGMA user_version", version); !st.ok()) return FromStatus(st);
+    if (version != kFormatVersion)
+        return Fail(Verdict::Damaged, "unknown settings format version " + std::to_string(version));
+    bool goodShape = false;
+    if (Status st = CheckShape(db, goodShape); !st.ok()) return FromStatus(st);
+    if (!goodShape) return Fail(Verdict::Damaged, "the settings table has the wrong shape");
+
+    // Durability: write-ahead log with synchronous=FULL. COMMIT returns only after the log is fsynced,
+    // so a finished Save survives a killed process and a power cut alike (NORMAL would survive only the
+    // former). A commit is one WAL record with a checksum: a torn tail is ignored on the next open,
+    // never read back half-applied. Save runs at checkpoints, not per frame, so one fsync is cheap.
+    Stmt mode;
+    if (Status st = Prepare(db, "PRAGMA journal_mode = WAL", mode); !st.ok()) return FromStatus(st);
+    if (sqlite3_step(mode.get()) != SQLITE_ROW) return FromStatus(LastError(db));
+    if (ColumnText(mode.get(), 0) != "wal")  // e.g. a file system without shared memory: the journal still holds
+        Debug::LogWarning("settings: " + path.string() + " uses a rollback journal (no write-ahead log here)");
+    mode.reset();
+    if (Status st = Exec(db, "PRAGMA synchronous = FULL"); !st.ok()) return FromStatus(st);
+
+    if (Status st = ReadRows(db, path, attempt.opened.rows); !st.ok()) return FromStatus(st);
+    return attempt;
+}
+
+}  // namespace
+
+OpenedSettings OpenSettingsDatabase(const fs::path& path) {
+    Attempt attempt = TryOpen(path);
+    if (attempt.verdict == Verdict::Damaged) {
+        attempt.opened.db.reset();  // close before renaming
+        std::string error;
+        fs::path kept = MoveAside(path, error);
+        if (kept.empty()) {
+            Debug::LogError("settings file " + path.string() + " is damaged (" + attempt.reason +
+                            ") and could not be moved aside (" + error +
+                            "); using default settings, which will not be saved");
+            return {};
+        }
+        Debug::LogError("settings file " + path.string() + " is damaged (" + attempt.reason + "); kept it as " +
+                        kept.string() + " and starting with default settings");
+        attempt = TryOpen(path);
+    }
+    if (attempt.verdict != Verdict::Usable) {
+        Debug::LogError("settings file " + path.string() + " cannot be used (" + attempt.reason +
+                        "); using default settings, which will not be saved");
+        return {};
+    }
+    return std::move(attempt.opened);
+}
+
+}  // namespace engine::sqlite

@@ -1,0 +1,260 @@
+// The SQLite settings store: values survive a reopen only once saved, types stay apart as in the memory
+// store, and a damaged file is kept aside while the game starts on defaults.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "backends/sqlite/sqlite_settings_store.h"
+#include "platform/data_dir.h"
+#include "platform/engine/log.h"
+#include "tests/support/support.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+void RunSql(const fs::path& path, const char* sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+std::vector<fs::path> DamagedCopies(const fs::path& dir) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.path().filename().string().starts_with("settings.db.damaged-") &&
+            !entry.path().string().ends_with("-wal") && !entry.path().string().ends_with("-shm"))
+            found.push_back(entry.path());
+    return found;
+}
+
+class SqliteSettingsStoreTest : public ::testing::Test {
+protected:
+    SqliteSettingsStoreTest() {
+        Debug::SetSink([this](LogLevel level, std::string_view line) {
+            if (level == LogLevel::Error) errors.emplace_back(line);
+        });
+    }
+    ~SqliteSettingsStoreTest() override { Debug::SetSink({}); }
+
+    std::unique_ptr<SettingsStore> Open() { return MakeSqliteSettingsStore(path); }
+
+    testing_support::TempDir dir;
+    fs::path path = SettingsFilePath(dir.path());
+    std::vector<std::string> errors;
+};
+
+TEST_F(SqliteSettingsStoreTest, KeepsSavedValuesAcrossReopenAndForgetsUnsavedOnes) {
+    {
+        auto store = Open();
+        store->SetInt("level", 12);
+        store->SetInt("negative", -2147483647 - 1);
+        store->SetString("name", "Ada");
+        store->SetString("empty", "");
+        store->SetInt("gone", 1);
+        ASSERT_TRUE(store->Save());
+        store->DeleteKey("gone");
+        ASSERT_TRUE(store->Save());
+        store->SetInt("level", 13);      // not saved
+        store->SetString("draft", "x");  // not saved
+        store->DeleteKey("name");        // not saved
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("level", 0), 12);
+    EXPECT_EQ(store->GetInt("negative", 0), -2147483647 - 1);
+    EXPECT_EQ(store->GetString("name", "?"), "Ada");
+    EXPECT_TRUE(store->HasKey("empty"));
+    EXPECT_EQ(store->GetString("empty", "?"), "");
+    EXPECT_FALSE(store->HasKey("gone"));
+    EXPECT_FALSE(store->HasKey("draft"));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(SqliteSettingsStoreTest, DeleteAllThenSetWritesOnlyTheNewKeys) {
+    {
+        auto store = Open();
+        store->SetInt("a", 1);
+        store->SetInt("b", 2);
+        ASSERT_TRUE(store->Save());
+        store->DeleteAll();
+        store->SetInt("b", 3);
+        store->SetString("c", "new");
+        ASSERT_TRUE(store->Save());
+    }
+    auto store = Open();
+    EXPECT_FALSE(store->HasKey("a"));
+    EXPECT_EQ(store->GetInt("b", 0), 3);
+    EXPECT_EQ(store->GetString("c", ""), "new");
+}
+
+// Keys and values travel as bound parameters, so SQL text in them is only data.
+TEST_F(SqliteSettingsStoreTest, StoresKeysAndValuesThatLookLikeSql) {
+    const std::string nasty = "x'); DROP TABLE settings; --";
+    const std::string withNul("a\0b", 3);
+    {
+        auto store = Open();
+        store->SetString(nasty, nasty);
+        store->SetString(withNul, withNul);
+        ASSERT_TRUE(store->Save());
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetString(nasty, ""), nasty);
+    EXPECT_EQ(store->GetString(withNul, ""), withNul);
+    EXPECT_FALSE(store->HasKey("a"));
+}
+
+// The same script against the memory store and the SQLite store (before and after a reopen) must read
+// back the same: a key holds one type, and reading it as the other type gives the default.
+TEST_F(SqliteSettingsStoreTest, ReadsTypesExactlyAsTheMemoryStore) {
+    auto script = [](SettingsStore& s) {
+        s.SetInt("int", 7);
+        s.SetString("text", "7");
+        s.SetInt("flip", 1);
+        s.SetString("flip", "now text");
+        s.SetString("flop", "was text");
+        s.SetInt("flop", 5);
+        s.SetInt("deleted", 3);
+        s.DeleteKey("deleted");
+    };
+    auto reads = [](const SettingsStore& s) {
+        std::vector<std::string> out;
+        for (const char* key : {"int", "text", "flip", "flop", "deleted", "missing"})
+            out.push_back(std::string(key) + " has=" + std::to_string(s.HasKey(key)) +
+                          " int=" + std::to_string(s.GetInt(key, -1)) + " str=" + s.GetString(key, "<default>"));
+        return out;
+    };
+    auto memory = MakeMemorySettingsStore();
+    script(*memory);
+    auto store = Open();
+    script(*store);
+    EXPECT_EQ(reads(*store), reads(*memory));
+    ASSERT_TRUE(store->Save());
+    store.reset();
+    EXPECT_EQ(reads(*Open()), reads(*memory));
+}
+
+struct DamagedCase {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+};
+
+// Each damaged file is moved aside untouched, logged as an error, and a fresh store works in its place.
+TEST_F(SqliteSettingsStoreTest, MovesADamagedFileAsideAndStartsOnDefaults) {
+    const std::vector<DamagedCase> cases = {
+        {"garbage", [](const fs::path& p) { WriteFile(p, std::string(5000, '\x5a') + "not a database"); }},
+        {"zero-length", [](const fs::path& p) { WriteFile(p, ""); }},
+        {"truncated",
+         [](const fs::path& p) {
+             {
+                 auto store = MakeSqliteSettingsStore(p);
+                 for (int i = 0; i < 400; ++i) store->SetString("key" + std::to_string(i), std::string(40, 'v'));
+                 store->Save();
+             }
+             fs::resize_file(p, fs::file_size(p) / 2);
+         }},
+        {"header only", [](const fs::path& p) {
+             { MakeSqliteSettingsStore(p)->SetInt("k", 1); }
+             fs::resize_file(p, 100);
+         }},
+        {"wrong table shape",
+         [](const fs::path& p) {
+             { MakeSqliteSettingsStore(p); }
+             RunSql(p, "DROP TABLE settings; CREATE TABLE settings(key INTEGER, v BLOB, extra)");
+         }},
+        {"someone else's database",
+         [](const fs::path& p) { RunSql(p, "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempDir caseDir;
+        path = caseDir.path() / "settings.db";
+        c.make(path);
+        const std::string original = ReadFile(path);
+        errors.clear();
+
+        auto store = Open();
+        EXPECT_FALSE(store->HasKey("key1"));
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("damaged"), std::string::npos) << errors[0];
+        auto kept = DamagedCopies(caseDir.path());
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(ReadFile(kept[0]), original);
+
+        store->SetInt("after", 5);
+        EXPECT_TRUE(store->Save());
+        store.reset();
+        EXPECT_EQ(Open()->GetInt("after", 0), 5);
+        EXPECT_EQ(errors.size(), 1u) << "the fresh file opens cleanly";
+    }
+}
+
+TEST_F(SqliteSettingsStoreTest, NeverOverwritesAnEarlierDamagedCopy) {
+    WriteFile(path, "first garbage, long enough to be read as a header............................................");
+    Open();
+    WriteFile(path, "second garbage, long enough to be read as a header...........................................");
+    Open();
+    auto kept = DamagedCopies(dir.path());
+    ASSERT_EQ(kept.size(), 2u);
+    std::vector<std::string> contents = {ReadFile(kept[0]).substr(0, 5), ReadFile(kept[1]).substr(0, 5)};
+    std::sort(contents.begin(), contents.end());
+    EXPECT_EQ(contents, (std::vector<std::string>{"first", "secon"}));
+}
+
+TEST_F(SqliteSettingsStoreTest, WithoutAUsableFileKeepsValuesInMemoryAndSaveReportsFailure) {
+    path = dir.path() / "no such folder" / "settings.db";
+    auto store = Open();
+    EXPECT_FALSE(errors.empty());
+    store->SetInt("coins", 40);
+    EXPECT_EQ(store->GetInt("coins", 0), 40);
+    errors.clear();
+    EXPECT_FALSE(store->Save());
+    EXPECT_EQ(errors.size(), 1u);
+    EXPECT_FALSE(fs::exists(dir.path() / "no such folder"));
+}
+
+TEST(DataDirTest, FollowsXdgThenHomeAndIgnoresARelativeXdgValue) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"/xdg", "/home/p", "/xdg/hexpop"},
+        {nullptr, "/home/p", "/home/p/.local/share/hexpop"},
+        {"", "/home/p", "/home/p/.local/share/hexpop"},
+        {"relative/dir", "/home/p", "/home/p/.local/share/hexpop"},
+        {nullptr, nullptr, "hexpop-data"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DefaultDataDir(c.xdg, c.home), c.expected) << (c.xdg ? c.xdg : "null");
+}
+
+TEST(DataDirTest, CreatesAnExplicitFolderAndNamesTheSettingsFile) {
+    testing_support::TempDir dir;
+    const fs::path wanted = dir.path() / "a" / "b";
+    EXPECT_EQ(PlayerDataDir(wanted), wanted);
+    EXPECT_TRUE(fs::is_directory(wanted));
+    EXPECT_EQ(SettingsFilePath(wanted), wanted / "settings.db");
+}
+
+}  // namespace
