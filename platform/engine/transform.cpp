@@ -67,12 +67,14 @@ Vec3 Transform::position() const {
 
 void Transform::set_position(Vec3 world) {
     localPosition_ = parent_ ? parent_->localToWorld().Inverse().Apply(world) : world;
+    ++changeStamp_;
 }
 
 float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
 
 void Transform::set_rotation(float degrees) {
     localRotation_ = parent_ ? degrees - parent_->rotation() : degrees;
+    ++changeStamp_;
 }
 
 Vec3 Transform::lossyScale() const {
@@ -92,6 +94,7 @@ void Transform::Detach() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    ++changeStamp_;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -103,6 +106,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vec3 worldScale = lossyScale();
     Detach();
     parent_ = parent;
+    ++changeStamp_;
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         set_position(worldPos);

@@ -2,6 +2,7 @@
 // Position, rotation about z and scale of a GameObject, and its place in the hierarchy.
 // World values are composed from the parents on demand (the hierarchy is shallow).
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -31,11 +32,11 @@ public:
     GameObject& gameObject() const { return gameObject_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void set_localPosition(Vec3 p) { localPosition_ = p; }
+    void set_localPosition(Vec3 p) { localPosition_ = p; ++changeStamp_; }
     float localRotation() const { return localRotation_; }  ///< degrees about z
-    void set_localRotation(float degrees) { localRotation_ = degrees; }
+    void set_localRotation(float degrees) { localRotation_ = degrees; ++changeStamp_; }
     Vec3 localScale() const { return localScale_; }
-    void set_localScale(Vec3 s) { localScale_ = s; }
+    void set_localScale(Vec3 s) { localScale_ = s; ++changeStamp_; }
 
     Vec3 position() const;
     void set_position(Vec3 world);
@@ -65,6 +66,10 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     Transform& root();
 
+    /// Grows with every change of any transform's local values or parent; caches of world values
+    /// (the ray-cast broad phase) compare it to know that nothing moved.
+    static std::uint64_t changeStamp() { return changeStamp_; }
+
 private:
     friend class GameObject;
     friend class Engine;
@@ -76,6 +81,7 @@ private:
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
+    static inline std::uint64_t changeStamp_ = 0;
 };
 
 }  // namespace engine
