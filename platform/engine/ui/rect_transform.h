@@ -1,10 +1,13 @@
 #pragma once
 // Layout of a UI object inside its parent's rectangle (or the canvas): anchors, pivot and size on
 // the 1080 × 1920 reference canvas. The object's Transform holds the truth (local position is the
-// pivot's place relative to the parent's pivot), so transform tweens move UI too.
+// pivot's place relative to the parent's pivot), so transform tweens move UI too. Because the
+// position is the truth, lay out a parent before placing children by their anchors: a child keeps
+// its place relative to the parent's pivot when the parent is resized later.
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/transform.h"
 
 namespace engine {
 
@@ -30,7 +33,16 @@ public:
     /// Fills the parent (anchors 0..1, size delta 0).
     void Stretch();
 
+    /// The parent's rect in the parent's local space; the whole canvas under a Canvas or at the top.
     Rect parentRect() const;
+    /// Changes the pivot and moves the object so that its rectangle stays where it was.
+    void SetPivot(Vec2 pivot);
+
+    /// Maps `t`'s local space to canvas units: the transforms below its outermost Canvas (or
+    /// up to the root when there is none).
+    static Affine LocalToCanvas(const Transform& t);
+    /// The whole reference canvas in canvas units.
+    static constexpr Rect CanvasRectUnits() { return {-kCanvasWidth / 2, -kCanvasHeight / 2, kCanvasWidth, kCanvasHeight}; }
 };
 
 }  // namespace engine
