@@ -1,0 +1,36 @@
+#pragma once
+// Persisted countdowns (challenge, free spin). They store their start time and their length, not
+// the time left, so closing the game does not pause them: the time left is worked out afresh
+// from the clock whenever the countdown routine starts.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/routine.h"
+
+namespace hexpop {
+
+struct CountdownKeys {
+    std::string_view startKey;
+    std::string_view lengthKey;
+    double defaultLength;  ///< seconds, used when the length key is absent
+};
+
+/// The challenge countdown (length "CHALLENGE_TIME_COUNT_DOWN" of the remote values).
+CountdownKeys ChallengeCountdown();
+/// The free-spin countdown (21600 s).
+CountdownKeys LuckySpinCountdown();
+
+/// "hh:mm:ss" of `seconds` (whole seconds; the hours of the day part, so 25 h shows 01:00:00).
+std::string FormatCountdown(double seconds);
+
+/// Reads (or starts) the countdown, writes both keys back and flushes; returns the time left.
+double StartCountdown(const CountdownKeys& keys);
+
+/// The countdown routine: shows the time left every second; once it is up, runs `onEnd`, deletes
+/// both keys and ends. Start it on the component of the screen that shows it.
+engine::Routine RunCountdown(CountdownKeys keys, std::function<void(const std::string&)> show,
+                             std::function<void()> onEnd);
+
+}  // namespace hexpop

@@ -1,0 +1,357 @@
+// MainModel: loading, saving, accessors and feature gates.
+
+#include <gtest/gtest.h>
+
+#include "backends/sqlite/sqlite_settings_store.h"
+#include "model/player_pref_keys.h"
+#include "tests/model/model_fixture.h"
+#include "tests/support/support.h"
+
+using hexpop::MainModel;
+using hexpop::RemoteConfig;
+namespace Prefs = engine::PlayerPrefs;
+namespace K = hexpop::PrefKey;
+
+namespace {
+class MainModelTest : public model_testing::ModelTest {};
+}  // namespace
+
+TEST_F(MainModelTest, FreshInstallLoadsExactlyTheDefaults) {
+    MainModel::LoadConfig();
+    EXPECT_EQ(MainModel::totalCoin, 0);
+    EXPECT_EQ(MainModel::totalStars, 0);
+    EXPECT_EQ(MainModel::GetTopLevel(), 0);
+    EXPECT_EQ(MainModel::GetMapLevel(), 1);
+    EXPECT_EQ(MainModel::currentLevel, 1);
+    EXPECT_EQ(MainModel::spinQuantity, 1);
+    EXPECT_EQ(MainModel::challengeAttemp, 1);
+    EXPECT_TRUE(MainModel::questStartUp);
+    EXPECT_TRUE(MainModel::canShowNewFeature);
+    EXPECT_TRUE(MainModel::firstFail);
+    EXPECT_FALSE(MainModel::rainbowGifted || MainModel::lightningGifted);
+    for (auto* list : {&MainModel::levelsMoveCount, &MainModel::hardLevels, &MainModel::challengeLevels,
+                       &MainModel::playerRescueGirls, &MainModel::playerOldRescueGirls})
+        EXPECT_TRUE(list->empty());
+    EXPECT_EQ(MainModel::playerSpinProgressClaimed, std::vector<bool>(3, false));
+    EXPECT_EQ(MainModel::playerQuestType + MainModel::playerQuestProgress + MainModel::playerQuestObjectiveProgress, 0);
+    for (int* v : {&MainModel::challengeTopLevel, &MainModel::challengeTotalStars, &MainModel::playerPiggyBalance,
+                   &MainModel::playerSpinProgress, &MainModel::playerGiftProgress, &MainModel::playerCoinAdsProgress,
+                   &MainModel::bombPool, &MainModel::rainbowPool, &MainModel::lightningPool, &MainModel::beamPool,
+                   &MainModel::keyQuantity})
+        EXPECT_EQ(*v, 0);
+}
+
+TEST_F(MainModelTest, SavedStateSurvivesARestartOnTheDatabaseFile) {
+    testing_support::TempDir dir;
+    auto file = dir.path() / "settings.db";
+    Prefs::SetStore(engine::MakeSqliteSettingsStore(file));
+    MainModel::LoadUserInfo();
+    MainModel::UpdateTotalCoin(750);
+    MainModel::UpdateSpecialMoves("Bomb", 300, 2);
+    MainModel::SaveTopLevel(1);
+    MainModel::UpdateQuestProgress(6, 1, 12, true);
+    MainModel::SpinProgressClaimed(1, true);
+    MainModel::UpdateRescueGirlsCollection(4);
+    MainModel::UpdateChallengeLevels(321);
+    MainModel::UpdateFirstFail();
+    MainModel::UpdateLevelsMove(25);
+    MainModel::UpdateLevelsMove(30);
+    MainModel::SaveMapLevel(2);
+
+    // A new process: fresh statics, the same file.
+    MainModel::Reset();
+    Prefs::SetStore(engine::MakeSqliteSettingsStore(file));
+    MainModel::LoadUserInfo();
+    EXPECT_EQ(MainModel::totalCoin, 450);
+    EXPECT_EQ(MainModel::bombPool, 2);
+    EXPECT_EQ(MainModel::topLevel, 1);
+    EXPECT_EQ(MainModel::playerQuestType, 6);
+    EXPECT_EQ(MainModel::playerQuestProgress, 1);
+    EXPECT_EQ(MainModel::playerQuestObjectiveProgress, 12);
+    EXPECT_EQ(MainModel::playerSpinProgressClaimed, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(MainModel::playerRescueGirls, std::vector<int>{4});
+    EXPECT_EQ(MainModel::challengeLevels, std::vector<int>{321});
+    EXPECT_FALSE(MainModel::firstFail);
+    EXPECT_EQ(MainModel::levelsMoveCount, (std::vector<int>{25, 30}));
+    EXPECT_EQ(MainModel::GetLevelMoves(2), 30);
+    EXPECT_EQ(MainModel::GetMapLevel(), 2);
+}
+
+TEST_F(MainModelTest, SaveAllInfoWritesTheEncodingsAndSkipsEmptyLists) {
+    Prefs::SetString(K::USER_RESCUE_GIRL, "3,7");  // left from before; the list in memory is empty
+    MainModel::questStartUp = false;
+    MainModel::playerQuestType = 2;
+    MainModel::playerQuestObjectiveProgress = 40;
+    MainModel::SaveAllInfo();
+    EXPECT_EQ(Prefs::GetString(K::USER_RESCUE_GIRL), "3,7");
+    EXPECT_FALSE(Prefs::HasKey(K::CURRENT_CHALLENGE_LEVELS));
+    EXPECT_EQ(Prefs::GetString(K::USER_DAILY_QUEST), "2,0,40");
+    EXPECT_EQ(Prefs::GetString(K::USER_SPIN_PROGRESS_CLAIMED), "0,0,0");
+    EXPECT_EQ(Prefs::GetInt(K::USER_QUEST_RESET, -5), 0);
+    EXPECT_EQ(Prefs::GetInt(K::USER_FAIL, -5), 1);
+    // Written only by their own writers.
+    EXPECT_FALSE(Prefs::HasKey(K::LEVELS_MOVE_COUNT));
+    EXPECT_FALSE(Prefs::HasKey(K::CHALLENGE_TOP_LEVEL));
+    EXPECT_FALSE(Prefs::HasKey(K::RAINBOW_GIFT_LEVEL));
+}
+
+TEST_F(MainModelTest, StoredListsDecodeAsWritten) {
+    struct Case {
+        const char* text;
+        std::vector<int> list;
+    };
+    for (const Case& c : {Case{"-1,5,-1", {5, -1}}, Case{"-1", {}}, Case{"4,-1,9", {4, 9}}, Case{"12", {12}}}) {
+        MainModel::Reset();
+        Prefs::SetString(K::HARD_LEVELS, c.text);
+        MainModel::LoadUserInfo();
+        EXPECT_EQ(MainModel::hardLevels, c.list) << c.text;
+    }
+}
+
+TEST_F(MainModelTest, ValuesThatDoNotDecodeFallBackToTheirDefaultWithOneLineEach) {
+    struct Case {
+        std::string_view key;
+        const char* text;  // stored as text
+    };
+    const Case cases[] = {
+        {K::HARD_LEVELS, "3,x,5"},        {K::USER_RESCUE_GIRL, "1,,2"},  {K::LEVELS_MOVE_COUNT, "99999999999"},
+        {K::USER_DAILY_QUEST, "1,a,3"},   {K::USER_SPIN_PROGRESS_CLAIMED, "1,yes,0"},
+        {K::USER_FAIL, "0"},              {K::USER_COIN, "500"},          {K::SPIN_QUANTITY, "two"},
+    };
+    for (const Case& c : cases) Prefs::SetString(c.key, c.text);
+    Prefs::SetInt(K::CURRENT_CHALLENGE_LEVELS, 7);  // a list key holding an integer
+    Prefs::SetInt(K::KEY_QUANTITY, 4);              // a good key among the bad ones
+    model_testing::LogCapture log;
+    MainModel::LoadUserInfo();
+
+    EXPECT_TRUE(MainModel::hardLevels.empty());
+    EXPECT_TRUE(MainModel::playerRescueGirls.empty());
+    EXPECT_TRUE(MainModel::levelsMoveCount.empty());
+    EXPECT_TRUE(MainModel::challengeLevels.empty());
+    EXPECT_EQ(MainModel::playerQuestType + MainModel::playerQuestProgress + MainModel::playerQuestObjectiveProgress, 0);
+    EXPECT_EQ(MainModel::playerSpinProgressClaimed, std::vector<bool>(3, false));
+    EXPECT_TRUE(MainModel::firstFail);
+    EXPECT_EQ(MainModel::totalCoin, 0);
+    EXPECT_EQ(MainModel::spinQuantity, 1);
+    EXPECT_EQ(MainModel::keyQuantity, 4);
+    for (const Case& c : cases) EXPECT_EQ(log.Count("\"" + std::string(c.key) + "\""), 1) << c.key;
+    EXPECT_EQ(log.Count("\"current-challenge-levels\""), 1);
+    EXPECT_EQ(log.lines.size(), std::size(cases) + 1);
+}
+
+TEST_F(MainModelTest, QuestAndSpinGiftsAreReadOnlyFromTheirShapes) {
+    MainModel::playerQuestType = 5;
+    Prefs::SetString(K::USER_DAILY_QUEST, "1,2");  // two pieces: ignored, field kept
+    Prefs::SetString(K::USER_SPIN_PROGRESS_CLAIMED, "1,1");  // two pieces are enough
+    MainModel::LoadUserInfo();
+    EXPECT_EQ(MainModel::playerQuestType, 5);
+    EXPECT_EQ(MainModel::playerSpinProgressClaimed, (std::vector<bool>{true, true, false}));
+
+    Prefs::SetString(K::USER_SPIN_PROGRESS_CLAIMED, "1");  // one piece: three false flags
+    MainModel::LoadUserInfo();
+    EXPECT_EQ(MainModel::playerSpinProgressClaimed, std::vector<bool>(3, false));
+}
+
+TEST_F(MainModelTest, ChallengeSetIsReadOnlyWhenTheListInMemoryIsEmpty) {
+    Prefs::SetString(K::CURRENT_CHALLENGE_LEVELS, "11,12");
+    MainModel::challengeLevels = {40};
+    MainModel::LoadUserInfo();
+    EXPECT_EQ(MainModel::challengeLevels, std::vector<int>{40});
+    MainModel::challengeLevels.clear();
+    MainModel::LoadUserInfo();
+    EXPECT_EQ(MainModel::challengeLevels, (std::vector<int>{11, 12}));
+}
+
+TEST_F(MainModelTest, MapProgressAndLevelRecords) {
+    MainModel::topLevel = 3;
+    MainModel::SaveTopLevel(9);
+    EXPECT_EQ(MainModel::topLevel, 4);
+    EXPECT_TRUE(MainModel::passLevel);
+    MainModel::passLevel = false;
+    MainModel::SaveTopLevel(2);
+    EXPECT_FALSE(MainModel::passLevel);
+    EXPECT_EQ(Prefs::GetInt(K::TOP_LEVEL), 4);
+
+    MainModel::SaveMapLevel(1200, false);
+    EXPECT_EQ(MainModel::GetMapLevel(), 1115);
+    MainModel::SaveMapLevel(1200, true);
+    EXPECT_EQ(MainModel::GetMapLevel(), 1200);
+    MainModel::isChallengeLevel = true;
+    MainModel::SaveMapLevel(1300, false);
+    EXPECT_EQ(MainModel::GetMapLevel(), 1300);
+
+    MainModel::currentLevel = 17;
+    MainModel::SaveLevelStar(2);
+    MainModel::SaveLevelScore(4200);
+    EXPECT_EQ(Prefs::GetInt("17-stars"), 2);
+    EXPECT_EQ(Prefs::GetInt("17-score"), 4200);
+    MainModel::levelStars = MainModel::levelScore = 0;
+    EXPECT_EQ(MainModel::GetLevelStar(17), 2);
+    EXPECT_EQ(MainModel::GetLevelScore(), 4200);
+    EXPECT_EQ(MainModel::GetLevelStar(18), 0);
+}
+
+TEST_F(MainModelTest, RemovingTheLastHardLevelIsPersisted) {
+    MainModel::UpdateHardLevel(5);
+    MainModel::UpdateHardLevel(9);
+    MainModel::UpdateHardLevel(5);
+    MainModel::RemoveHardLevel(5);
+    EXPECT_EQ(Prefs::GetString(K::HARD_LEVELS), "9,5");
+    MainModel::RemoveHardLevel(9);
+    MainModel::RemoveHardLevel(5);
+    MainModel::hardLevels = {1};
+    MainModel::LoadUserInfo();
+    EXPECT_TRUE(MainModel::hardLevels.empty());
+}
+
+TEST_F(MainModelTest, EconomyLimitsAndBoosterNames) {
+    MainModel::playerPiggyBalance = 20;
+    MainModel::UpdatePiggyBalance(-50);
+    EXPECT_EQ(MainModel::playerPiggyBalance, 0);
+    MainModel::UpdatePiggyBalance(1490);
+    MainModel::UpdatePiggyBalance(50);
+    EXPECT_EQ(MainModel::playerPiggyBalance, RemoteConfig::piggyMaxBalanceRemote);
+
+    MainModel::totalCoin = 1000;
+    model_testing::LogCapture log;
+    MainModel::UpdateSpecialMoves("laser", 300, 1);
+    EXPECT_EQ(MainModel::totalCoin, 700);
+    EXPECT_EQ(MainModel::bombPool + MainModel::rainbowPool + MainModel::lightningPool + MainModel::beamPool, 0);
+    EXPECT_EQ(log.Count("Special bullet not found"), 1);
+    EXPECT_EQ(Prefs::GetInt(K::USER_COIN), 700);  // saved in every case
+    MainModel::UpdateSpecialMoves("lightning", 0, 3);
+    EXPECT_EQ(MainModel::lightningPool, 3);
+
+    // A damaged store must not make a reward wrap around.
+    MainModel::totalCoin = 2147483000;
+    MainModel::UpdateTotalCoin(5000);
+    EXPECT_EQ(MainModel::totalCoin, 2147483647);
+}
+
+TEST_F(MainModelTest, BoostersArmReadAndDisarm) {
+    MainModel::AddBoostedItems("rainbow", 2, false);
+    MainModel::AddBoostedItems("Lightning", 1, true);
+    model_testing::LogCapture log;
+    MainModel::AddBoostedItems("laser", 1, false);
+    EXPECT_EQ(log.Count("Boosted Items not found"), 1);
+    EXPECT_EQ(MainModel::boostedItem, (std::vector<std::string>{"RAINBOW", "RAINBOW", "LIGHTNING"}));
+    EXPECT_TRUE(MainModel::lightningGifted);
+    EXPECT_FALSE(MainModel::lightningBoosted);
+    EXPECT_EQ(Prefs::GetInt(K::LIGHTNING_GIFT_LEVEL), 1);
+
+    EXPECT_TRUE(MainModel::GetBoostedItemsState("rainbow"));  // only reads
+    EXPECT_EQ(MainModel::boostedItem.size(), 3u);
+    EXPECT_FALSE(MainModel::GetBoostedItemsState(""));
+    EXPECT_FALSE(MainModel::rainbowBoosted);
+    EXPECT_TRUE(MainModel::boostedItem.empty());
+}
+
+TEST_F(MainModelTest, QuestCompletion) {
+    struct Case {
+        bool startUp;
+        int type, stage, count;
+        bool complete;
+    };
+    for (const Case& c : {Case{true, 0, 0, 999, false}, Case{false, 0, 0, 99, false}, Case{false, 0, 0, 100, true},
+                          Case{false, 5, 2, 300, true}, Case{false, 6, 0, 10, true}, Case{false, 7, 2, 29, false},
+                          Case{false, 3, 3, 0, true}}) {
+        MainModel::questStartUp = c.startUp;
+        MainModel::UpdateQuestProgress(c.type, c.stage, c.count, true);
+        EXPECT_EQ(MainModel::CheckQuestComplete(), c.complete) << c.type << "/" << c.stage << "/" << c.count;
+    }
+    MainModel::UpdateQuestProgress(1, 0, 5, false);
+    EXPECT_EQ(MainModel::GetQuestObjectiveCount(), 5);  // the last case set 0
+}
+
+TEST_F(MainModelTest, CollectionChallengeAndCounters) {
+    MainModel::UpdateRescueGirlsCollection(2);
+    MainModel::UpdateRescueGirlsCollection(0);
+    MainModel::UpdateRescueGirlsCollection(2);
+    EXPECT_EQ(MainModel::playerRescueGirls, (std::vector<int>{2, 0}));
+    MainModel::playerOldRescueGirls = {0};
+    MainModel::SaveOldRescueGirlsCollection();
+    EXPECT_EQ(MainModel::playerOldRescueGirls, (std::vector<int>{0, 2}));
+
+    for (int level = 100; level < 110; ++level) MainModel::UpdateChallengeLevels(level);
+    EXPECT_EQ(MainModel::GetChallengeMapLevel(3), 103);
+    EXPECT_EQ(MainModel::GetChallengeMapLevel(14), 109);
+    EXPECT_EQ(MainModel::GetChallengeLevelIndex(105), 5);
+    EXPECT_EQ(MainModel::GetChallengeLevelIndex(5), -1);
+
+    MainModel::SaveChallengeTopLevel(7, false);
+    EXPECT_EQ(MainModel::challengeTopLevel, 1);
+    MainModel::SaveChallengeTopLevel(0, true);
+    EXPECT_EQ(MainModel::GetChallengeTopLevel(), 0);
+
+    MainModel::UpdateFailRetry(4);
+    MainModel::UpdateFailRetry(4);
+    EXPECT_EQ(MainModel::FailRetryCounter, 5);
+    MainModel::UpdateFailRetry(-9);
+    EXPECT_EQ(MainModel::FailRetryCounter, 0);
+
+    MainModel::UpdateLevelPauseRetryCount(40, false);
+    EXPECT_EQ(MainModel::levelPauseRetryCount, 1);
+    MainModel::UpdateLevelPauseRetryCount(-2, true);
+    MainModel::InitGameInfo();
+    EXPECT_EQ(MainModel::levelPauseRetryCount, 0);
+
+    std::vector<int> visits;
+    for (int i = 0; i < 10; ++i) {
+        MainModel::CountMainScenePopup();
+        visits.push_back(MainModel::mainscenePopupCount);
+    }
+    EXPECT_EQ(visits, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 7, 7}));
+}
+
+TEST_F(MainModelTest, InitGameInfoResetsTheAttemptButNotTheUnlimitedBoosters) {
+    MainModel::keyQuantity = 3;
+    MainModel::rainbowInfi = true;
+    MainModel::currentScore = 900;
+    MainModel::bombLock = MainModel::beamReady = MainModel::passLevel = true;
+    MainModel::remainPoolColor = {1, 2};
+    MainModel::levelResult.reset();
+    MainModel::InitGameInfo();
+    EXPECT_TRUE(MainModel::startLevel);
+    EXPECT_EQ(MainModel::currentScore, 0);
+    EXPECT_FALSE(MainModel::bombLock || MainModel::beamReady || MainModel::passLevel);
+    EXPECT_TRUE(MainModel::remainPoolColor.empty());
+    EXPECT_EQ(MainModel::levelTreasureKeys, 3);
+    EXPECT_TRUE(MainModel::rainbowInfi);
+    ASSERT_TRUE(MainModel::levelResult.has_value());
+    EXPECT_FALSE(MainModel::levelResult->isComplete);
+}
+
+TEST_F(MainModelTest, FeatureGatesFollowTheRemoteUnlockLevels) {
+    MainModel::topLevel = 9;  // next level 10
+    EXPECT_TRUE(MainModel::CanShowDaily());
+    EXPECT_TRUE(MainModel::CanShowLuckySpin());
+    EXPECT_FALSE(MainModel::CanShowPiggy());
+    RemoteConfig::levelShowPiggy = 10;
+    EXPECT_TRUE(MainModel::CanShowPiggy());
+    EXPECT_FALSE(MainModel::CanShowChallenge());
+    EXPECT_FALSE(MainModel::CanShowBonusGift());
+    EXPECT_FALSE(MainModel::CanStartQuest());
+
+    Prefs::SetInt(K::MAP_LEVEL, 6);
+    EXPECT_TRUE(MainModel::CanShowInterstitialNextLevel());
+    EXPECT_FALSE(MainModel::CanShowInterstitialReplay());
+    EXPECT_FALSE(MainModel::CanShowInterstitialBackHome());
+    MainModel::levelPauseRetryCount = 3;
+    EXPECT_TRUE(MainModel::CanShowInterstitialRetry());
+}
+
+TEST_F(MainModelTest, GiftDropGate) {
+    RemoteConfig::levelShowGiftDrop = 4;
+    struct Case {
+        int topLevel, divisor, level;
+        bool shown;
+    };
+    for (const Case& c : {Case{3, 3, 6, false}, Case{4, 3, 6, true}, Case{4, 3, 7, false}, Case{20, 3, 9, true},
+                          Case{20, 0, 9, false}, Case{20, 1, 7, true}, Case{20, -1, -2147483647 - 1, true},
+                          Case{2147483647, 3, 3, true}}) {
+        MainModel::topLevel = c.topLevel;
+        RemoteConfig::levelGiftDropCountDown = c.divisor;
+        MainModel::currentLevel = c.level;
+        EXPECT_EQ(MainModel::CanShowGiftDrop(), c.shown) << c.topLevel << " " << c.divisor << " " << c.level;
+    }
+}
