@@ -148,7 +148,9 @@ Attempt TryOpen(const fs::path& path) {
     if (rc != SQLITE_OK) return FromStatus(LastError(db));
     sqlite3_busy_timeout(db, 2000);  // a second copy of the game may hold the write lock briefly
 
-    // Only reads until the file is known to be sound: a damaged file is kept exactly as found.
+    // Only reads until the file is known to be sound, so a damaged file is kept exactly as found. That
+    // includes closing: the last connection would otherwise checkpoint a leftover log into the file.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     std::string problem;
     if (Status st = CheckIntegrity(db, problem); !st.ok()) return FromStatus(st);
     if (!problem.empty()) return Fail(Verdict::Damaged, problem);
@@ -161,6 +163,7 @@ Attempt TryOpen(const fs::path& path) {
     bool goodShape = false;
     if (Status st = CheckShape(db, goodShape); !st.ok()) return FromStatus(st);
     if (!goodShape) return Fail(Verdict::Damaged, "the settings table has the wrong shape");
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     // Durability: write-ahead log with synchronous=FULL. COMMIT returns only after the log is fsynced,
     // so a finished Save survives a killed process and a power cut alike (NORMAL would survive only the

@@ -164,6 +164,16 @@ TEST_F(SqliteSettingsStoreTest, MovesADamagedFileAsideAndStartsOnDefaults) {
     const std::vector<DamagedCase> cases = {
         {"garbage", [](const fs::path& p) { WriteFile(p, std::string(5000, '\x5a') + "not a database"); }},
         {"zero-length", [](const fs::path& p) { WriteFile(p, ""); }},
+        {"garbage beside a leftover log",  // the old log must not be replayed into the fresh file
+         [](const fs::path& p) {
+             auto live = MakeSqliteSettingsStore(p);
+             live->SetInt("key1", 1);
+             live->Save();
+             fs::copy_file(p.string() + "-wal", p.string() + ".log");
+             live.reset();
+             WriteFile(p, std::string(8192, '\x5a'));
+             fs::rename(p.string() + ".log", p.string() + "-wal");
+         }},
         {"truncated",
          [](const fs::path& p) {
              {
