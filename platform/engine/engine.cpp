@@ -154,7 +154,7 @@ void Engine::DestroyNow(GameObject& root) {
         g->destroyed_ = true;
     }
     for (GameObject* g : order)
-        for (EngineSystem* s : systemOrder_) s->ObjectDestroyed(*g);
+        for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->ObjectDestroyed(*g);
     root.transform().Detach();
     std::erase_if(components_, [](Component* c) { return c->destroyed_; });
     std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
@@ -250,7 +250,8 @@ void Engine::Step(float dt, const FrameInput& frameInput) {
     if (frameInput.quitRequested) quit_ = true;
     input_.Apply(frameInput);
 
-    for (EngineSystem* s : systemOrder_) s->Tick(FramePhase::AfterInput);
+    // By index: a system may be created while another ticks (a click handler starts a tween).
+    for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->Tick(FramePhase::AfterInput);
     RunStarts();
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
@@ -258,13 +259,13 @@ void Engine::Step(float dt, const FrameInput& frameInput) {
         if (c->enableCalled_ && c->started_ && c->wantsUpdate_ && !c->destroyed_) c->Update();
     }
     routines_.Tick(time_.time, time_.unscaledTime, time_.frameCount);
-    for (EngineSystem* s : systemOrder_) s->Tick(FramePhase::AfterUpdate);
+    for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->Tick(FramePhase::AfterUpdate);
     const std::size_t lateCount = components_.size();
     for (std::size_t i = 0; i < lateCount && i < components_.size(); ++i) {
         Component* c = components_[i];
         if (c->enableCalled_ && c->started_ && c->wantsLateUpdate_ && !c->destroyed_) c->LateUpdate();
     }
-    for (EngineSystem* s : systemOrder_) s->Tick(FramePhase::AfterLateUpdate);
+    for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->Tick(FramePhase::AfterLateUpdate);
 
     ProcessDestroyQueue();
     int next = scenes_.AdvanceLoads();

@@ -228,3 +228,20 @@ TEST_F(UiTest, SliderClampsRoundsAndReportsOnlyChanges) {
     EXPECT_EQ(slider->value(), 3);
     EXPECT_NEAR(slider->normalizedValue(), 0.3f, 1e-6);
 }
+
+namespace {
+struct LateSystem : EngineSystem {
+    int ticks = 0;
+    void Tick(FramePhase) override { ++ticks; }
+};
+struct OtherSystem : EngineSystem {};
+}  // namespace
+
+TEST_F(ButtonTest, AClickHandlerMayStartAnEngineSystem) {
+    // Handlers run inside the UI system's tick; the first tween of a game starts the tween system there.
+    engine_->System<OtherSystem>();  // one system after the UI's, so the list must grow under it
+    subscription = button->onClick.Subscribe([] { Engine::Current().System<LateSystem>(); });
+    Tap({0, 0}, {0, 0});
+    RunFrames(1);
+    EXPECT_GT(engine_->System<LateSystem>().ticks, 0);
+}
