@@ -2,9 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "backends/sqlite/sqlite_settings_store.h"
 
@@ -39,7 +39,8 @@ void BM_SettingsSaveSixtyChangedKeys(benchmark::State& state) {
         state.PauseTiming();
         ++round;
         for (int i = 0; i < 40; ++i) store->SetInt("int-" + std::to_string(i), round);
-        for (int i = 0; i < 20; ++i) store->SetString("text-" + std::to_string(i), "value " + std::to_string(round));
+        for (int i = 0; i < 20; ++i)
+            store->SetString("text-" + std::to_string(i), "value " + std::to_string(round));
         state.ResumeTiming();
         if (!store->Save()) state.SkipWithError("Save failed");
     }

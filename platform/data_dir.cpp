@@ -28,6 +28,8 @@ std::filesystem::path PlayerDataDir(const std::filesystem::path& explicitDir) {
     return dir;
 }
 
-std::filesystem::path SettingsFilePath(const std::filesystem::path& dataDir) { return dataDir / "settings.db"; }
+std::filesystem::path SettingsFilePath(const std::filesystem::path& dataDir) {
+    return dataDir / "settings.db";
+}
 
 }  // namespace engine

@@ -42,9 +42,11 @@ std::filesystem::path MoveAside(const std::filesystem::path& path, std::string& 
     // A stale write-ahead log left beside a fresh database would be replayed into it, so it goes too.
     for (const char* companion : {"-wal", "-shm", "-journal"}) {
         std::filesystem::path from = WithSuffix(path, companion);
-        if (std::filesystem::exists(from, ec)) std::filesystem::rename(from, WithSuffix(target, companion), ec);
+        if (std::filesystem::exists(from, ec))
+            std::filesystem::rename(from, WithSuffix(target, companion), ec);
         if (ec) {
-            error = "moved the file to " + target.string() + " but not " + from.string() + ": " + ec.message();
+            error =
+                "moved the file to " + target.string() + " but not " + from.string() + ": " + ec.message();
             return {};
         }
     }

@@ -29,8 +29,8 @@ Attempt Fail(Verdict verdict, std::string reason) { return {verdict, std::move(r
 
 // Codes that say the bytes on disk are bad (as opposed to busy, full or out of memory).
 bool MeansDamaged(int code) {
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_CANTOPEN || code == SQLITE_FORMAT ||
-           code == SQLITE_PERM || code == SQLITE_AUTH;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_CANTOPEN ||
+           code == SQLITE_FORMAT || code == SQLITE_PERM || code == SQLITE_AUTH;
 }
 
 Attempt FromStatus(const Status& status) {
@@ -96,7 +96,8 @@ Status CheckIntegrity(sqlite3* db, std::string& problem) {
 // True when the settings table is exactly (key primary key, value).
 Status CheckShape(sqlite3* db, bool& good) {
     Stmt stmt;
-    if (Status st = Prepare(db, "SELECT name, pk FROM pragma_table_info('settings') ORDER BY cid", stmt); !st.ok())
+    if (Status st = Prepare(db, "SELECT name, pk FROM pragma_table_info('settings') ORDER BY cid", stmt);
+        !st.ok())
         return st;
     std::vector<std::pair<std::string, int>> columns;
     int rc;
@@ -122,8 +123,11 @@ Status ReadRows(sqlite3* db, const fs::path& path, std::vector<std::pair<std::st
                 }
                 break;
             }
-            case SQLITE_TEXT: rows.emplace_back(std::move(key), ColumnText(stmt.get(), 1)); continue;
-            default: break;
+            case SQLITE_TEXT:
+                rows.emplace_back(std::move(key), ColumnText(stmt.get(), 1));
+                continue;
+            default:
+                break;
         }
         Debug::LogWarning("settings: ignoring the unreadable value of \"" + key + "\" in " + path.string());
     }
@@ -156,7 +160,8 @@ Attempt TryOpen(const fs::path& path) {
     if (!problem.empty()) return Fail(Verdict::Damaged, problem);
     int applicationId = 0, version = 0;
     if (Status st = QueryInt(db, "PRAGMA application_id", applicationId); !st.ok()) return FromStatus(st);
-    if (applicationId != kApplicationId) return Fail(Verdict::Damaged, "it is not a Hexpop settings database");
+    if (applicationId != kApplicationId)
+        return Fail(Verdict::Damaged, "it is not a Hexpop settings database");
     if (Status st = QueryInt(db, "PRAGMA user_version", version); !st.ok()) return FromStatus(st);
     if (version != kFormatVersion)
         return Fail(Verdict::Damaged, "unknown settings format version " + std::to_string(version));
@@ -172,8 +177,10 @@ Attempt TryOpen(const fs::path& path) {
     Stmt mode;
     if (Status st = Prepare(db, "PRAGMA journal_mode = WAL", mode); !st.ok()) return FromStatus(st);
     if (sqlite3_step(mode.get()) != SQLITE_ROW) return FromStatus(LastError(db));
-    if (ColumnText(mode.get(), 0) != "wal")  // e.g. a file system without shared memory: the journal still holds
-        Debug::LogWarning("settings: " + path.string() + " uses a rollback journal (no write-ahead log here)");
+    if (ColumnText(mode.get(), 0) !=
+        "wal")  // e.g. a file system without shared memory: the journal still holds
+        Debug::LogWarning("settings: " + path.string() +
+                          " uses a rollback journal (no write-ahead log here)");
     mode.reset();
     if (Status st = Exec(db, "PRAGMA synchronous = FULL"); !st.ok()) return FromStatus(st);
 
@@ -195,8 +202,8 @@ OpenedSettings OpenSettingsDatabase(const fs::path& path) {
                             "); using default settings, which will not be saved");
             return {};
         }
-        Debug::LogError("settings file " + path.string() + " is damaged (" + attempt.reason + "); kept it as " +
-                        kept.string() + " and starting with default settings");
+        Debug::LogError("settings file " + path.string() + " is damaged (" + attempt.reason +
+                        "); kept it as " + kept.string() + " and starting with default settings");
         attempt = TryOpen(path);
     }
     if (attempt.verdict != Verdict::Usable) {

@@ -25,7 +25,8 @@ int BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
 
 std::string ColumnText(sqlite3_stmt* stmt, int col) {
     auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
-    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, col))) : std::string();
+    return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, col)))
+                : std::string();
 }
 
 }  // namespace engine::sqlite

@@ -23,7 +23,7 @@ using KeyMap = std::unordered_map<std::string, T, KeyHash, std::equal_to<>>;
 
 // Invariant: values_ == what the file holds, with clearAll_ and then pending_ applied on top.
 class SqliteSettingsStore final : public SettingsStore {
-public:
+  public:
     explicit SqliteSettingsStore(const std::filesystem::path& path) : path_(path) {
         sqlite::OpenedSettings opened = sqlite::OpenSettingsDatabase(path);
         db_ = std::move(opened.db);
@@ -57,12 +57,14 @@ public:
     }
     bool Save() override;
 
-private:
+  private:
     void Set(std::string_view key, SettingValue value) {
         auto it = values_.find(key);
         if (it != values_.end() && it->second == value) return;  // menus may write the same value every frame
-        if (it == values_.end()) it = values_.emplace(std::string(key), value).first;
-        else it->second = value;
+        if (it == values_.end())
+            it = values_.emplace(std::string(key), value).first;
+        else
+            it->second = value;
         pending_.insert_or_assign(it->first, std::move(value));
     }
     bool PrepareWrites();
@@ -78,7 +80,8 @@ private:
 };
 
 bool SqliteSettingsStore::PrepareWrites() {
-    Status st = sqlite::Prepare(db_.get(), "INSERT OR REPLACE INTO settings(key, value) VALUES(?1, ?2)", upsert_);
+    Status st =
+        sqlite::Prepare(db_.get(), "INSERT OR REPLACE INTO settings(key, value) VALUES(?1, ?2)", upsert_);
     if (st.ok()) st = sqlite::Prepare(db_.get(), "DELETE FROM settings WHERE key = ?1", erase_);
     if (!st.ok())
         Debug::LogError("settings file " + path_.string() + " cannot be written (" + st.message +
@@ -116,8 +119,10 @@ Status SqliteSettingsStore::Write(const std::string& key, const std::optional<Se
     sqlite3_stmt* stmt = value ? upsert_.get() : erase_.get();
     sqlite::BindText(stmt, 1, key);
     if (value) {
-        if (const int* number = std::get_if<int>(&*value)) sqlite3_bind_int64(stmt, 2, *number);
-        else sqlite::BindText(stmt, 2, std::get<std::string>(*value));
+        if (const int* number = std::get_if<int>(&*value))
+            sqlite3_bind_int64(stmt, 2, *number);
+        else
+            sqlite::BindText(stmt, 2, std::get<std::string>(*value));
     }
     int rc = sqlite3_step(stmt);
     Status st = rc == SQLITE_DONE ? Status{} : sqlite::LastError(db_.get());

@@ -24,7 +24,9 @@ namespace {
 // Enough keys per Save that one commit spans several pages of the log, so a kill can land inside it.
 constexpr int kPaddingKeys = 40;
 
-std::string PaddingFor(int value) { return std::string(100, static_cast<char>('a' + value % 26)) + std::to_string(value); }
+std::string PaddingFor(int value) {
+    return std::string(100, static_cast<char>('a' + value % 26)) + std::to_string(value);
+}
 
 void SaveCounter(SettingsStore& store, int value) {
     store.SetInt("counter", value);
@@ -103,8 +105,8 @@ TEST(SettingsCrashTest, ASavedValueSurvivesSigkillAndNoCommitIsReadHalfWay) {
     Debug::SetSink({});
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_GT(roundsWithReports, 0) << "no child ever finished a Save: the kills prove nothing";
-    std::printf("[ crash    ] 200 kills, %d rounds with finished Saves, counter reached %d\n", roundsWithReports,
-                known);
+    std::printf("[ crash    ] 200 kills, %d rounds with finished Saves, counter reached %d\n",
+                roundsWithReports, known);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ std::vector<fs::path> DamagedCopies(const fs::path& dir) {
 }
 
 class SqliteSettingsStoreTest : public ::testing::Test {
-protected:
+  protected:
     SqliteSettingsStoreTest() {
         Debug::SetSink([this](LogLevel level, std::string_view line) {
             if (level == LogLevel::Error) errors.emplace_back(line);
@@ -140,8 +140,8 @@ TEST_F(SqliteSettingsStoreTest, ReadsTypesExactlyAsTheMemoryStore) {
     auto reads = [](const SettingsStore& s) {
         std::vector<std::string> out;
         for (const char* key : {"int", "text", "flip", "flop", "deleted", "missing"})
-            out.push_back(std::string(key) + " has=" + std::to_string(s.HasKey(key)) +
-                          " int=" + std::to_string(s.GetInt(key, -1)) + " str=" + s.GetString(key, "<default>"));
+            out.push_back(std::string(key) + " has=" + std::to_string(s.HasKey(key)) + " int=" +
+                          std::to_string(s.GetInt(key, -1)) + " str=" + s.GetString(key, "<default>"));
         return out;
     };
     auto memory = MakeMemorySettingsStore();
@@ -178,12 +178,14 @@ TEST_F(SqliteSettingsStoreTest, MovesADamagedFileAsideAndStartsOnDefaults) {
          [](const fs::path& p) {
              {
                  auto store = MakeSqliteSettingsStore(p);
-                 for (int i = 0; i < 400; ++i) store->SetString("key" + std::to_string(i), std::string(40, 'v'));
+                 for (int i = 0; i < 400; ++i)
+                     store->SetString("key" + std::to_string(i), std::string(40, 'v'));
                  store->Save();
              }
              fs::resize_file(p, fs::file_size(p) / 2);
          }},
-        {"header only", [](const fs::path& p) {
+        {"header only",
+         [](const fs::path& p) {
              { MakeSqliteSettingsStore(p)->SetInt("k", 1); }
              fs::resize_file(p, 100);
          }},
@@ -193,7 +195,9 @@ TEST_F(SqliteSettingsStoreTest, MovesADamagedFileAsideAndStartsOnDefaults) {
              RunSql(p, "DROP TABLE settings; CREATE TABLE settings(key INTEGER, v BLOB, extra)");
          }},
         {"someone else's database",
-         [](const fs::path& p) { RunSql(p, "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)"); }},
+         [](const fs::path& p) {
+             RunSql(p, "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,9 +224,13 @@ TEST_F(SqliteSettingsStoreTest, MovesADamagedFileAsideAndStartsOnDefaults) {
 }
 
 TEST_F(SqliteSettingsStoreTest, NeverOverwritesAnEarlierDamagedCopy) {
-    WriteFile(path, "first garbage, long enough to be read as a header............................................");
+    WriteFile(
+        path,
+        "first garbage, long enough to be read as a header............................................");
     Open();
-    WriteFile(path, "second garbage, long enough to be read as a header...........................................");
+    WriteFile(
+        path,
+        "second garbage, long enough to be read as a header...........................................");
     Open();
     auto kept = DamagedCopies(dir.path());
     ASSERT_EQ(kept.size(), 2u);
@@ -256,7 +264,8 @@ TEST(DataDirTest, FollowsXdgThenHomeAndIgnoresARelativeXdgValue) {
         {"relative/dir", "/home/p", "/home/p/.local/share/hexpop"},
         {nullptr, nullptr, "hexpop-data"},
     };
-    for (const Case& c : cases) EXPECT_EQ(DefaultDataDir(c.xdg, c.home), c.expected) << (c.xdg ? c.xdg : "null");
+    for (const Case& c : cases)
+        EXPECT_EQ(DefaultDataDir(c.xdg, c.home), c.expected) << (c.xdg ? c.xdg : "null");
 }
 
 TEST(DataDirTest, CreatesAnExplicitFolderAndNamesTheSettingsFile) {
