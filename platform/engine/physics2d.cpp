@@ -71,7 +71,7 @@ float BoxIntersect(const ColliderShape& s, Vec2 o, Vec2 d, Vec2& normal) {
 
 /// Largest world scale of the affine's x and y axes.
 float MaxAxisScale(const Affine& m) {
-    return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+    return std::sqrt(std::max(m.a * m.a + m.b * m.b, m.c * m.c + m.d * m.d));
 }
 }  // namespace
 
@@ -176,6 +176,7 @@ std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, int layerMa
     return found;
 }
 
+void SyncTransforms() { PhysicsWorld::Current().Sync(); }
 int colliderCount() { return PhysicsWorld::Current().count(); }
 }  // namespace Physics2D
 

@@ -2,8 +2,9 @@
 // 2-D ray casts against circle and box colliders. Colliders take part while their component is
 // enabled and their object active; objects on layer 2 (kIgnoreRaycastLayer) are never hit by the
 // default layer mask. Sizes follow the object's world scale. Trigger colliders are hit like any
-// other. Queries always see the current positions: the broad phase rebuilds itself when any
-// transform, collider shape or the set of colliders changed since the last query.
+// other. Queries see every transform change and every collider enabled or disabled at once; an
+// edit of a registered collider's radius, size or offset is seen from the next frame, or at once
+// after Physics2D::SyncTransforms().
 
 #include <limits>
 #include <vector>
@@ -49,6 +50,9 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    /// The shape's size field, so the physics world can notice edits of it.
+    virtual const float* radiusField() const { return nullptr; }
+    virtual const Vec2* sizeField() const { return nullptr; }
     /// Index in the physics world while registered; a copy starts unregistered.
     struct Slot {
         int index = -1;
@@ -66,6 +70,9 @@ public:
     ColliderShape WorldShape() const override;
     Vec2 worldCenter() const;
     float worldRadius() const;
+
+private:
+    const float* radiusField() const override { return &radius; }
 };
 
 class BoxCollider2D : public Cloneable<BoxCollider2D, Collider2D> {
@@ -74,6 +81,9 @@ public:
     float Intersect(Vec2 origin, Vec2 direction, Vec2& normal) const override;
     Rect Bounds() const override;
     ColliderShape WorldShape() const override;
+
+private:
+    const Vec2* sizeField() const override { return &size; }
 };
 
 struct RaycastHit2D {
@@ -98,6 +108,8 @@ std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance
                                      int layerMask = kDefaultRaycastLayers);
 /// Colliders whose shape overlaps the circle (touching counts), nearest shape centre first.
 std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, int layerMask = kDefaultRaycastLayers);
+/// Makes the next query see edits of collider shape fields made in this frame.
+void SyncTransforms();
 /// Number of colliders taking part now (enabled, on active objects).
 int colliderCount();
 }  // namespace Physics2D

@@ -37,37 +37,47 @@ void PhysicsWorld::ObjectDestroyed(GameObject& object) {
         if (auto* c = dynamic_cast<Collider2D*>(component.get())) Remove(*c);
 }
 
-PhysicsWorld::Params PhysicsWorld::ParamsOf(const Collider2D& c) {
-    Params p;
-    p.offset = c.offset;
-    if (auto* circle = dynamic_cast<const CircleCollider2D*>(&c)) p.radius = circle->radius;
-    if (auto* box = dynamic_cast<const BoxCollider2D*>(&c)) p.size = box->size;
-    return p;
+void PhysicsWorld::TrackFields(Entry& e) {
+    e.offset = &e.collider->offset;
+    e.radius = e.collider->radiusField();
+    e.size = e.collider->sizeField();
+    e.params.offset = *e.offset;
+    e.params.radius = e.radius ? *e.radius : 0;
+    e.params.size = e.size ? *e.size : Vec2{};
 }
 
-bool PhysicsWorld::Stale() const {
-    if (dirty_ || stamp_ != Transform::changeStamp()) return true;
-    // Shape fields are plain members: compare them with what the grid was built from.
+bool PhysicsWorld::ShapesEdited() const {
     for (const Entry& e : entries_) {
-        const Collider2D& c = *e.collider;
-        if (!(c.offset == e.params.offset)) return true;
-        if (e.shape.kind == ColliderShape::Kind::Circle) {
-            if (static_cast<const CircleCollider2D&>(c).radius != e.params.radius) return true;
-        } else if (!(static_cast<const BoxCollider2D&>(c).size == e.params.size)) {
-            return true;
-        }
+        if (!(*e.offset == e.params.offset)) return true;
+        if (e.radius && *e.radius != e.params.radius) return true;
+        if (e.size && !(*e.size == e.params.size)) return true;
     }
     return false;
+}
+
+bool PhysicsWorld::Stale() {
+    if (dirty_ || stamp_ != Transform::changeStamp()) return true;
+    // Shape fields are plain members, so their edits are looked for once a frame (a full pass
+    // per query would cost more than the ray cast itself).
+    long frame = Engine::Current().time().frameCount;
+    if (frame == checkedFrame_) return false;
+    checkedFrame_ = frame;
+    return ShapesEdited();
 }
 
 void PhysicsWorld::Refresh() {
     if (Stale()) Rebuild();
 }
 
+void PhysicsWorld::Sync() {
+    if (dirty_ || stamp_ != Transform::changeStamp() || ShapesEdited()) Rebuild();
+}
+
 void PhysicsWorld::Rebuild() {
     ++rebuilds_;
     dirty_ = false;
     stamp_ = Transform::changeStamp();
+    checkedFrame_ = Engine::Current().time().frameCount;
     entries_.clear();
     large_.clear();
     entries_.reserve(colliders_.size());
@@ -75,7 +85,10 @@ void PhysicsWorld::Rebuild() {
     std::vector<float> extents;
     extents.reserve(colliders_.size());
     for (Collider2D* c : colliders_) {
-        Entry e{c, c->WorldShape(), ParamsOf(*c), 0, 0, 0, 0};
+        Entry e;
+        e.collider = c;
+        e.shape = c->WorldShape();
+        TrackFields(e);
         Rect b = e.shape.Bounds();
         e.minX = b.x;
         e.minY = b.y;

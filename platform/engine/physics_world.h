@@ -1,7 +1,8 @@
 #pragma once
 // The engine system behind Physics2D: the registered colliders and a uniform-grid broad phase
 // over their world shapes. The grid is rebuilt lazily, at the first query after anything that
-// may have moved a collider (any transform change, a shape field, the collider set).
+// may have moved a collider: any transform change or a change of the collider set at once, an
+// edit of a shape field from the next frame on (or at once after Physics2D::SyncTransforms).
 
 #include <cstdint>
 #include <vector>
@@ -27,8 +28,11 @@ public:
                     std::vector<RaycastHit2D>& out);
     void OverlapCircle(Vec2 center, float radius, int layerMask, std::vector<Collider2D*>& out);
 
-    /// Rebuilds now when anything changed (queries call it).
+    /// Rebuilds when colliders came or went or any transform changed; edits of shape fields
+    /// (radius, size, offset) are noticed once a frame. Queries call it.
     void Refresh();
+    /// Rebuilds now when anything at all changed, shape fields included.
+    void Sync();
     /// How often the broad phase was rebuilt (for tests and benchmarks).
     long rebuilds() const { return rebuilds_; }
 
@@ -40,14 +44,18 @@ private:
         bool operator==(const Params&) const = default;
     };
     struct Entry {
-        Collider2D* collider;
+        Collider2D* collider = nullptr;
         ColliderShape shape;
         Params params;
-        float minX, minY, maxX, maxY;
+        const Vec2* offset = nullptr;  // the live fields that params copies
+        const float* radius = nullptr;
+        const Vec2* size = nullptr;
+        float minX = 0, minY = 0, maxX = 0, maxY = 0;
     };
 
-    static Params ParamsOf(const Collider2D& c);
-    bool Stale() const;
+    static void TrackFields(Entry& e);
+    bool ShapesEdited() const;
+    bool Stale();
     void Rebuild();
     /// Cells the segment [0, maxDistance] of the ray passes, nearest first; `visit(cell, tEnter)`
     /// returns false to stop.
@@ -58,6 +66,7 @@ private:
     std::vector<Collider2D*> colliders_;
     bool dirty_ = true;
     std::uint64_t stamp_ = 0;
+    long checkedFrame_ = -1;
     long rebuilds_ = 0;
 
     std::vector<Entry> entries_;  // one per collider, in registration order

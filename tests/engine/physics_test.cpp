@@ -165,17 +165,21 @@ TEST_F(PhysicsTest, CircleRadiusFollowsTheLargerWorldScale) {
     EXPECT_NEAR(hit.distance, 4.5f, 1e-5f);
 }
 
-TEST_F(PhysicsTest, QueriesSeeMovesAndShapeEditsAtOnce) {
+TEST_F(PhysicsTest, QueriesSeeMovesAtOnceAndShapeEditsNextFrameOrAfterASync) {
     GameObject* board = GameObject::Create("board");
     CircleCollider2D* c = Circle("ball", {0, 3}, 0.5f, &board->transform());
     ASSERT_TRUE(Physics2D::Raycast({0, 0}, {0, 1}));
     board->transform().set_localPosition({4, 0});  // the parent moves: no ray up the middle now
     EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 1}));
     EXPECT_TRUE(Physics2D::Raycast({4, 0}, {0, 1}));
-    c->radius = 5;  // a bigger ball reaches the middle again
+    c->radius = 5;  // a bigger ball reaches the middle again, from the next frame
+    RunFrames(1);
     EXPECT_TRUE(Physics2D::Raycast({0, 0}, {0, 1}));
     c->offset = {0, 100};
+    Physics2D::SyncTransforms();
     EXPECT_NEAR(Physics2D::Raycast({4, 0}, {0, 1}).distance, 98.f, 1e-3f);
+    Box("wall", {0, 20}, {1, 1})->size = {10, 1};  // set before any query: seen at once
+    EXPECT_EQ(Physics2D::Raycast({4.5f, 0}, {0, 1}).gameObject()->name(), "wall");
 
     // Nothing changed: the broad phase is not rebuilt.
     long before = PhysicsWorld::Current().rebuilds();
