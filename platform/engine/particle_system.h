@@ -1,6 +1,10 @@
 #pragma once
 // A small particle emitter: bursts or a steady rate of sprite particles with a start colour,
 // drifting with speed and gravity and fading out. Enough for pop glows, sparks and confetti.
+// Particles live in world space: they start at the emitter's world position in a random
+// direction and do not follow it afterwards. Start size and speed scale with the emitter's world
+// scale (the larger of x and y); "…Range" fields spread a start value by ± that much. The particle
+// engine system advances every playing emitter by the scaled frame time after Update.
 
 #include <vector>
 
@@ -15,8 +19,10 @@ public:
     struct Particle {
         Vec3 position;
         Vec2 velocity;
-        float age = 0, lifetime = 1, size = 0.2f, rotation = 0, spin = 0;
-        Color color;
+        float age = 0, lifetime = 1, size = 0.2f, rotation = 0, spin = 0;  ///< rotation in degrees
+        Color color;  ///< with the fade applied
+        float startSize = 0.2f;
+        Color startColor;
     };
 
     SpritePtr sprite;
@@ -34,9 +40,14 @@ public:
     bool shrink = true;
     int sortingOrder = 20;
     bool additive = true;
+    int maxParticles = 1000;  ///< emission pauses while this many are alive
 
+    /// Starts emitting (a burst now, then the rate) unless already playing; with children, the
+    /// active ParticleSystems below this object too. An inactive emitter does not play.
     void Play(bool withChildren = true);
+    /// Stops emitting; particles alive finish their lives.
     void Stop(bool withChildren = true);
+    /// Removes every particle at once.
     void Clear();
     bool isPlaying() const { return playing_; }
     bool IsAlive() const { return playing_ || !particles_.empty(); }
@@ -50,10 +61,19 @@ protected:
     void OnDisable() override;
 
 private:
+    friend class ParticleSystems;
+    void PlaySelf();
     void Emit(int count);
     std::vector<Particle> particles_;
     bool playing_ = false;
     float elapsed_ = 0, emitDebt_ = 0;
+    /// Index in the particle engine system while alive; a copy starts unlisted.
+    struct Slot {
+        int index = -1;
+        Slot() = default;
+        Slot(const Slot&) {}
+        Slot& operator=(const Slot&) { return *this; }
+    } slot_;
 };
 
 }  // namespace engine

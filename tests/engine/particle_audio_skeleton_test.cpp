@@ -6,6 +6,7 @@
 
 #include "platform/engine/audio_source.h"
 #include "platform/engine/engine_all.h"
+#include "platform/engine/particle_system.h"
 #include "tests/support/support.h"
 
 using namespace engine;
@@ -119,6 +120,105 @@ TEST_F(AudioSourceTest, PlayOnAwakePlaysOnEveryEnableAndCopiesStartSilent) {
     s->playOnAwake = true;
     s->set_enabled(true);
     EXPECT_EQ(audio().names().size(), 2u);
+}
+
+// --- particles ---
+
+class ParticleTest : public testing_support::EngineTest {
+protected:
+    /// An emitter that does not play by itself, under `parent` when given.
+    ParticleSystem* Emitter(const char* name, Transform* parent = nullptr) {
+        GameObject* go = GameObject::Create(name, parent);
+        go->SetActive(false);
+        auto* ps = go->AddComponent<ParticleSystem>();
+        ps->playOnAwake = false;
+        go->SetActive(true);
+        return ps;
+    }
+};
+
+TEST_F(ParticleTest, BurstSpreadsFadesAndDiesAfterItsLifetime) {
+    ParticleSystem* ps = Emitter("Glow");
+    ps->transform().set_position({2, 3, 0});
+    ps->burstCount = 12;
+    ps->startLifetime = 0.5f;
+    ps->startSize = 0.2f;
+    ps->startSizeRange = 0;
+    ps->startColor = {1, 0.5f, 0, 0.8f};
+    ps->Play();
+    ASSERT_EQ(ps->particles().size(), 12u);
+    EXPECT_EQ(ps->particles()[0].position, (Vec3{2, 3, 0}));
+
+    RunSeconds(0.25f);  // half their life
+    ASSERT_EQ(ps->particles().size(), 12u);
+    for (const auto& p : ps->particles()) {
+        EXPECT_GT(Vec2::Distance(p.position.xy(), {2, 3}), 0.1f);  // every one moved away
+        EXPECT_NEAR(p.color.a, 0.4f, 0.02f);
+        EXPECT_NEAR(p.size, 0.1f, 0.005f);
+        EXPECT_EQ(p.color.g, 0.5f);
+    }
+    RunSeconds(0.3f);
+    EXPECT_TRUE(ps->particles().empty());
+    RunSeconds(0.6f);  // past the one-second duration
+    EXPECT_FALSE(ps->IsAlive());
+}
+
+TEST_F(ParticleTest, PlayWithChildrenPlaysActiveChildEmitters) {
+    ParticleSystem* root = Emitter("effect_bubble");
+    ParticleSystem* child = Emitter("Glow1", &root->transform());
+    ParticleSystem* hidden = Emitter("Glow2", &root->transform());
+    hidden->gameObject().SetActive(false);
+
+    root->Play(false);
+    EXPECT_FALSE(child->isPlaying());
+    root->Stop();
+    root->Play();
+    EXPECT_TRUE(child->isPlaying());
+    EXPECT_FALSE(hidden->isPlaying());
+    root->Stop();
+    EXPECT_FALSE(root->isPlaying());
+    EXPECT_FALSE(child->isPlaying());
+    EXPECT_FALSE(child->particles().empty());  // stopping lets particles live out their lives
+}
+
+TEST_F(ParticleTest, PlayOnAwakePlaysWhenEnabledAndDisablingClears) {
+    GameObject* tmpl = GameObject::CreateTemplate("Glow");
+    auto* ps = tmpl->AddComponent<ParticleSystem>();
+    ps->burstCount = 5;
+    ParticleSystem* copy = Instantiate(*ps);
+    EXPECT_TRUE(copy->isPlaying());
+    EXPECT_EQ(copy->particles().size(), 5u);
+    EXPECT_TRUE(ps->particles().empty());  // the template never plays
+    copy->gameObject().SetActive(false);
+    EXPECT_FALSE(copy->IsAlive());
+}
+
+TEST_F(ParticleTest, RateEmitsOverTheDurationAndLoopingBurstsEachCycle) {
+    ParticleSystem* ps = Emitter("sparks");
+    ps->burstCount = 0;
+    ps->rateOverTime = 60;
+    ps->startLifetime = 5;
+    ps->duration = 0.5f;
+    ps->Play();
+    RunSeconds(1);
+    EXPECT_NEAR(static_cast<int>(ps->particles().size()), 30, 1);  // emission ends with the duration
+
+    ParticleSystem* loop = Emitter("confetti");
+    loop->burstCount = 10;
+    loop->startLifetime = 5;
+    loop->duration = 0.5f;
+    loop->looping = true;
+    loop->Play();
+    RunSeconds(1.01f);
+    EXPECT_EQ(loop->particles().size(), 30u);  // at 0, 0.5 and 1 s
+    EXPECT_TRUE(loop->isPlaying());
+
+    ParticleSystem* flood = Emitter("flood");
+    flood->rateOverTime = 1e9f;
+    flood->startLifetime = 5;
+    flood->Play();
+    RunFrames(3);
+    EXPECT_EQ(static_cast<int>(flood->particles().size()), flood->maxParticles);
 }
 
 }  // namespace
