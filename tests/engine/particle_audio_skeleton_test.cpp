@@ -7,6 +7,7 @@
 #include "platform/engine/audio_source.h"
 #include "platform/engine/engine_all.h"
 #include "platform/engine/particle_system.h"
+#include "platform/skeleton.h"
 #include "tests/support/support.h"
 
 using namespace engine;
@@ -219,6 +220,118 @@ TEST_F(ParticleTest, RateEmitsOverTheDurationAndLoopingBurstsEachCycle) {
     flood->Play();
     RunFrames(3);
     EXPECT_EQ(static_cast<int>(flood->particles().size()), flood->maxParticles);
+}
+
+// --- skeleton animation ---
+
+class SkeletonTest : public testing_support::EngineTest {
+protected:
+    SkeletonTest() {
+        GameObject* go = GameObject::Create("captive");
+        skel = go->AddComponent<SkeletonAnimation>();
+        skel->skeletonName = "girl";
+        skel->AddAnimation("idle", 0.5f);
+        skel->AddAnimation("thanks", 1);
+        skel->AddAnimation("hit", 0.25f);
+        subs += skel->Start.Subscribe([this](TrackEntry& e) { log.push_back("start " + e.animationName); });
+        subs += skel->Complete.Subscribe([this](TrackEntry& e) { log.push_back("complete " + e.animationName); });
+        subs += skel->End.Subscribe([this](TrackEntry& e) { log.push_back("end " + e.animationName); });
+    }
+    using Log = std::vector<std::string>;
+    SkeletonAnimation* skel;
+    Subscriptions subs;
+    Log log;
+};
+
+TEST_F(SkeletonTest, OnceCompletesAfterItsLengthAndHoldsUntilReplaced) {
+    TrackEntryPtr e = skel->SetAnimation(0, "thanks", false);
+    ASSERT_TRUE(e);
+    int completes = 0;
+    e->onComplete = [&](TrackEntry&) { ++completes; };  // set after SetAnimation: still in time
+    RunSeconds(0.95f);
+    EXPECT_EQ(log, (Log{"start thanks"}));
+    RunSeconds(0.1f);
+    EXPECT_EQ(completes, 1);
+    RunSeconds(2);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(skel->currentAnimationName(0), "thanks");
+    skel->SetAnimation(0, "idle", true);
+    RunFrames(1);
+    EXPECT_EQ(log, (Log{"start thanks", "complete thanks", "end thanks", "start idle"}));
+}
+
+TEST_F(SkeletonTest, LoopCompletesEveryCycleAndTimeScaleTwoHalvesIt) {
+    skel->SetAnimation(0, "idle", true);  // 0.5 s a cycle
+    RunSeconds(2.01f);
+    EXPECT_EQ(skel->GetCurrent(0)->completedCycles(), 4);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "complete idle"), 4);
+
+    skel->timeScale = 2;
+    skel->SetAnimation(0, "thanks", false);  // 1 s at double speed
+    log.clear();
+    RunSeconds(0.45f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "complete thanks"), 0);
+    RunSeconds(0.1f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "complete thanks"), 1);
+}
+
+TEST_F(SkeletonTest, QueuedAnimationTakesOverWhenThePreviousEnds) {
+    skel->SetAnimation(0, "thanks", false);
+    skel->AddAnimation(0, "hit", true, 0);
+    RunSeconds(0.9f);
+    EXPECT_EQ(skel->currentAnimationName(), "thanks");
+    RunSeconds(0.2f);
+    EXPECT_EQ(skel->currentAnimationName(), "hit");
+    EXPECT_EQ(log, (Log{"start thanks", "complete thanks", "end thanks", "start hit"}));
+
+    // A positive delay counts from the previous entry's start; on an empty track, from now.
+    skel->ClearTrack(0);
+    EXPECT_EQ(skel->currentAnimationName(), "");
+    skel->AddAnimation(1, "idle", false, 0.3f);
+    skel->AddAnimation(1, "hit", false, 0.1f);
+    RunSeconds(0.25f);
+    EXPECT_FALSE(skel->GetCurrent(1)->started());
+    RunSeconds(0.1f);
+    EXPECT_EQ(skel->currentAnimationName(1), "idle");
+    RunSeconds(0.1f);
+    EXPECT_EQ(skel->currentAnimationName(1), "hit");
+}
+
+TEST_F(SkeletonTest, HandlersMayChainAnimationsAndClearingEnds) {
+    // The captive's rule: "thanks" once, then loop "hit" when it completes.
+    skel->SetAnimation(0, "thanks", false)->onComplete = [this](TrackEntry&) { skel->SetAnimation(0, "hit", true); };
+    RunSeconds(1.1f);
+    EXPECT_EQ(skel->currentAnimationName(), "hit");
+    skel->ClearTracks();
+    RunFrames(1);
+    EXPECT_EQ(log.back(), "end hit");
+    EXPECT_EQ(skel->currentAnimationName(), "");
+}
+
+TEST_F(SkeletonTest, UnknownAnimationWarnsAndChangesNothing) {
+    std::vector<std::string> warnings;
+    Debug::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    skel->SetAnimation(0, "idle", true);
+    EXPECT_EQ(skel->SetAnimation(0, "dance", true), nullptr);
+    EXPECT_EQ(skel->AddAnimation(0, "dance", true, 0), nullptr);
+    EXPECT_EQ(skel->SetAnimation(-1, "idle", true), nullptr);
+    Debug::SetSink({});
+    EXPECT_EQ(warnings.size(), 3u);
+    EXPECT_NE(warnings[0].find("dance"), std::string::npos);
+    EXPECT_EQ(skel->currentAnimationName(), "idle");
+}
+
+TEST_F(SkeletonTest, CopiesKeepAnimationsButNotTracks) {
+    skel->SetAnimation(0, "idle", true);
+    skel->startingAnimation = "hit";
+    skel->startingLoop = true;
+    auto* copy = Instantiate(*skel);
+    EXPECT_TRUE(copy->HasAnimation("thanks"));
+    EXPECT_EQ(copy->currentAnimationName(), "hit");  // its starting animation, not the original's
+    RunFrames(1);
+    EXPECT_EQ(log, (Log{"start idle"}));  // the copy's events are its own
 }
 
 }  // namespace
