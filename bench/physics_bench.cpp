@@ -25,7 +25,8 @@ struct Board {
             for (int col = 0; col < 11; ++col) {
                 if (fill.value() > 0.7f) continue;
                 GameObject* ball = GameObject::Create("level-ball", &grid->transform());
-                ball->transform().set_localPosition({-4.5f + col * cell + (row % 2) * cell / 2, 8 - row * 0.78f});
+                ball->transform().set_localPosition(
+                    {-4.5f + col * cell + (row % 2) * cell / 2, 8 - row * 0.78f});
                 ball->transform().set_localScale({cell, cell, 1});
                 ball->AddComponent<CircleCollider2D>()->radius = 0.5f;
             }

@@ -15,7 +15,7 @@ double Now() { return Engine::Current().time().unscaledTime; }
 
 /// Every enabled AudioSource; starts delayed clips, ends finished ones and passes on volume edits.
 class AudioSources final : public EngineSystem {
-public:
+  public:
     static AudioSources& Current() { return Engine::Current().System<AudioSources>(); }
 
     void Add(AudioSource& s) {
@@ -40,7 +40,7 @@ public:
     float volume = 1;
     bool paused = false;
 
-private:
+  private:
     std::vector<AudioSource*> sources_;
 };
 

@@ -11,7 +11,7 @@
 namespace engine {
 
 class AudioSource : public Cloneable<AudioSource> {
-public:
+  public:
     AudioClipPtr clip;
     float volume = 1;  ///< 0..1; edits reach a playing voice within the frame
     bool loop = false;
@@ -34,11 +34,11 @@ public:
     /// The volume the device gets: 0 when muted, else volume × the listener volume.
     float effectiveVolume() const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class AudioSources;
     void StartNow();
     void Tick(double now);

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 /// The enabled cameras, in the order they were enabled.
 class Cameras final : public EngineSystem {
-public:
+  public:
     static Cameras& Current() { return Engine::Current().System<Cameras>(); }
     std::vector<Camera*> enabled;
 };

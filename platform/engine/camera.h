@@ -9,7 +9,7 @@
 namespace engine {
 
 class Camera : public Cloneable<Camera> {
-public:
+  public:
     float orthographicSize = 5;
     Color backgroundColor{0.1f, 0.1f, 0.15f, 1};
 
@@ -22,7 +22,7 @@ public:
     /// Screen pixels per world unit.
     float pixelsPerUnit() const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -11,7 +11,7 @@ namespace engine {
 
 /// The emitters that are playing or still have particles; advanced once a frame after Update.
 class ParticleSystems final : public EngineSystem {
-public:
+  public:
     static ParticleSystems& Current() { return Engine::Current().System<ParticleSystems>(); }
 
     void Add(ParticleSystem& p) {
@@ -38,7 +38,7 @@ public:
         }
     }
 
-private:
+  private:
     std::vector<ParticleSystem*> live_;
 };
 
@@ -76,7 +76,8 @@ void ParticleSystem::PlaySelf() {
 void ParticleSystem::Stop(bool withChildren) {
     playing_ = false;
     if (!withChildren) return;
-    for (ParticleSystem* child : gameObject().GetComponentsInChildren<ParticleSystem>(true)) child->playing_ = false;
+    for (ParticleSystem* child : gameObject().GetComponentsInChildren<ParticleSystem>(true))
+        child->playing_ = false;
 }
 
 void ParticleSystem::Clear() { particles_.clear(); }

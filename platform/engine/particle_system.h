@@ -15,12 +15,12 @@
 namespace engine {
 
 class ParticleSystem : public Cloneable<ParticleSystem> {
-public:
+  public:
     struct Particle {
         Vec3 position;
         Vec2 velocity;
         float age = 0, lifetime = 1, size = 0.2f, rotation = 0, spin = 0;  ///< rotation in degrees
-        Color color;  ///< with the fade applied
+        Color color;                                                       ///< with the fade applied
         float startSize = 0.2f;
         Color startColor;
     };
@@ -30,7 +30,7 @@ public:
     float startSize = 0.2f, startSizeRange = 0.1f;
     float startSpeed = 2, startSpeedRange = 1;
     float startLifetime = 0.6f;
-    float gravity = 0;  ///< world units / s², downwards
+    float gravity = 0;    ///< world units / s², downwards
     int burstCount = 12;  ///< particles emitted at Play
     float rateOverTime = 0;
     float duration = 1;
@@ -55,12 +55,12 @@ public:
     /// Advances by dt (the particle system calls this once per frame).
     void Simulate(float dt);
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class ParticleSystems;
     void PlaySelf();
     void Emit(int count);

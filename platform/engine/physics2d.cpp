@@ -37,7 +37,7 @@ float CircleIntersect(const ColliderShape& s, Vec2 o, Vec2 d, Vec2& normal) {
 // that (s, r) frame, where the test is a plain slab test, and the normal is taken back.
 float BoxIntersect(const ColliderShape& s, Vec2 o, Vec2 d, Vec2& normal) {
     float det = Cross(s.halfU, s.halfV);
-    if (std::fabs(det) < 1e-12f) return -1;  // flat box
+    if (std::fabs(det) < 1e-12f) return -1;         // flat box
     Vec2 rowS = Vec2{s.halfV.y, -s.halfV.x} / det;  // the inverse map's rows; rowS points to +s
     Vec2 rowR = Vec2{-s.halfU.y, s.halfU.x} / det;
     Vec2 m = o - s.center;

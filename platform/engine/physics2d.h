@@ -31,8 +31,8 @@ struct ColliderShape {
 };
 
 class Collider2D : public Component {
-public:
-    Vec2 offset;  ///< local centre offset
+  public:
+    Vec2 offset;             ///< local centre offset
     bool isTrigger = false;  ///< rays and overlaps find triggers too
 
     /// Distance along the unit `direction` at which the ray enters this collider, or < 0 when it
@@ -43,12 +43,12 @@ public:
     /// The shape in world space, from the current transform.
     virtual ColliderShape WorldShape() const = 0;
 
-protected:
+  protected:
     /// Subclasses that override these must call them: they (un)register the collider.
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     /// The shape's size field, so the physics world can notice edits of it.
     virtual const float* radiusField() const { return nullptr; }
@@ -63,7 +63,7 @@ private:
 };
 
 class CircleCollider2D : public Cloneable<CircleCollider2D, Collider2D> {
-public:
+  public:
     float radius = 0.5f;  ///< local; the world radius scales with the larger world x/y scale
     float Intersect(Vec2 origin, Vec2 direction, Vec2& normal) const override;
     Rect Bounds() const override;
@@ -71,25 +71,25 @@ public:
     Vec2 worldCenter() const;
     float worldRadius() const;
 
-private:
+  private:
     const float* radiusField() const override { return &radius; }
 };
 
 class BoxCollider2D : public Cloneable<BoxCollider2D, Collider2D> {
-public:
+  public:
     Vec2 size{1, 1};  ///< local; follows world position, scale and rotation about z
     float Intersect(Vec2 origin, Vec2 direction, Vec2& normal) const override;
     Rect Bounds() const override;
     ColliderShape WorldShape() const override;
 
-private:
+  private:
     const Vec2* sizeField() const override { return &size; }
 };
 
 struct RaycastHit2D {
     Collider2D* collider = nullptr;
-    Vec2 point;   ///< where the ray enters the collider (the origin when it starts inside)
-    Vec2 normal;  ///< unit surface normal there (against the ray when it starts inside)
+    Vec2 point;          ///< where the ray enters the collider (the origin when it starts inside)
+    Vec2 normal;         ///< unit surface normal there (against the ray when it starts inside)
     float distance = 0;  ///< from the origin; 0 when the ray starts inside the collider
     explicit operator bool() const { return collider != nullptr; }
     GameObject* gameObject() const;

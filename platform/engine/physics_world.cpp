@@ -94,8 +94,8 @@ void PhysicsWorld::Rebuild() {
         e.minY = b.y;
         e.maxX = b.x + b.width;
         e.maxY = b.y + b.height;
-        bool finite = std::isfinite(e.minX) && std::isfinite(e.minY) && std::isfinite(e.maxX) &&
-                      std::isfinite(e.maxY);
+        bool finite =
+            std::isfinite(e.minX) && std::isfinite(e.minY) && std::isfinite(e.maxX) && std::isfinite(e.maxY);
         if (!finite) e.minX = e.minY = e.maxX = e.maxY = std::nanf("");  // never a candidate
         if (finite) {
             minX = std::min(minX, e.minX);
@@ -116,9 +116,10 @@ void PhysicsWorld::Rebuild() {
     // Cells about the size of a typical collider (the median), coarser when the world is wide.
     std::nth_element(extents.begin(), extents.begin() + extents.size() / 2, extents.end());
     float spanX = std::max(maxX - minX, 1e-3f), spanY = std::max(maxY - minY, 1e-3f);
-    float cell = std::max({extents[extents.size() / 2], spanX / kMaxCellsPerAxis, spanY / kMaxCellsPerAxis,
-                           1e-3f});
-    while (static_cast<std::size_t>(spanX / cell + 1) * static_cast<std::size_t>(spanY / cell + 1) > kMaxCells)
+    float cell =
+        std::max({extents[extents.size() / 2], spanX / kMaxCellsPerAxis, spanY / kMaxCellsPerAxis, 1e-3f});
+    while (static_cast<std::size_t>(spanX / cell + 1) * static_cast<std::size_t>(spanY / cell + 1) >
+           kMaxCells)
         cell *= 1.5f;
     cell_ = cell;
     invCell_ = 1 / cell;
@@ -282,7 +283,8 @@ void PhysicsWorld::OverlapCircle(Vec2 c, float r, int layerMask, std::vector<Col
     if (nx_ > 0) {
         // Clamped as floats first: a far-away circle must not overflow the int conversion.
         auto index = [&](float v, float origin, int n) {
-            return static_cast<int>(std::clamp(std::floor((v - origin) * invCell_), -1.f, static_cast<float>(n)));
+            return static_cast<int>(
+                std::clamp(std::floor((v - origin) * invCell_), -1.f, static_cast<float>(n)));
         };
         int x0 = index(c.x - r, originX_, nx_), x1 = index(c.x + r, originX_, nx_);
         int y0 = index(c.y - r, originY_, ny_), y1 = index(c.y + r, originY_, ny_);
@@ -292,7 +294,8 @@ void PhysicsWorld::OverlapCircle(Vec2 c, float r, int layerMask, std::vector<Col
             for (int y = y0; y <= y1; ++y)
                 for (int x = x0; x <= x1; ++x) {
                     std::size_t cell = static_cast<std::size_t>(y) * nx_ + x;
-                    for (std::uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) test(cellItems_[i]);
+                    for (std::uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i)
+                        test(cellItems_[i]);
                 }
         }
     }

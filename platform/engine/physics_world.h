@@ -13,7 +13,7 @@
 namespace engine {
 
 class PhysicsWorld final : public EngineSystem {
-public:
+  public:
     /// The world of the current engine.
     static PhysicsWorld& Current() { return Engine::Current().System<PhysicsWorld>(); }
 
@@ -36,7 +36,7 @@ public:
     /// How often the broad phase was rebuilt (for tests and benchmarks).
     long rebuilds() const { return rebuilds_; }
 
-private:
+  private:
     /// A collider's shape fields when the grid was built, to notice edits of them.
     struct Params {
         Vec2 offset, size;
@@ -69,8 +69,8 @@ private:
     long checkedFrame_ = -1;
     long rebuilds_ = 0;
 
-    std::vector<Entry> entries_;  // one per collider, in registration order
-    std::vector<std::uint32_t> large_;  // entries too big for the grid, tested by every query
+    std::vector<Entry> entries_;                        // one per collider, in registration order
+    std::vector<std::uint32_t> large_;                  // entries too big for the grid, tested by every query
     std::vector<std::uint32_t> cellStart_, cellItems_;  // cell c holds items [start[c], start[c+1])
     float originX_ = 0, originY_ = 0, cell_ = 1, invCell_ = 1;
     int nx_ = 0, ny_ = 0;

@@ -12,13 +12,13 @@ namespace engine {
 
 namespace {
 constexpr int kMaxTracks = 16;
-constexpr int kMaxCompletesPerAdvance = 64;  // a tiny looping length must not flood a frame
+constexpr int kMaxCompletesPerAdvance = 64;         // a tiny looping length must not flood a frame
 constexpr std::size_t kMaxEventsPerAdvance = 4096;  // handlers that restart each other forever
 }  // namespace
 
 /// Every enabled SkeletonAnimation, advanced once a frame after Update.
 class SkeletonAnimations final : public EngineSystem {
-public:
+  public:
     static SkeletonAnimations& Current() { return Engine::Current().System<SkeletonAnimations>(); }
     void Add(SkeletonAnimation& s) {
         if (s.slot_ >= 0) return;
@@ -42,7 +42,7 @@ public:
             if (s->slot_ >= 0) s->Advance(dt);
     }
 
-private:
+  private:
     std::vector<SkeletonAnimation*> list_, snapshot_;
 };
 
@@ -74,7 +74,8 @@ void SkeletonAnimation::OnDisable() { SkeletonAnimations::Current().Remove(*this
 
 TrackEntryPtr SkeletonAnimation::MakeEntry(int track, const std::string& name, bool loop) {
     if (track < 0 || track >= kMaxTracks) {
-        Debug::LogWarning("skeleton '" + skeletonName + "': track " + std::to_string(track) + " is out of range");
+        Debug::LogWarning("skeleton '" + skeletonName + "': track " + std::to_string(track) +
+                          " is out of range");
         return nullptr;
     }
     auto it = animations_.find(name);
@@ -134,7 +135,7 @@ TrackEntryPtr SkeletonAnimation::AddAnimation(int track, const std::string& name
     } else {
         float length = last->animationEnd;
         float played = std::max(0.f, last->trackTime);
-        float end = length <= 0 ? played
+        float end = length <= 0  ? played
                     : last->loop ? length * (1 + std::floor(played / length))
                                  : std::max(length, played);
         e->startAt_ = std::max(0.f, end + delay);
@@ -175,7 +176,8 @@ void SkeletonAnimation::AdvanceEntry(TrackEntry& e, float seconds) {
     if (length <= 0) {  // no length: done at once, and looped one cycle per advance of time
         due = !e.loop ? 1 : (seconds > 0 || e.completed_ == 0) ? e.completed_ + 1 : e.completed_;
     } else {
-        due = e.loop ? static_cast<int>(std::min(std::floor(e.trackTime / length), 1e9f)) : (e.trackTime >= length);
+        due = e.loop ? static_cast<int>(std::min(std::floor(e.trackTime / length), 1e9f))
+                     : (e.trackTime >= length);
     }
     for (int n = 0; e.completed_ < due && n < kMaxCompletesPerAdvance; ++n) {
         ++e.completed_;
@@ -217,7 +219,8 @@ void SkeletonAnimation::Deliver() {
         for (Pending& p : batch) {
             if (!p.entry) continue;
             if (++delivered > kMaxEventsPerAdvance) {
-                Debug::LogError("skeleton '" + skeletonName + "': animation callbacks keep restarting each other");
+                Debug::LogError("skeleton '" + skeletonName +
+                                "': animation callbacks keep restarting each other");
                 pending_.clear();
                 return;
             }

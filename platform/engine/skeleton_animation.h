@@ -38,7 +38,7 @@ struct TrackEntry {
     /// Loop cycles finished (0 or 1 for an animation played once).
     int completedCycles() const { return completed_; }
 
-private:
+  private:
     friend class SkeletonAnimation;
     bool started_ = false;
     bool ended_ = false;
@@ -48,7 +48,7 @@ private:
 using TrackEntryPtr = std::shared_ptr<TrackEntry>;
 
 class SkeletonAnimation : public Cloneable<SkeletonAnimation> {
-public:
+  public:
     std::string skeletonName;  ///< which character the art shows
     std::string skin;
     float timeScale = 1;
@@ -87,12 +87,12 @@ public:
     /// Moves time on by `seconds` (before timeScale); the engine calls it once a frame.
     void Advance(float seconds);
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class SkeletonAnimations;
     enum class Kind { Start, Complete, End };
     struct Track {

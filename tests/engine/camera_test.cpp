@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 
 class CameraTest : public testing_support::EngineTest {
-protected:
+  protected:
     Camera* MakeCamera(const char* name, Vec3 at = {}, const char* tag = nullptr) {
         GameObject* go = GameObject::Create(name);
         if (tag) go->set_tag(tag);

@@ -24,7 +24,7 @@ AudioClipPtr Clip(std::string name, float seconds) {
 }
 
 class AudioSourceTest : public testing_support::EngineTest {
-protected:
+  protected:
     AudioSource* Source(AudioClipPtr clip, bool playOnAwake = false) {
         GameObject* go = GameObject::Create("audio");
         go->SetActive(false);  // set up before it wakes, as a template would be
@@ -126,7 +126,7 @@ TEST_F(AudioSourceTest, PlayOnAwakePlaysOnEveryEnableAndCopiesStartSilent) {
 // --- particles ---
 
 class ParticleTest : public testing_support::EngineTest {
-protected:
+  protected:
     /// An emitter that does not play by itself, under `parent` when given.
     ParticleSystem* Emitter(const char* name, Transform* parent = nullptr) {
         GameObject* go = GameObject::Create(name, parent);
@@ -225,7 +225,7 @@ TEST_F(ParticleTest, RateEmitsOverTheDurationAndLoopingBurstsEachCycle) {
 // --- skeleton animation ---
 
 class SkeletonTest : public testing_support::EngineTest {
-protected:
+  protected:
     SkeletonTest() {
         GameObject* go = GameObject::Create("captive");
         skel = go->AddComponent<SkeletonAnimation>();
@@ -234,7 +234,8 @@ protected:
         skel->AddAnimation("thanks", 1);
         skel->AddAnimation("hit", 0.25f);
         subs += skel->Start.Subscribe([this](TrackEntry& e) { log.push_back("start " + e.animationName); });
-        subs += skel->Complete.Subscribe([this](TrackEntry& e) { log.push_back("complete " + e.animationName); });
+        subs +=
+            skel->Complete.Subscribe([this](TrackEntry& e) { log.push_back("complete " + e.animationName); });
         subs += skel->End.Subscribe([this](TrackEntry& e) { log.push_back("end " + e.animationName); });
     }
     using Log = std::vector<std::string>;
@@ -299,7 +300,9 @@ TEST_F(SkeletonTest, QueuedAnimationTakesOverWhenThePreviousEnds) {
 
 TEST_F(SkeletonTest, HandlersMayChainAnimationsAndClearingEnds) {
     // The captive's rule: "thanks" once, then loop "hit" when it completes.
-    skel->SetAnimation(0, "thanks", false)->onComplete = [this](TrackEntry&) { skel->SetAnimation(0, "hit", true); };
+    skel->SetAnimation(0, "thanks", false)->onComplete = [this](TrackEntry&) {
+        skel->SetAnimation(0, "hit", true);
+    };
     RunSeconds(1.1f);
     EXPECT_EQ(skel->currentAnimationName(), "hit");
     skel->ClearTracks();

@@ -14,8 +14,9 @@ using namespace engine;
 namespace {
 
 class PhysicsTest : public testing_support::EngineTest {
-protected:
-    CircleCollider2D* Circle(const std::string& name, Vec2 at, float radius = 0.5f, Transform* parent = nullptr) {
+  protected:
+    CircleCollider2D* Circle(const std::string& name, Vec2 at, float radius = 0.5f,
+                             Transform* parent = nullptr) {
         GameObject* go = GameObject::Create(name, parent);
         go->transform().set_position(Vec3{at});
         auto* c = go->AddComponent<CircleCollider2D>();
@@ -66,7 +67,8 @@ TEST_F(PhysicsTest, ExcludedCollidersAreSkippedForTheOneBehind) {
         {"ignore-raycast layer", [](CircleCollider2D& c) { c.gameObject().set_layer(kIgnoreRaycastLayer); }},
         {"disabled collider", [](CircleCollider2D& c) { c.set_enabled(false); }},
         {"inactive object", [](CircleCollider2D& c) { c.gameObject().SetActive(false); }},
-        {"inactive parent", [](CircleCollider2D& c) { c.transform().parent()->gameObject().SetActive(false); }},
+        {"inactive parent",
+         [](CircleCollider2D& c) { c.transform().parent()->gameObject().SetActive(false); }},
         {"layer outside a custom mask", [](CircleCollider2D& c) { c.gameObject().set_layer(5); }, 1 << 0},
     };
     for (const Case& k : cases) {
@@ -74,11 +76,13 @@ TEST_F(PhysicsTest, ExcludedCollidersAreSkippedForTheOneBehind) {
         GameObject* parent = GameObject::Create("parent");
         CircleCollider2D* front = Circle("front", {0, 2}, 0.5f, &parent->transform());
         Circle("back", {0, 5});
-        ASSERT_EQ(Physics2D::Raycast({0, 0}, {0, 1}, Physics2D::kInfinity, k.mask).gameObject()->name(), "front");
+        ASSERT_EQ(Physics2D::Raycast({0, 0}, {0, 1}, Physics2D::kInfinity, k.mask).gameObject()->name(),
+                  "front");
         k.exclude(*front);
         auto all = Physics2D::RaycastAll({0, 0}, {0, 1}, Physics2D::kInfinity, k.mask);
         EXPECT_EQ(Names(all), (std::vector<std::string>{"back"}));
-        EXPECT_EQ(Physics2D::Raycast({0, 0}, {0, 1}, Physics2D::kInfinity, k.mask).gameObject()->name(), "back");
+        EXPECT_EQ(Physics2D::Raycast({0, 0}, {0, 1}, Physics2D::kInfinity, k.mask).gameObject()->name(),
+                  "back");
         EXPECT_TRUE(Physics2D::OverlapCircleAll({0, 2}, 0.1f, k.mask).empty());
         engine_->DestroySceneObjects();
     }
@@ -157,7 +161,7 @@ TEST_F(PhysicsTest, CircleRadiusFollowsTheLargerWorldScale) {
     board->transform().set_localScale({2, 3, 1});
     CircleCollider2D* c = Circle("ball", {0, 0}, 0.5f, &board->transform());
     c->transform().set_localPosition({0, 2});  // world (0, 6)
-    c->offset = {1, 0};                         // world centre (2, 6)
+    c->offset = {1, 0};                        // world centre (2, 6)
     EXPECT_NEAR(c->worldRadius(), 1.5f, 1e-5f);
     EXPECT_NEAR(c->worldCenter().x, 2.f, 1e-5f);
     RaycastHit2D hit = Physics2D::Raycast({2, 0}, {0, 1});
@@ -202,10 +206,12 @@ TEST_F(PhysicsTest, OverlapCircleFindsCirclesAndBoxesNearestFirst) {
         for (auto* c : cs) out.push_back(c->gameObject().name());
         return out;
     };
-    EXPECT_EQ(names(Physics2D::OverlapCircleAll({1.4f, 0}, 1.2f)), (std::vector<std::string>{"ball", "wall"}));
+    EXPECT_EQ(names(Physics2D::OverlapCircleAll({1.4f, 0}, 1.2f)),
+              (std::vector<std::string>{"ball", "wall"}));
     EXPECT_EQ(names(Physics2D::OverlapCircleAll({0, 4}, 0.3f)), (std::vector<std::string>{"tilted"}));
     EXPECT_TRUE(Physics2D::OverlapCircleAll({0.8f, 4.2f}, 0.1f).empty());  // beside the corner
-    EXPECT_EQ(names(Physics2D::OverlapCircleAll({3, 4.9f}, 0.01f)), (std::vector<std::string>{"wall"}));  // inside
+    EXPECT_EQ(names(Physics2D::OverlapCircleAll({3, 4.9f}, 0.01f)),
+              (std::vector<std::string>{"wall"}));  // inside
     EXPECT_TRUE(Physics2D::OverlapCircleAll({1e30f, 0}, 1).empty());
 }
 
