@@ -1,7 +1,6 @@
 #include "model/countdown.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "model/clock.h"
 #include "model/player_pref_keys.h"
@@ -22,20 +21,12 @@ CountdownKeys LuckySpinCountdown() {
     return {PrefKey::LUCKY_SPIN_START_TIME, PrefKey::LUCKY_SPIN_COUNTDOWN_TIME, 21600.0};
 }
 
-std::string FormatCountdown(double seconds) {
-    if (!std::isfinite(seconds) || seconds < 0) seconds = 0;
-    long long total = seconds >= 9e18 ? 0 : static_cast<long long>(std::floor(seconds));
-    int h = static_cast<int>(total / 3600 % 24), m = static_cast<int>(total / 60 % 60), s = static_cast<int>(total % 60);
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", h, m, s);
-    return text;
-}
-
 namespace {
 // The stored number, or `fallback` when absent; a text that is not a number counts as absent.
 double ReadSeconds(std::string_view key, double fallback) {
-    if (!engine::PlayerPrefs::HasKey(key)) return fallback;
-    std::string text = PrefReader::Text(key, "");
+    constexpr std::string_view kUnset = "\x01";  // absent, or not text (logged by Text)
+    std::string text = PrefReader::Text(key, kUnset);
+    if (text == kUnset) return fallback;
     if (auto v = StoredValue::DecodeTimeStamp(text)) return *v;
     PrefReader::LogBadValue(key, text, "a number of seconds");
     return fallback;

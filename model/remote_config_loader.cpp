@@ -36,10 +36,13 @@ engine::Routine RemoteConfigLoader::Sequence() {
         bool defaultsSet = false, fetched = false, activated = false;
     };
     auto progress = std::make_shared<Progress>();
+    // The waits capture a plain pointer: g++ 12 mishandles a shared_ptr copied into a lambda
+    // temporary inside a co_await expression (it is released twice). The frame keeps `progress`.
+    Progress* p = progress.get();
 
     stage_ = Stage::CheckingDependencies;
     service->CheckDependencies([progress](engine::DependencyStatus s) { progress->dependencies = s; });
-    co_await engine::WaitUntil([progress] { return progress->dependencies.has_value(); });
+    co_await engine::WaitUntil([p] { return p->dependencies.has_value(); });
     engine::Debug::Log(std::string("remote config: dependencies ") + engine::ToString(*progress->dependencies));
     if (*progress->dependencies != engine::DependencyStatus::Available) {
         stage_ = Stage::Unavailable;
@@ -50,16 +53,16 @@ engine::Routine RemoteConfigLoader::Sequence() {
     SystemVariable::servicesReady = true;
     RemoteConfig::ParseInterstitialTimes();
     service->SetDefaults(RemoteConfig::Defaults(), [progress] { progress->defaultsSet = true; });
-    co_await engine::WaitUntil([progress] { return progress->defaultsSet; });
+    co_await engine::WaitUntil([p] { return p->defaultsSet; });
 
     stage_ = Stage::Fetching;
     engine::Debug::Log("remote config: fetching");
     service->Fetch(0, [progress](bool) { progress->fetched = true; });
-    co_await engine::WaitUntil([progress] { return progress->fetched; });
+    co_await engine::WaitUntil([p] { return p->fetched; });
 
     stage_ = Stage::Activating;
     service->Activate([progress](bool) { progress->activated = true; });
-    co_await engine::WaitUntil([progress] { return progress->activated; });
+    co_await engine::WaitUntil([p] { return p->activated; });
 
     RemoteConfig::ApplyValues(*service);
     stage_ = Stage::Applied;
