@@ -6,6 +6,7 @@
 #include <fstream>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "backends/http/remote_config_document.h"
 #include "platform/engine/log.h"
@@ -54,12 +55,16 @@ public:
     }
 
     void Fetch(double, std::function<void(bool)> done) override {
-        // Every fetch goes to the source (no cache). One at a time: a second request waits for the first.
-        if (worker_.joinable()) worker_.join();
+        // Every fetch goes to the source (no cache). A request made while one is in flight shares
+        // its result, so Fetch never waits for the network.
+        waiting_.push_back(std::move(done));
+        if (inFlight_) return;
+        inFlight_ = true;
         status_ = RemoteConfigFetchStatus::Pending;
-        worker_ = std::thread([this, done = std::move(done)]() mutable {
+        if (worker_.joinable()) worker_.join();  // the previous worker has posted its result already
+        worker_ = std::thread([this] {
             auto result = std::make_shared<FetchResult>(Load());
-            queue_.Post([this, result, done = std::move(done)] { Finish(*result, done); });
+            queue_.Post([this, result] { Finish(*result); });
         });
     }
 
@@ -76,7 +81,7 @@ public:
 
 private:
     // Main thread.
-    void Finish(FetchResult& result, const std::function<void(bool)>& done) {
+    void Finish(FetchResult& result) {
         bool ok = result.values.has_value();
         if (ok) {
             values_.SetFetched(std::move(*result.values));
@@ -85,7 +90,11 @@ private:
             Debug::LogWarning("remote config: fetch failed: " + result.what);
         }
         status_ = ok ? RemoteConfigFetchStatus::Success : RemoteConfigFetchStatus::Failure;
-        if (done) done(ok);
+        inFlight_ = false;
+        auto waiting = std::move(waiting_);
+        waiting_.clear();
+        for (auto& done : waiting)
+            if (done) done(ok);
     }
 
     // Worker thread: touches nothing but its own locals and the options.
@@ -192,6 +201,8 @@ private:
     RemoteConfigValueSet values_;  // main thread only
     RemoteConfigFetchStatus status_ = RemoteConfigFetchStatus::NoFetchYet;
     MainThreadQueue queue_;
+    std::vector<std::function<void(bool)>> waiting_;  // main thread only
+    bool inFlight_ = false;                           // main thread only
     std::thread worker_;
     std::atomic<bool> abort_{false};
 };

@@ -12,6 +12,8 @@
 #include <thread>
 
 #include "backends/http/http_remote_config_service.h"
+#include "model/remote_config_loader.h"
+#include "platform/engine/game_object.h"
 #include "tests/model/model_fixture.h"
 #include "tests/support/support.h"
 
@@ -181,6 +183,23 @@ TEST_F(HttpRemoteConfigTest, TheCommandLineAddressWinsOverTheEnvironment) {
               "https://b.example/c.json");
 }
 
+TEST_F(HttpRemoteConfigTest, ASecondFetchWhileOneIsInFlightSharesItsResultWithoutWaiting) {
+    SilentSocket silent;
+    auto service = engine::MakeHttpRemoteConfigService(
+        Url("http://127.0.0.1:" + std::to_string(silent.port()) + "/config", 0.3));
+    int calls = 0;
+    service->Fetch(0, [&](bool) { ++calls; });
+    auto start = std::chrono::steady_clock::now();
+    service->Fetch(0, [&](bool) { ++calls; });
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.1);
+    while (calls < 2 && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+        service->Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(service->lastFetchStatus(), RemoteConfigFetchStatus::Failure);
+}
+
 TEST_F(HttpRemoteConfigTest, DestroyingTheServiceMidFetchDoesNotWaitForTheLimit) {
     SilentSocket silent;
     auto service = engine::MakeHttpRemoteConfigService(
@@ -191,4 +210,39 @@ TEST_F(HttpRemoteConfigTest, DestroyingTheServiceMidFetchDoesNotWaitForTheLimit)
     service.reset();
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
     EXPECT_FALSE(called);  // never delivered: nobody polled
+}
+
+namespace {
+class HttpStartUpTest : public testing_support::EngineTest {
+protected:
+    HttpStartUpTest() { model_testing::ResetModelState(); }
+    ~HttpStartUpTest() override { model_testing::ResetModelState(); }
+};
+}  // namespace
+
+TEST_F(HttpStartUpTest, TheStartUpSequenceAppliesAServedDocumentWithoutBlockingFrames) {
+    DocumentServer server(200, R"({"LEVEL_SHOW_CHALLENGE": 5, "NOT_BACK_TO_MAIN": "x", "SHOW_APP_OPEN": true,
+                                   "LEVEL_TEST_9": "9-alt"})");
+    engine::HttpRemoteConfigOptions options;
+    options.url = server.url();
+    options.timeoutSeconds = 2;
+    engine::RemoteConfigServices::SetService(engine::MakeHttpRemoteConfigService(options));
+    model_testing::LogCapture log;
+    auto* loader = engine::GameObject::Create("RemoteConfig")->AddComponent<hexpop::RemoteConfigLoader>();
+    auto start = std::chrono::steady_clock::now();
+    int frames = 0;
+    while (loader->stage() != hexpop::RemoteConfigLoader::Stage::Applied &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+        RunFrames(1);
+        ++frames;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_EQ(loader->stage(), hexpop::RemoteConfigLoader::Stage::Applied);
+    EXPECT_GT(frames, 1);  // frames went on while the document was on its way
+    EXPECT_EQ(hexpop::RemoteConfig::levelShowChallenge, 5);
+    EXPECT_EQ(hexpop::RemoteConfig::levelBackToMain, 6);  // wrong type: the previous value stays
+    EXPECT_EQ(log.Count("\"NOT_BACK_TO_MAIN\""), 1);
+    EXPECT_TRUE(hexpop::RemoteConfig::showAppOpen);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("SHOW_APP_OPEN"), 1);
+    EXPECT_EQ(hexpop::RemoteConfig::GetTestLevel(9), "9-alt");
 }
