@@ -10,7 +10,7 @@
 namespace {
 
 class Ticker : public engine::Cloneable<Ticker> {
-public:
+  public:
     long frames = 0;
     engine::Routine Forever() {
         for (;;) {
@@ -27,9 +27,15 @@ void BuildScene() {
         Transform& t = go->transform();
         t.set_position({static_cast<float>(i % 40), static_cast<float>(i / 40), 0});
         switch (i % 4) {
-            case 0: DOMove(t, t.position() + Vec3{1, 2, 0}, 0.7f).SetLoops(-1, LoopType::Yoyo); break;
-            case 1: DOScale(t, 1.3f, 0.4f).SetEase(Ease::OutBack).SetLoops(-1, LoopType::Yoyo); break;
-            case 2: DORotate(t, 360, 1.1f).SetEase(Ease::Linear).SetLoops(-1); break;
+            case 0:
+                DOMove(t, t.position() + Vec3{1, 2, 0}, 0.7f).SetLoops(-1, LoopType::Yoyo);
+                break;
+            case 1:
+                DOScale(t, 1.3f, 0.4f).SetEase(Ease::OutBack).SetLoops(-1, LoopType::Yoyo);
+                break;
+            case 2:
+                DORotate(t, 360, 1.1f).SetEase(Ease::Linear).SetLoops(-1);
+                break;
             default: {
                 TweenRef seq = DOTween::Sequence();
                 seq.Append(DOLocalMoveY(t, 3, 0.3f)).AppendCallback([] {}).SetLoops(-1, LoopType::Restart);

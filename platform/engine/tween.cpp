@@ -24,7 +24,8 @@ double ValidSeconds(float seconds, const char* what) {
 /// False (with a warning) for settings that would move a child on its sequence's timeline.
 bool TimingEditable(const Tween& t, const char* what) {
     if (t.parent) {
-        Debug::LogWarning(std::string("tween: ") + what + " of a tween inside a sequence is fixed when it joins");
+        Debug::LogWarning(std::string("tween: a tween inside a sequence is played by it; ") + what +
+                          " ignored");
         return false;
     }
     return true;
@@ -52,7 +53,7 @@ TweenRef& TweenRef::SetEase(Ease ease, float overshoot) {
 
 TweenRef& TweenRef::SetDelay(float seconds) {
     Tween* t = get();
-    if (!t || !TimingEditable(*t, "the delay")) return *this;
+    if (!t || !TimingEditable(*t, "its delay")) return *this;
     if (t->started) {
         Debug::LogWarning("tween: the delay of a tween that has started cannot change");
         return *this;
@@ -63,7 +64,7 @@ TweenRef& TweenRef::SetDelay(float seconds) {
 
 TweenRef& TweenRef::SetLoops(int loops, LoopType type) {
     Tween* t = get();
-    if (!t || !TimingEditable(*t, "the loops")) return *this;
+    if (!t || !TimingEditable(*t, "its loops")) return *this;
     t->loops = loops == 0 ? 1 : (loops < 0 ? -1 : loops);
     t->loopType = type;
     return *this;
@@ -72,8 +73,10 @@ TweenRef& TweenRef::SetLoops(int loops, LoopType type) {
 TweenRef& TweenRef::SetRelative(bool relative) {
     Tween* t = get();
     if (!t) return *this;
-    if (t->started) Debug::LogWarning("tween: SetRelative after the start values were taken has no effect");
-    else t->relative = relative;
+    if (t->started)
+        Debug::LogWarning("tween: SetRelative after the start values were taken has no effect");
+    else
+        t->relative = relative;
     return *this;
 }
 
@@ -127,8 +130,10 @@ void TweenRef::set_timeScale(float scale) {
 void TweenRef::Kill(bool complete) {
     Tween* t = get();
     if (!t) return;
-    if (complete) TweenManager::Current().KillCompleting(*t);
-    else TweenManager::Current().Kill(*t);
+    if (complete)
+        TweenManager::Current().KillCompleting(*t);
+    else
+        TweenManager::Current().Kill(*t);
 }
 
 void TweenRef::Complete() {
@@ -137,12 +142,12 @@ void TweenRef::Complete() {
 
 void TweenRef::Pause() {
     Tween* t = get();
-    if (t && TimingEditable(*t, "pausing")) t->paused = true;
+    if (t && TimingEditable(*t, "Pause")) t->paused = true;
 }
 
 void TweenRef::Play() {
     Tween* t = get();
-    if (t && TimingEditable(*t, "playing")) t->paused = false;
+    if (t && TimingEditable(*t, "Play")) t->paused = false;
 }
 
 void TweenRef::Rewind() {
@@ -302,7 +307,8 @@ TweenRef ValueTween(std::function<T()> getter, std::function<void(T)> setter, T 
         Debug::LogError("tween: DOTween::To needs both a getter and a setter");
         return {};
     }
-    return StartTweener(std::make_unique<ValueDriver<T>>(std::move(getter), std::move(setter), end), duration);
+    return StartTweener(std::make_unique<ValueDriver<T>>(std::move(getter), std::move(setter), end),
+                        duration);
 }
 }  // namespace
 

@@ -13,7 +13,7 @@ namespace engine {
 
 /// What a tweener animates: reads its start values once, then writes the value for a progress.
 class TweenDriver {
-public:
+  public:
     virtual ~TweenDriver() = default;
     /// Reads the start values; with `relative` the ends are offsets from them.
     virtual void Capture(bool relative) = 0;
@@ -23,7 +23,7 @@ public:
 };
 
 class Tween {
-public:
+  public:
     virtual ~Tween() = default;
 
     virtual bool isSequence() const { return false; }
@@ -68,14 +68,14 @@ public:
     enum class Pending { None, Complete, Rewind, Restart } pending = Pending::None;
     int busy = 0;
 
-protected:
+  protected:
     /// Shows loop `loop` at `pos` seconds into it (pos = duration at its end).
     virtual void Render(int loop, double pos);
     virtual void Startup();
     virtual void RenderStartValues();
     bool yoyoBackward(int loop) const { return loopType == LoopType::Yoyo && loop % 2 == 1; }
 
-private:
+  private:
     void GotoNow(double total, bool forceEnd);
     void Fire(std::function<void()>& callback);
 };

@@ -39,7 +39,9 @@ Vec3 PathDriver::PointOnSegment(std::size_t s, float u) const {
     const Vec3 p0 = s > 0 ? points_[s - 1] : p1;
     const Vec3 p3 = s + 2 < points_.size() ? points_[s + 2] : p2;
     const float u2 = u * u, u3 = u2 * u;
-    return (p1 * 2 + (p2 - p0) * u + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * u2 + (p1 * 3 - p0 - p2 * 3 + p3) * u3) * 0.5f;
+    return (p1 * 2 + (p2 - p0) * u + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * u2 +
+            (p1 * 3 - p0 - p2 * 3 + p3) * u3) *
+           0.5f;
 }
 
 Vec3 PathDriver::PointAt(float fraction) const {

@@ -26,7 +26,7 @@ inline Color Times(Color a, float s) { return {a.r * s, a.g * s, a.b * s, a.a * 
 /// From the start value to `end` (an offset when relative); lands on the end exactly.
 template <typename T>
 class ValueDriver final : public TweenDriver {
-public:
+  public:
     ValueDriver(std::function<T()> get, std::function<void(T)> set, T end)
         : get_(std::move(get)), set_(std::move(set)), endArg_(end) {}
     void Capture(bool relative) override {
@@ -42,7 +42,7 @@ public:
         set_(Sum(start_, Times(change_, e + static_cast<float>(increments))));
     }
 
-private:
+  private:
     std::function<T()> get_;
     std::function<void(T)> set_;
     T endArg_;
@@ -53,9 +53,12 @@ private:
 /// against the punch are scaled by `elasticity` (0..1).
 template <typename T>
 class PunchDriver final : public TweenDriver {
-public:
+  public:
     PunchDriver(std::function<T()> get, std::function<void(T)> set, T punch, int vibrato, float elasticity)
-        : get_(std::move(get)), set_(std::move(set)), punch_(punch), swings_(vibrato < 1 ? 1 : vibrato),
+        : get_(std::move(get)),
+          set_(std::move(set)),
+          punch_(punch),
+          swings_(vibrato < 1 ? 1 : vibrato),
           elasticity_(mathf::Clamp01(elasticity)) {}
     void Capture(bool) override { start_ = get_(); }
     void Render(float e, int) override {
@@ -65,7 +68,7 @@ public:
         set_(tween_values::Sum(start_, tween_values::Times(punch_, (1 - p) * wave)));
     }
 
-private:
+  private:
     std::function<T()> get_;
     std::function<void(T)> set_;
     T punch_;
@@ -77,13 +80,13 @@ private:
 /// Along waypoints from the start position, at an even speed (Catmull-Rom: a smooth curve
 /// through every waypoint).
 class PathDriver final : public TweenDriver {
-public:
+  public:
     PathDriver(std::function<Vec3()> get, std::function<void(Vec3)> set, std::vector<Vec3> waypoints,
                PathType type);
     void Capture(bool relative) override;
     void Render(float e, int increments) override;
 
-private:
+  private:
     Vec3 PointOnSegment(std::size_t segment, float u) const;
     Vec3 PointAt(float distanceFraction) const;
 
@@ -91,24 +94,28 @@ private:
     std::function<void(Vec3)> set_;
     std::vector<Vec3> waypoints_;
     PathType type_;
-    std::vector<Vec3> points_;      ///< start, then the waypoints
-    std::vector<float> lengths_;    ///< cumulative length at each sample
-    std::vector<float> sampleU_;    ///< segment + local parameter of each sample
+    std::vector<Vec3> points_;    ///< start, then the waypoints
+    std::vector<float> lengths_;  ///< cumulative length at each sample
+    std::vector<float> sampleU_;  ///< segment + local parameter of each sample
     float total_ = 0;
 };
 
 /// Towards `end` in hops of `power` above the straight line; the ease drives the whole move.
 class JumpDriver final : public TweenDriver {
-public:
+  public:
     JumpDriver(std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end, float power, int jumps)
-        : get_(std::move(get)), set_(std::move(set)), endArg_(end), power_(power), jumps_(jumps < 1 ? 1 : jumps) {}
+        : get_(std::move(get)),
+          set_(std::move(set)),
+          endArg_(end),
+          power_(power),
+          jumps_(jumps < 1 ? 1 : jumps) {}
     void Capture(bool relative) override {
         start_ = get_();
         end_ = relative ? start_ + endArg_ : endArg_;
     }
     void Render(float e, int increments) override;
 
-private:
+  private:
     std::function<Vec3()> get_;
     std::function<void(Vec3)> set_;
     Vec3 endArg_;

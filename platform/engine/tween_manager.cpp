@@ -46,8 +46,10 @@ void TweenManager::RunPending(Tween& t) {
     while (!t.killed && t.busy == 0 && t.pending != Tween::Pending::None) {
         const Tween::Pending op = t.pending;
         t.pending = Tween::Pending::None;
-        if (op == Tween::Pending::Complete) Complete(t);
-        else Rewind(t, op == Tween::Pending::Restart);
+        if (op == Tween::Pending::Complete)
+            Complete(t);
+        else
+            Rewind(t, op == Tween::Pending::Restart);
     }
 }
 
@@ -174,8 +176,10 @@ int TweenManager::KillTarget(Handle object, bool complete) {
     for (Handle h : tweens) {
         Tween* t = Find(h);
         if (!t || t->target != object) continue;
-        if (complete) KillCompleting(*t);
-        else Kill(*t);
+        if (complete)
+            KillCompleting(*t);
+        else
+            Kill(*t);
         ++killed;
     }
     return killed;
@@ -189,8 +193,10 @@ int TweenManager::KillAll(bool complete) {
     for (Handle h : top) {
         Tween* t = Find(h);
         if (!t) continue;
-        if (complete) KillCompleting(*t);
-        else Kill(*t);
+        if (complete)
+            KillCompleting(*t);
+        else
+            Kill(*t);
         ++killed;
     }
     return killed;

@@ -18,7 +18,7 @@
 namespace engine {
 
 class TweenManager final : public EngineSystem {
-public:
+  public:
     /// The manager of the current engine.
     static TweenManager& Current();
 
@@ -59,7 +59,7 @@ public:
     /// Tweens alive, nested ones included.
     int LiveCount() const;
 
-private:
+  private:
     void Advance(Tween& t, double dt);
     /// Goto, then whatever the tween's callbacks asked of it meanwhile.
     void Play(Tween& t, double total, bool forceEnd);

@@ -6,9 +6,7 @@
 
 namespace engine {
 
-double Sequence::SpanOf(const Tween& tween) {
-    return tween.duration * std::max(1, tween.loops);
-}
+double Sequence::SpanOf(const Tween& tween) { return tween.duration * std::max(1, tween.loops); }
 
 void Sequence::Insert(Item item, bool front) {
     auto at = front ? std::lower_bound(items_.begin(), items_.end(), item.at,

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Sequence final : public Tween {
-public:
+  public:
     struct Item {
         double at = 0;    ///< timeline start (a child's own delay included)
         double span = 0;  ///< length on the timeline (0 for callbacks)
@@ -33,12 +33,12 @@ public:
 
     double lastInsert = 0;  ///< where the last added tween was placed (Join starts there)
 
-protected:
+  protected:
     void Startup() override {}
     void Render(int loop, double pos) override;
     void RenderStartValues() override;
 
-private:
+  private:
     double TimelineAt(int loop, double pos) const;
     /// Plays the timeline from `from` to `to`; forwards fires the callbacks passed, backwards
     /// only puts children back. from = -1: nothing of this loop has been shown yet.

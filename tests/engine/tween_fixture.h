@@ -12,9 +12,10 @@
 #include "tests/support/support.h"
 
 class TweenTest : public testing_support::EngineTest {
-protected:
+  protected:
     TweenTest() {
-        engine::Debug::SetSink([this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
+        engine::Debug::SetSink(
+            [this](engine::LogLevel, std::string_view line) { logLines.emplace_back(line); });
         object = engine::GameObject::Create("ball");
     }
     ~TweenTest() override { engine::Debug::SetSink({}); }

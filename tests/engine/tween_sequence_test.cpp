@@ -33,7 +33,8 @@ TEST_F(TweenTest, PrependShiftsWhatIsThereAndJoinFollowsTheLastPlacedTween) {
         .InsertCallback(0.2f, Note("first"));
     EXPECT_FLOAT_EQ(seq.Duration(), 1);
     RunSeconds(1);
-    EXPECT_EQ(events, (std::vector<std::string>{"first@12", "y@15", "joined y@15", "second at 0.25@15", "x@30"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"first@12", "y@15", "joined y@15", "second at 0.25@15", "x@30"}));
 }
 
 TEST_F(TweenTest, SequencedTweensTakeTheirStartValuesWhenReached) {

@@ -19,26 +19,55 @@ TEST_F(TweenTest, EveryShortcutLandsExactlyOnItsEndValue) {
         std::function<void(Transform&)> check;
     };
     const Case cases[] = {
-        {"DOMove", [](Transform& t) { return DOMove(t, {1, 2, 3}, 0.3f); },
-         [](Transform& t) { EXPECT_LT(Vec3::Distance(t.position(), {1, 2, 3}), 1e-5f); }},
+        {"DOMove",
+         [](Transform& t) {
+             return DOMove(t, {1, 2, 3}, 0.3f);
+         },
+         [](Transform& t) {
+             EXPECT_LT(Vec3::Distance(t.position(), {1, 2, 3}), 1e-5f);
+         }},
         {"DOMoveX", [](Transform& t) { return DOMoveX(t, 4, 0.3f); },
-         [](Transform& t) { EXPECT_NEAR(t.position().x, 4, 1e-5f); EXPECT_NEAR(t.position().y, 4.33013f, 1e-4f); }},
+         [](Transform& t) {
+             EXPECT_NEAR(t.position().x, 4, 1e-5f);
+             EXPECT_NEAR(t.position().y, 4.33013f, 1e-4f);
+         }},
         {"DOMoveY", [](Transform& t) { return DOMoveY(t, -4, 0.3f); },
-         [](Transform& t) { EXPECT_NEAR(t.position().y, -4, 1e-5f); EXPECT_NEAR(t.position().x, 7.5f, 1e-4f); }},
-        {"DOLocalMove", [](Transform& t) { return DOLocalMove(t, {1, 2, 0}, 0.3f); },
+         [](Transform& t) {
+             EXPECT_NEAR(t.position().y, -4, 1e-5f);
+             EXPECT_NEAR(t.position().x, 7.5f, 1e-4f);
+         }},
+        {"DOLocalMove",
+         [](Transform& t) {
+             return DOLocalMove(t, {1, 2, 0}, 0.3f);
+         },
          [](Transform& t) { EXPECT_EQ(t.localPosition(), Vec3(1, 2, 0)); }},
         {"DOLocalMoveX", [](Transform& t) { return DOLocalMoveX(t, 7, 0.3f); },
          [](Transform& t) { EXPECT_EQ(t.localPosition(), Vec3(7, 5, 0)); }},
         {"DOLocalMoveY", [](Transform& t) { return DOLocalMoveY(t, 7, 0.3f); },
          [](Transform& t) { EXPECT_EQ(t.localPosition(), Vec3(0, 7, 0)); }},
-        {"DOPath", [](Transform& t) { return DOPath(t, {{12, 0, 0}, {12, 3, 0}}, 0.3f); },
-         [](Transform& t) { EXPECT_LT(Vec3::Distance(t.position(), {12, 3, 0}), 1e-5f); }},
+        {"DOPath",
+         [](Transform& t) {
+             return DOPath(t, {{12, 0, 0}, {12, 3, 0}}, 0.3f);
+         },
+         [](Transform& t) {
+             EXPECT_LT(Vec3::Distance(t.position(), {12, 3, 0}), 1e-5f);
+         }},
         {"DOLocalPath CatmullRom",
-         [](Transform& t) { return DOLocalPath(t, {{1, 1, 0}, {2, 0, 0}, {3, 3, 0}}, 0.3f, PathType::CatmullRom); },
+         [](Transform& t) {
+             return DOLocalPath(t, {{1, 1, 0}, {2, 0, 0}, {3, 3, 0}}, 0.3f, PathType::CatmullRom);
+         },
          [](Transform& t) { EXPECT_EQ(t.localPosition(), Vec3(3, 3, 0)); }},
-        {"DOJump", [](Transform& t) { return DOJump(t, {20, 1, 0}, 2, 3, 0.3f); },
-         [](Transform& t) { EXPECT_LT(Vec3::Distance(t.position(), {20, 1, 0}), 1e-5f); }},
-        {"DOLocalJump", [](Transform& t) { return DOLocalJump(t, {2, 1, 0}, -1, 1, 0.3f); },
+        {"DOJump",
+         [](Transform& t) {
+             return DOJump(t, {20, 1, 0}, 2, 3, 0.3f);
+         },
+         [](Transform& t) {
+             EXPECT_LT(Vec3::Distance(t.position(), {20, 1, 0}), 1e-5f);
+         }},
+        {"DOLocalJump",
+         [](Transform& t) {
+             return DOLocalJump(t, {2, 1, 0}, -1, 1, 0.3f);
+         },
          [](Transform& t) { EXPECT_EQ(t.localPosition(), Vec3(2, 1, 0)); }},
         {"DOScale", [](Transform& t) { return DOScale(t, Vec3(2, 3, 1), 0.3f); },
          [](Transform& t) { EXPECT_EQ(t.localScale(), Vec3(2, 3, 1)); }},
@@ -47,7 +76,10 @@ TEST_F(TweenTest, EveryShortcutLandsExactlyOnItsEndValue) {
         {"DOScaleX", [](Transform& t) { return DOScaleX(t, 0.3f, 0.3f); },
          [](Transform& t) { EXPECT_EQ(t.localScale(), Vec3(0.3f, 1, 1)); }},
         {"DORotate", [](Transform& t) { return DORotate(t, 90, 0.3f); },
-         [](Transform& t) { EXPECT_NEAR(t.rotation(), 90, 1e-4f); EXPECT_NEAR(t.localRotation(), 60, 1e-4f); }},
+         [](Transform& t) {
+             EXPECT_NEAR(t.rotation(), 90, 1e-4f);
+             EXPECT_NEAR(t.localRotation(), 60, 1e-4f);
+         }},
         {"DOLocalRotate", [](Transform& t) { return DOLocalRotate(t, -400, 0.3f); },
          [](Transform& t) { EXPECT_EQ(t.localRotation(), -400); }},
     };
@@ -66,7 +98,8 @@ TEST_F(TweenTest, GenericValuesReachTheirEnds) {
     Vec3 v{1, 1, 1};
     Color c = Color::White();
     DOTween::To([&] { return v; }, [&](Vec3 x) { v = x; }, Vec3(0.1f, 0.7f, -3), 0.5f);
-    DOTween::To([&] { return c; }, [&](Color x) { c = x; }, Color(0.3f, 0.2f, 0.1f, 0), 0.5f).SetEase(Ease::InElastic);
+    DOTween::To([&] { return c; }, [&](Color x) { c = x; }, Color(0.3f, 0.2f, 0.1f, 0), 0.5f)
+        .SetEase(Ease::InElastic);
     Value(0.9f, 0.5f);
     RunSeconds(0.5f);
     EXPECT_EQ(v, Vec3(0.1f, 0.7f, -3));
@@ -140,7 +173,8 @@ TEST_F(TweenTest, EndlessLoopsKeepPlayingUntilKilled) {
 TEST_F(TweenTest, ZeroDurationCompletesOnItsFirstUpdate) {
     TweenRef tween = Value(3, 0).OnComplete(Note("done"));
     float other = 0;
-    TweenRef negative = DOTween::To([&] { return other; }, [&](float x) { other = x; }, 5, -1).SetDelay(1.f / 60);
+    TweenRef negative =
+        DOTween::To([&] { return other; }, [&](float x) { other = x; }, 5, -1).SetDelay(1.f / 60);
     EXPECT_TRUE(tween.IsActive()) << "nothing happens before the frame";
     RunFrames(1);
     EXPECT_EQ(events, std::vector<std::string>{"done@1"});
@@ -209,7 +243,8 @@ TEST_F(TweenTest, OwnSpeedScalesItsTimeAndCanItselfBeTweened) {
     EXPECT_FALSE(fast.IsActive()) << "speed 2 finishes a 1 s tween in 30 frames";
 
     TweenRef slowing = Value(10, 100).SetEase(Ease::Linear);
-    DOTween::To([=] { return slowing.timeScale(); }, [=](float s) mutable { slowing.set_timeScale(s); }, 0, 0.5f)
+    DOTween::To([=] { return slowing.timeScale(); }, [=](float s) mutable { slowing.set_timeScale(s); }, 0,
+                0.5f)
         .SetEase(Ease::Linear);
     RunSeconds(2);
     EXPECT_EQ(slowing.timeScale(), 0);
@@ -245,9 +280,11 @@ TEST_F(TweenTest, DestroyingTheTargetKillsItsTweensSilently) {
 TEST_F(TweenTest, CallbacksMayKillTheirOwnTweenAndMakeNewOnes) {
     bool completed = false;
     TweenRef self;
-    self = Value(1, 1).OnUpdate([&] {
-        if (value > 0.5f) self.Kill();
-    }).OnComplete([&] { completed = true; });
+    self = Value(1, 1)
+               .OnUpdate([&] {
+                   if (value > 0.5f) self.Kill();
+               })
+               .OnComplete([&] { completed = true; });
     float later = 0;
     TweenRef made;
     Value(0, 0.1f).SetTarget(object).OnComplete([&] {
@@ -345,7 +382,9 @@ TEST_F(TweenTest, PathsStartWhereTheObjectIsAndMoveAtAnEvenSpeed) {
 }
 
 TEST_F(TweenTest, BadInputIsReportedAndHarmless) {
-    EXPECT_FALSE(DOTween::To(std::function<float()>{}, [](float) {}, 1, 1).IsActive());
+    EXPECT_FALSE(DOTween::To(
+                     std::function<float()>{}, [](float) {}, 1, 1)
+                     .IsActive());
     Destroy(object);
     RunFrames(1);
     GameObject* gone = GameObject::Create("soon gone");
