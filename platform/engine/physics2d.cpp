@@ -108,8 +108,14 @@ bool ColliderShape::OverlapsCircle(Vec2 c, float r) const {
 
 // --- colliders ---
 
-void Collider2D::OnEnable() { PhysicsWorld::Current().Add(*this); }
-void Collider2D::OnDisable() { PhysicsWorld::Current().Remove(*this); }
+void Collider2D::OnEnable() {
+    PhysicsWorld::Current().Add(*this);
+    transform().AddCollidersBelow(1);
+}
+void Collider2D::OnDisable() {
+    PhysicsWorld::Current().Remove(*this);
+    transform().AddCollidersBelow(-1);
+}
 
 ColliderShape CircleCollider2D::WorldShape() const {
     Affine m = transform().localToWorld();

@@ -67,13 +67,18 @@ Vec3 Transform::position() const {
 
 void Transform::set_position(Vec3 world) {
     localPosition_ = parent_ ? parent_->localToWorld().Inverse().Apply(world) : world;
-    ++changeStamp_;
+    Touched();
 }
 
 float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
 
 void Transform::set_rotation(float degrees) {
     localRotation_ = parent_ ? degrees - parent_->rotation() : degrees;
+    Touched();
+}
+
+void Transform::AddCollidersBelow(int delta) {
+    for (Transform* t = this; t; t = t->parent_) t->collidersBelow_ += delta;
     ++changeStamp_;
 }
 
@@ -93,8 +98,10 @@ void Transform::Detach() {
     if (!parent_) return;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    if (collidersBelow_ > 0)
+        for (Transform* t = parent_; t; t = t->parent_) t->collidersBelow_ -= collidersBelow_;
     parent_ = nullptr;
-    ++changeStamp_;
+    Touched();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -106,7 +113,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Vec3 worldScale = lossyScale();
     Detach();
     parent_ = parent;
-    ++changeStamp_;
+    if (collidersBelow_ > 0)
+        for (Transform* t = parent_; t; t = t->parent_) t->collidersBelow_ += collidersBelow_;
+    Touched();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         set_position(worldPos);

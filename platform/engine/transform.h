@@ -32,11 +32,11 @@ public:
     GameObject& gameObject() const { return gameObject_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void set_localPosition(Vec3 p) { localPosition_ = p; ++changeStamp_; }
+    void set_localPosition(Vec3 p) { localPosition_ = p; Touched(); }
     float localRotation() const { return localRotation_; }  ///< degrees about z
-    void set_localRotation(float degrees) { localRotation_ = degrees; ++changeStamp_; }
+    void set_localRotation(float degrees) { localRotation_ = degrees; Touched(); }
     Vec3 localScale() const { return localScale_; }
-    void set_localScale(Vec3 s) { localScale_ = s; ++changeStamp_; }
+    void set_localScale(Vec3 s) { localScale_ = s; Touched(); }
 
     Vec3 position() const;
     void set_position(Vec3 world);
@@ -66,9 +66,12 @@ public:
     bool IsChildOf(const Transform& ancestor) const;
     Transform& root();
 
-    /// Grows with every change of any transform's local values or parent; caches of world values
-    /// (the ray-cast broad phase) compare it to know that nothing moved.
+    /// Grows with every change of a transform that moves a registered collider (its own values,
+    /// an ancestor's, or its parent); the ray-cast broad phase compares it to know that nothing
+    /// moved. Transforms with no collider at or below them (aim dots, UI) leave it alone.
     static std::uint64_t changeStamp() { return changeStamp_; }
+    /// Colliders registered on this object and below (kept by the physics world).
+    void AddCollidersBelow(int delta);
 
 private:
     friend class GameObject;
@@ -81,7 +84,11 @@ private:
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
+    int collidersBelow_ = 0;
     static inline std::uint64_t changeStamp_ = 0;
+    void Touched() {
+        if (collidersBelow_ > 0) ++changeStamp_;
+    }
 };
 
 }  // namespace engine
