@@ -1,0 +1,65 @@
+#include "board/beam_object.h"
+
+#include "board/ball_object.h"
+#include "board/board_sound.h"
+#include "board/booster_range.h"
+#include "board/game_constant.h"
+#include "level/game_controller.h"
+#include "model/main_model.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/physics2d.h"
+
+namespace hexpop {
+
+namespace {
+constexpr int kQuestBeamShots = 7;  // this quest kind counts beam shots, not bubbles
+}
+
+void BeamObject::OnEnable() { ballObj = GetComponent<BallObject>(); }
+
+std::vector<TilePtr> BeamObject::BlastRange(engine::Vec2 start, engine::Vec2 dir) {
+    MainModel::totalQuestProgressCount = 0;
+    finalBurstRange.clear();
+    startPos = start;
+    direction = dir;
+    const TileGrid* grid = ballObj ? &ballObj->tiles() : nullptr;
+    for (const engine::RaycastHit2D& hit : engine::Physics2D::RaycastAll(start, dir, kBeamLength)) {
+        engine::GameObject* g = hit.gameObject();
+        if (!g || g->name() != kLevelBallName) break;  // a wall or the ceiling
+        BallObject* b = g->GetComponent<BallObject>();
+        if (!b || b->IsPhasedOutGhost() || !grid) continue;
+        AddUnique(finalBurstRange, CellAt(*grid, b->x, b->y));
+    }
+    if (finalBurstRange.empty()) GameController::ClearGridLayout();
+    if (MainModel::playerQuestType != kQuestBeamShots)
+        MainModel::totalQuestProgressCount = CountQuestBubbles(finalBurstRange);
+    return finalBurstRange;
+}
+
+void BeamObject::OnShoot(int score) {
+    BoardSound::Play(GameConstant::AUDIO_BUBBLE_BEAM);
+    if (engine::GameObject* glow = gameObject().FindChild("Glow")) {
+        glow->transform().SetParent(transform().parent());
+        glow->transform().set_position(engine::Vec3(startPos, 0));
+        glow->transform().set_up(direction);
+        glow->SetActive(true);
+        engine::Destroy(glow, 2.f);
+    }
+    engine::Destroy(&gameObject());
+    if (ballObj) {
+        ballObj->m_removed = true;
+        ballObj->m_popped = true;
+        ballObj->DoSnap(score, -1);
+        GameController::UpdateScore(score);
+    }
+    int quest = 0;
+    for (const TilePtr& cell : finalBurstRange) {
+        BallObject* b = cell ? cell->GetBallObj() : nullptr;
+        if (!b || b == ballObj || b->IsBoosterImmune()) continue;
+        if (b->colorIndex == MainModel::playerQuestType) ++quest;
+        BoosterHit(*b, score);
+    }
+    if (MainModel::playerQuestType != kQuestBeamShots) MainModel::totalQuestProgressCount = quest;
+}
+
+}  // namespace hexpop

@@ -1,0 +1,21 @@
+#pragma once
+// Builds the board's frame in the level scene: the board object with its HexGridLayout, the
+// ceiling "top" under it and the two side walls tagged "map-border".
+
+namespace engine {
+class GameObject;
+}
+
+namespace hexpop {
+
+struct BoardFrame {
+    engine::GameObject* board = nullptr;  ///< carries HexGridLayout; parent of the cells
+    engine::GameObject* ceiling = nullptr;
+    engine::GameObject* leftWall = nullptr;
+    engine::GameObject* rightWall = nullptr;
+};
+
+/// Creates the frame; the board loads its level when it becomes active.
+BoardFrame CreateBoardFrame();
+
+}  // namespace hexpop

@@ -1,0 +1,138 @@
+// The board searches of MainModel: neighbour arithmetic, colour clusters, the remaining-colour
+// list and level texts.
+
+#include <algorithm>
+#include <vector>
+
+#include "board/ball_object.h"
+#include "level/game_controller.h"
+#include "model/main_model.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/resources.h"
+
+namespace hexpop {
+
+MainModel::GridPoint MainModel::NeighbourInDirection(int x, int y, int direction) {
+    const int p = ((y % 2) + 2) % 2;  // 1 on odd rows (negative rows too)
+    switch (direction) {
+    case 1: return {x - 1, y};
+    case 2: return {x + p, y + 1};
+    case 3: return {x + p - 1, y + 1};
+    case 4: return {x + p, y - 1};
+    case 5: return {x + p - 1, y - 1};
+    default: return direction > 5 ? GridPoint{x + p - 1, y - 1} : GridPoint{x + 1, y};
+    }
+}
+
+namespace {
+
+BallObject* BallOf(engine::GameObject* g) { return g ? g->GetComponent<BallObject>() : nullptr; }
+
+/// Walks b's neighbours: unprocessed bubbles go to the pending queue, marked processed;
+/// phased-out ghosts are marked and skipped by colour searches.
+void Spread(BallObject& b, bool matchColor, std::deque<engine::GameObject*>& pending) {
+    for (const TilePtr& tile : b.m_neighborList) {
+        BallObject* n = tile ? tile->GetBallObj() : nullptr;
+        if (!n) continue;
+        if (matchColor && n->IsPhasedOutGhost()) {
+            n->m_processed = true;
+            continue;
+        }
+        if (n->m_processed) continue;
+        pending.push_back(&n->gameObject());
+        n->m_processed = true;
+    }
+}
+
+}  // namespace
+
+std::deque<engine::GameObject*> MainModel::FindCluster(engine::GameObject* obj, bool matchColor, bool reset,
+                                                       bool skip, bool& forceFall) {
+    forceFall = false;
+    std::deque<engine::GameObject*> result;
+    BallObject* s = BallOf(obj);
+    if (!s) return result;
+    if (reset) GameController::ResetGridProperties();
+
+    std::deque<engine::GameObject*> pending{obj};
+    s->m_processed = true;
+    const engine::Color target = s->color;
+    // Objects added by the soap rule; only these can reach the result twice.
+    std::vector<engine::GameObject*> soapAdded;
+    auto inSoapAdded = [&](engine::GameObject* g) {
+        return std::find(soapAdded.begin(), soapAdded.end(), g) != soapAdded.end();
+    };
+
+    if (matchColor) {
+        std::vector<BallObject*> soaps;
+        for (const TilePtr& tile : s->m_neighborList) {
+            BallObject* n = tile ? tile->GetBallObj() : nullptr;
+            if (!n || n->m_removed || !n->m_isBubbleSoap) continue;
+            if (inSoapAdded(&n->gameObject())) continue;
+            n->m_processed = true;
+            result.push_back(&n->gameObject());
+            soapAdded.push_back(&n->gameObject());
+            soaps.push_back(n);
+            forceFall = true;
+        }
+        for (BallObject* soap : soaps)
+            for (const TilePtr& tile : soap->m_neighborList) {
+                BallObject* n = tile ? tile->GetBallObj() : nullptr;
+                if (!n || n->m_removed || inSoapAdded(&n->gameObject())) continue;
+                result.push_back(&n->gameObject());
+                soapAdded.push_back(&n->gameObject());
+            }
+    }
+
+    while (!pending.empty()) {
+        engine::GameObject* g = pending.front();
+        pending.pop_front();
+        BallObject* b = BallOf(g);
+        if (!b) continue;
+        if (skip && b->m_removed) continue;
+        if (matchColor && !b->MatchesColor(target)) continue;
+        if (!inSoapAdded(g)) result.push_back(g);
+        Spread(*b, matchColor, pending);
+    }
+    for (engine::GameObject* g : result)
+        if (BallObject* b = BallOf(g)) b->m_processed = true;
+    return result;
+}
+
+std::deque<engine::GameObject*> MainModel::FindClusterForGhost(engine::GameObject* ghostObj,
+                                                               engine::GameObject* bulletObj, bool matchColor,
+                                                               bool reset, bool skip) {
+    std::deque<engine::GameObject*> result;
+    BallObject* ghost = BallOf(ghostObj);
+    BallObject* bullet = BallOf(bulletObj);
+    if (!ghost || !bullet) return result;
+    if (reset) GameController::ResetGridProperties();
+    std::deque<engine::GameObject*> pending{ghostObj};
+    ghost->m_processed = true;
+    const engine::Color target = bullet->color;
+    bool force = ghost->IsPhasedOutGhost();
+    while (!pending.empty()) {
+        engine::GameObject* g = pending.front();
+        pending.pop_front();
+        BallObject* b = BallOf(g);
+        if (!b) continue;
+        const bool accepted = (!skip || !b->m_removed) && (force || !matchColor || b->MatchesColor(target));
+        if (!accepted) continue;
+        // The bullet takes the ghost's place in the cluster.
+        result.push_back(g == ghostObj ? bulletObj : g);
+        Spread(*b, matchColor, pending);
+        force = false;
+    }
+    return result;
+}
+
+void MainModel::UpdateRemainPoolColor(int color) {
+    if (std::find(remainPoolColor.begin(), remainPoolColor.end(), color) == remainPoolColor.end())
+        remainPoolColor.push_back(color);
+}
+
+std::optional<std::string> MainModel::GetLevelTextAssests(const std::string& level) {
+    return engine::Resources::LoadText("Levels/level-" + level);
+}
+
+}  // namespace hexpop

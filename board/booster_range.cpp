@@ -1,0 +1,51 @@
+#include "board/booster_range.h"
+
+#include <algorithm>
+
+#include "board/ball_object.h"
+#include "level/game_controller.h"
+#include "model/main_model.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/tween.h"
+
+namespace hexpop {
+
+TilePtr CellAt(const TileGrid& grid, int x, int y) {
+    if (y < 0 || y >= static_cast<int>(grid.size())) return nullptr;
+    const TileRow& row = grid[y];
+    if (x < 0 || x >= static_cast<int>(row.size())) return nullptr;
+    return row[x];
+}
+
+std::vector<TilePtr> GridNeighbours(const TileGrid& grid, int x, int y) {
+    std::vector<TilePtr> out;
+    for (int d = 0; d < 6; ++d) {
+        auto p = MainModel::NeighbourInDirection(x, y, d);
+        if (TilePtr t = CellAt(grid, p.x, p.y)) out.push_back(t);
+    }
+    return out;
+}
+
+int CountQuestBubbles(const std::vector<TilePtr>& cells) {
+    int n = 0;
+    for (const TilePtr& t : cells)
+        if (BallObject* b = t ? t->GetBallObj() : nullptr; b && b->colorIndex == MainModel::playerQuestType) ++n;
+    return n;
+}
+
+void AddUnique(std::vector<TilePtr>& range, const TilePtr& tile) {
+    if (tile && std::find(range.begin(), range.end(), tile) == range.end()) range.push_back(tile);
+}
+
+void BoosterHit(BallObject& b, int score) {
+    if (!b.m_isWood) {
+        b.m_removed = true;
+        b.m_popped = true;
+        b.StartPopSfx(0);
+    }
+    b.DoSnap(score, -1);
+    GameController::UpdateScore(score);
+    if (!b.m_isWood) engine::Destroy(&b.gameObject());
+}
+
+}  // namespace hexpop

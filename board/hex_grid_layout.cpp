@@ -1,0 +1,266 @@
+#include "board/hex_grid_layout.h"
+
+#include <algorithm>
+
+#include "board/assets_controller.h"
+#include "board/ball_object.h"
+#include "board/ball_type.h"
+#include "board/level_parser.h"
+#include "level/game_controller.h"
+#include "model/remote_config.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+#include "platform/engine/sprite_renderer.h"
+#include "services/tracking_manager.h"
+
+namespace hexpop {
+
+GridSize HexGridLayout::hexGridSize;
+TileGrid HexGridLayout::gridLayout;
+float HexGridLayout::tileSize = 0;
+engine::SpritePtr HexGridLayout::tileSprite;
+int HexGridLayout::mapLevel = 0;
+engine::Vec3 HexGridLayout::mapPosistion;
+engine::Ref<engine::GameObject> HexGridLayout::thisTransform;
+float HexGridLayout::width = 0, HexGridLayout::height = 0, HexGridLayout::horizontalDistance = 0,
+      HexGridLayout::verticalDistance = 0, HexGridLayout::xOffset = 0, HexGridLayout::xPosition = 0,
+      HexGridLayout::yPosition = 0;
+bool HexGridLayout::shouldOffset = false;
+
+namespace {
+/// Rows of random colours the empty-level safeguard builds.
+constexpr int kSafeGuardRows = 15;
+bool Contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+}  // namespace
+
+void HexGridLayout::Reset() {
+    hexGridSize = {};
+    gridLayout.clear();
+    tileSize = 0;
+    tileSprite.reset();
+    mapLevel = 0;
+    mapPosistion = {};
+    thisTransform = {};
+    width = height = horizontalDistance = verticalDistance = xOffset = xPosition = yPosition = 0;
+    shouldOffset = false;
+}
+
+void HexGridLayout::OnEnable() {
+    subscriptions_ += GameController::updateHexLayoutEvent.Subscribe([this] { UpdateNeighborsTileGrid(); });
+    subscriptions_ += GameController::resetGridLayoutEvent.Subscribe([this] { resetGridProperties(); });
+    subscriptions_ += GameController::clearGridLayoutEvent.Subscribe([this] { clearGridSprite(); });
+    if (loaded_) return;  // re-enabling keeps the board that is already there
+    AssetsController& assets = ConfigLoader::assets();
+    tileSprite = assets.GetTileSprites();
+    const BallObjectDetail* ordinary = assets.GetBallObjects(0);
+    tileSize = ordinary && ordinary->go ? ordinary->go->transform().localScale().x : 1.f;
+    const engine::Vec3 p = transform().position();
+    mapPosistion = {p.x, p.y - tileSize, 0};
+    thisTransform = &gameObject();
+    gridLayout.clear();
+    assets.SetTilesData(gridLayout, hexGridSize);
+    mapLevel = MainModel::GetMapLevel();
+    loaded_ = true;
+    if (LoadLevelData(mapLevel)) GridLayout();
+}
+
+void HexGridLayout::Start() {
+    if (loadError) {
+        // The level flow sends the player back with this notice instead of a half-built board.
+        GameController::OnLevelLoadFailed(loadError->Message());
+        return;
+    }
+    AddBallGrid();
+    UpdateNeighborsTileGrid();
+}
+
+void HexGridLayout::FailLoad(LevelError error) {
+    engine::Debug::LogError("level did not load: " + error.Message());
+    loadError = std::move(error);
+}
+
+bool HexGridLayout::LoadLevelData(int levelIndex) {
+    CheckTutorialLevel(levelIndex);
+    std::string name = levelOverride.empty() ? RemoteConfig::GetTestLevel(levelIndex) : levelOverride;
+    std::optional<std::string> text = MainModel::GetLevelTextAssests(name);
+    if (!text && levelOverride.empty() && name != std::to_string(levelIndex)) {
+        name = std::to_string(levelIndex);  // a missing test level falls back to the level's own file
+        text = MainModel::GetLevelTextAssests(name);
+    }
+    if (!text) {
+        FailLoad({"level-" + name, 0, "the level file is missing"});
+        return false;
+    }
+    if (!ProcessGameDataFromString(*text, "level-" + name)) return false;
+    if (MainModel::isChallengeLevel)
+        TrackingManager::StartChallengeLevel(MainModel::GetChallengeLevelIndex(levelIndex) + 1);
+    else
+        TrackingManager::StartLevel(levelIndex);
+    return true;
+}
+
+bool HexGridLayout::ProcessGameDataFromString(const std::string& mapText, const std::string& fileName) {
+    std::optional<GridSize> previous;
+    if (hexGridSize.x > 0) previous = hexGridSize;
+    LevelParseResult parsed = ParseLevelText(mapText, fileName, previous);
+    if (!parsed.ok()) {
+        FailLoad(parsed.error());
+        return false;
+    }
+    loadError.reset();
+    const LevelData& level = parsed.level();
+    hexGridSize = {level.columns, level.rowCount};
+    MainModel::bulletPool = level.moveLimit;
+    MainModel::definedBulletColor = level.definedBulletColor;
+    MainModel::levelStar1 = level.stars[0];
+    MainModel::levelStar2 = level.stars[1];
+    MainModel::levelMaxScore = level.stars[2];
+    gridLayout.clear();
+    gridLayout.reserve(level.rowCount);
+    for (int y = 0; y < static_cast<int>(level.rows.size()); ++y) {
+        TileRow row;
+        row.reserve(level.columns);
+        for (int x = 0; x < level.columns; ++x) {
+            const int value = level.rows[y][x];
+            auto tile = std::make_shared<Tile>(x, y, tileSprite, value);
+            if (value == -1) tile->canPlaceTile = false;
+            row.push_back(std::move(tile));
+        }
+        gridLayout.push_back(std::move(row));
+    }
+    generateEmptyTiles();
+    safeGuardLevel(level.emptyCells);
+    return true;
+}
+
+void HexGridLayout::generateEmptyTiles() {
+    for (int y = static_cast<int>(gridLayout.size()); y < hexGridSize.y; ++y) {
+        TileRow row;
+        row.reserve(hexGridSize.x);
+        for (int x = 0; x < hexGridSize.x; ++x) {
+            auto tile = std::make_shared<Tile>(x, y, tileSprite, -1);
+            tile->canPlaceTile = false;
+            row.push_back(std::move(tile));
+        }
+        gridLayout.push_back(std::move(row));
+    }
+}
+
+void HexGridLayout::safeGuardLevel(int count) {
+    if (count < hexGridSize.x * hexGridSize.y) return;
+    for (int y = 0; y < kSafeGuardRows && y < static_cast<int>(gridLayout.size()); ++y)
+        for (int x = 0; x < static_cast<int>(gridLayout[y].size()); ++x) {
+            // The odd-row rule holds here too: that cell would sit on the right wall.
+            if (y % 2 == 1 && x == static_cast<int>(gridLayout[y].size()) - 1) continue;
+            Tile& t = *gridLayout[y][x];
+            t.color = (x == 0 || x == 4 || x == 6) ? engine::Random::Range(6, 9) : 9;
+            t.canPlaceTile = true;
+            if (t.go()) t.go()->set_layer(engine::kIgnoreRaycastLayer);
+        }
+}
+
+engine::Vec2 HexGridLayout::GetTileCoordinate(MainModel::GridPoint c) {
+    const float w = tileSize;
+    width = w;
+    height = 1.2f * w;
+    horizontalDistance = w;
+    verticalDistance = height * 0.75f;
+    shouldOffset = c.y % 2 != 0;
+    xOffset = shouldOffset ? w : 0.5f * w;
+    xPosition = mapPosistion.x + xOffset + horizontalDistance * c.x;
+    yPosition = mapPosistion.y - verticalDistance * c.y;
+    return {xPosition, yPosition};
+}
+
+void HexGridLayout::CheckTutorialLevel(int level) {
+    MainModel::tutorialGameplayLevel = Contains(tutorialGamplayIndex, level);
+    MainModel::newObjLevel = Contains(tutorialObjIndex, level);
+    MainModel::newItemLevel = Contains(tutorialItemIndex, level);
+    MainModel::movesCount = MainModel::newItemLevel ? 0 : -1;
+    MainModel::newProgressItemLevel = Contains(tutorialProgressItemIndex, level);
+}
+
+void HexGridLayout::GridLayout() {
+    for (int y = 0; y < hexGridSize.y && y < static_cast<int>(gridLayout.size()); ++y)
+        for (int x = 0; x < hexGridSize.x && x < static_cast<int>(gridLayout[y].size()); ++x) {
+            engine::GameObject* cell = gridLayout[y][x]->go();
+            if (!cell) continue;
+            cell->transform().SetParent(&transform(), false);
+            cell->transform().set_position(engine::Vec3(GetTileCoordinate({x, y}), 0));
+        }
+    ConfigLoader::assets().SetTilesData(gridLayout, hexGridSize);
+}
+
+void HexGridLayout::AddBallGrid() {
+    const AssetsController& assets = ConfigLoader::assets();
+    for (int y = 0; y < static_cast<int>(gridLayout.size()); ++y)
+        for (int x = 0; x < hexGridSize.x && x < static_cast<int>(gridLayout[y].size()); ++x) {
+            const Tile& tile = *gridLayout[y][x];
+            if (!tile.canPlaceTile || !tile.go()) continue;
+            const BallObjectDetail* detail = assets.GetBallObjects(TemplateIdForKind(tile.color));
+            if (!detail || !detail->go) {
+                engine::Debug::LogWarning("no bubble template for kind " + std::to_string(tile.color));
+                continue;
+            }
+            engine::GameObject* ball = engine::Instantiate(*detail->go, tile.go()->transform().position());
+            ball->set_name(kLevelBallName);
+            ball->transform().SetParent(&tile.go()->transform(), true);
+            if (auto* b = ball->GetComponent<BallObject>()) {
+                b->x = x;
+                b->y = y;
+                b->ColorGenerator(tile.color);
+            }
+        }
+    placed_ = true;
+    GameController::OnBallCountChange();
+    GameController::OnLevelHeightChange();
+}
+
+int HexGridLayout::OccupiedRowLimit() const {
+    return std::min({MainModel::levelHeight + 1, hexGridSize.y, static_cast<int>(gridLayout.size())});
+}
+
+void HexGridLayout::UpdateNeighborsTileGrid() {
+    const int rows = OccupiedRowLimit();
+    const int gridRows = static_cast<int>(gridLayout.size());
+    for (int y = 0; y < rows; ++y) {
+        const TileRow& row = gridLayout[y];
+        for (int x = 0; x < hexGridSize.x && x < static_cast<int>(row.size()); ++x) {
+            BallObject* b = row[x]->GetBallObj();
+            if (!b) continue;
+            for (int d = 0; d < 6; ++d) {
+                const MainModel::GridPoint n = MainModel::NeighbourInDirection(x, y, d);
+                const bool inside = n.y >= 0 && n.y < gridRows && n.x >= 0 &&
+                                    n.x < static_cast<int>(gridLayout[n.y].size());
+                b->SetNeighborList(d, inside ? gridLayout[n.y][n.x] : MakeOutsideTile());
+            }
+        }
+    }
+}
+
+void HexGridLayout::resetGridProperties() {
+    const int rows = OccupiedRowLimit();
+    if (hexGridSize.y < 1) return;
+    for (int y = 0; y < rows; ++y)
+        for (const TilePtr& tile : gridLayout[y])
+            if (BallObject* b = tile->GetBallObj(); b && !b->m_removed) b->m_processed = false;
+}
+
+void HexGridLayout::clearGridSprite() {
+    for (const TileRow& row : gridLayout)
+        for (const TilePtr& tile : row) {
+            if (engine::SpriteRenderer* r = tile->sprite()) r->set_enabled(false);
+            if (MainModel::isShooting) continue;
+            BallObject* b = tile->GetBallObj();
+            if (!b) continue;
+            // A rainbow preview marks bubbles colourless; clearing the aim gives them their colour back.
+            if (b->colorIndex == kNoColor && b->m_indexBeforeRainbow >= 0) {
+                b->colorIndex = b->m_indexBeforeRainbow;
+                b->m_indexBeforeRainbow = -1;
+            }
+            if (b->colorIndex != kNoColor) b->ColorGenerator(b->colorIndex);
+        }
+}
+
+}  // namespace hexpop

@@ -1,0 +1,50 @@
+#pragma once
+// One cell of the hex grid. A cell holds at most one bubble: the child of its object named
+// "level-ball".
+
+#include <memory>
+#include <vector>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/ref.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/sprite_renderer.h"
+
+namespace hexpop {
+
+class BallObject;
+
+/// Name of a cell's bubble child; ray hits on bubbles are recognised by it too.
+inline constexpr const char* kLevelBallName = "level-ball";
+
+class Tile {
+public:
+    /// A cell at (x, y) showing `sprite` as its hidden highlight; (−1, −1) makes the object-less
+    /// outside sentinel.
+    Tile(int x, int y, engine::SpritePtr sprite, int color);
+
+    bool canPlaceTile = true;
+    int x = 0, y = 0;
+    int color = -1;  ///< the kind the level file gives the cell; −1 for empty
+
+    engine::GameObject* go() const { return obj.get(); }
+    void set_go(engine::GameObject* object) { obj = object; }
+    engine::SpriteRenderer* sprite() const { return m_spriteRenderer.get(); }
+    void set_sprite(engine::SpriteRenderer* renderer) { m_spriteRenderer = renderer; }
+
+    /// The cell's bubble, or null when the cell has no object or no "level-ball" child.
+    BallObject* GetBallObj() const;
+    bool IsOutside() const { return !obj; }
+
+    engine::Ref<engine::GameObject> obj;
+    engine::Ref<engine::SpriteRenderer> m_spriteRenderer;
+};
+
+using TilePtr = std::shared_ptr<Tile>;
+using TileRow = std::vector<TilePtr>;
+using TileGrid = std::vector<TileRow>;
+
+/// A fresh outside sentinel: the neighbour of a bubble in a direction that leaves the grid.
+TilePtr MakeOutsideTile();
+
+}  // namespace hexpop

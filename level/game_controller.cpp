@@ -1,0 +1,158 @@
+#include "level/game_controller.h"
+
+#include "board/assets_controller.h"
+#include "board/board_sound.h"
+#include "board/game_constant.h"
+#include "model/main_model.h"
+#include "platform/engine/log.h"
+
+namespace hexpop {
+
+engine::Event<int> GameController::onScoreUpdateEvent;
+engine::Event<> GameController::onTotalScoreUpdateEvent;
+engine::Event<int, engine::GameObject*> GameController::onChangeBulletType;
+engine::Event<int> GameController::onShootFinishedEvent;
+engine::Event<float> GameController::onNextBulletEvent;
+engine::Event<> GameController::onGenerateMovesEvent;
+engine::Event<> GameController::onRecolorMovesEvent;
+engine::Event<> GameController::onGetMovesLeftEvent;
+engine::Event<int> GameController::onQuestProgressEvent;
+engine::Event<int> GameController::onRescueGirlEvent;
+engine::Event<float> GameController::onLevelGiftDropEvent;
+engine::Event<int> GameController::onLevelStarPopupEvent;
+engine::Event<> GameController::onGameOverEvent;
+engine::Event<> GameController::onLevelCompleteEvent;
+engine::Event<> GameController::onPiggyOpenEvent;
+engine::Event<> GameController::onLevelResultOpenEvent;
+engine::Event<int> GameController::onLevelSetupCompleteEvent;
+engine::Event<> GameController::onLevelReadyEvent;
+engine::Event<const std::string&> GameController::onTutorialEvent;
+engine::Event<> GameController::onTutorialItemEvent;
+engine::Event<> GameController::onTutorialGameplayEvent;
+engine::Event<const std::string&, engine::SpritePtr, const std::string&, int> GameController::onSpecialPanelOpenEvent;
+engine::Event<> GameController::specialBulletReadyEvent;
+engine::Event<> GameController::onBombBuyMovesEvent;
+engine::Event<> GameController::onRainbowBuyMovesEvent;
+engine::Event<> GameController::onLightningBuyMovesEvent;
+engine::Event<> GameController::onBeamBuyMovesEvent;
+engine::Event<> GameController::getBallCountEvent;
+engine::Event<> GameController::updateLevelHeightEvent;
+engine::Event<> GameController::updateSpecialBulletPoolEvent;
+engine::Event<const std::string&, bool> GameController::onBoostedSpecialBulletEvent;
+engine::Event<> GameController::resetGridLayoutEvent;
+engine::Event<> GameController::updateHexLayoutEvent;
+engine::Event<> GameController::clearGridLayoutEvent;
+engine::Event<int, engine::Transform*> GameController::updateTreasureKeyEvent;
+engine::Event<> GameController::onImpact;
+engine::Event<const std::string&> GameController::onLevelLoadFailedEvent;
+
+void GameController::Reset() {
+    onScoreUpdateEvent.Clear();
+    onTotalScoreUpdateEvent.Clear();
+    onChangeBulletType.Clear();
+    onShootFinishedEvent.Clear();
+    onNextBulletEvent.Clear();
+    onGenerateMovesEvent.Clear();
+    onRecolorMovesEvent.Clear();
+    onGetMovesLeftEvent.Clear();
+    onQuestProgressEvent.Clear();
+    onRescueGirlEvent.Clear();
+    onLevelGiftDropEvent.Clear();
+    onLevelStarPopupEvent.Clear();
+    onGameOverEvent.Clear();
+    onLevelCompleteEvent.Clear();
+    onPiggyOpenEvent.Clear();
+    onLevelResultOpenEvent.Clear();
+    onLevelSetupCompleteEvent.Clear();
+    onLevelReadyEvent.Clear();
+    onTutorialEvent.Clear();
+    onTutorialItemEvent.Clear();
+    onTutorialGameplayEvent.Clear();
+    onSpecialPanelOpenEvent.Clear();
+    specialBulletReadyEvent.Clear();
+    onBombBuyMovesEvent.Clear();
+    onRainbowBuyMovesEvent.Clear();
+    onLightningBuyMovesEvent.Clear();
+    onBeamBuyMovesEvent.Clear();
+    getBallCountEvent.Clear();
+    updateLevelHeightEvent.Clear();
+    updateSpecialBulletPoolEvent.Clear();
+    onBoostedSpecialBulletEvent.Clear();
+    resetGridLayoutEvent.Clear();
+    updateHexLayoutEvent.Clear();
+    clearGridLayoutEvent.Clear();
+    updateTreasureKeyEvent.Clear();
+    onImpact.Clear();
+    onLevelLoadFailedEvent.Clear();
+}
+
+void GameController::Init() {
+    BoardSound::Play(GameConstant::AUDIO_MUSIC_GAME, true, true);
+    MainModel::InitGameInfo();
+    updateTreasureKeyEvent.Raise(MainModel::levelTreasureKeys, nullptr);
+}
+
+void GameController::UpdateScore(int value) {
+    MainModel::UpdateScore(value);
+    onScoreUpdateEvent.Raise(value);
+    onTotalScoreUpdateEvent.Raise();
+}
+
+void GameController::OnChangeBullet(int type, engine::GameObject* bullet) {
+    MainModel::bulletType = type;
+    onChangeBulletType.Raise(type, bullet);
+}
+
+void GameController::OnLevelGameOver() {
+    BoardSound::Play(GameConstant::AUDIO_PLAY_FAIL);
+    onGameOverEvent.Raise();
+}
+
+void GameController::OnLevelComplete() {
+    BoardSound::Play(GameConstant::AUDIO_PLAY_CLEAR);
+    onLevelCompleteEvent.Raise();
+}
+
+void GameController::OnPiggyOpen() {
+    // The popup request goes through the menu-side hub once it exists; the in-level popup host
+    // listens to this event meanwhile.
+    BoardSound::Play(GameConstant::AUDIO_POPUP_IN);
+    onPiggyOpenEvent.Raise();
+}
+
+void GameController::AddSpecialMoves(const std::string& name, int price, int amount) {
+    const std::string upper = ToUpper(name);
+    engine::Event<>* buy = upper == "BOMB"        ? &onBombBuyMovesEvent
+                           : upper == "RAINBOW"   ? &onRainbowBuyMovesEvent
+                           : upper == "LIGHTNING" ? &onLightningBuyMovesEvent
+                           : upper == "BEAM"      ? &onBeamBuyMovesEvent
+                                                  : nullptr;
+    if (!buy) {
+        engine::Debug::LogWarning("Special bullet not found");
+        return;
+    }
+    MainModel::UpdateSpecialMoves(upper, price, amount);
+    buy->Raise();
+}
+
+void GameController::UpdateBoosterSpecialMoves(const std::string& name, bool active) {
+    MainModel::UpdateSpecialMoves(name, 0, 0);
+    onBoostedSpecialBulletEvent.Raise(name, active);
+}
+
+void GameController::UpdateTreasureKey(int value, engine::Transform* key) {
+    MainModel::levelTreasureKeys += value;
+    updateTreasureKeyEvent.Raise(MainModel::levelTreasureKeys, key);
+}
+
+void GameController::CompleteLevel() {
+    if (MainModel::levelResult) MainModel::levelResult->isComplete = true;
+}
+
+void GameController::FailLevel() {
+    if (MainModel::levelResult) MainModel::levelResult->isComplete = false;
+}
+
+void GameController::QuitLevel() { MainModel::levelResult.reset(); }
+
+}  // namespace hexpop

@@ -1,0 +1,108 @@
+#pragma once
+// GameController: the level scene's event hub. The board, the launcher, scoring, the level flow,
+// the HUD, the popups and the tutorial talk to each other only through it. Handlers run
+// synchronously in subscription order; an event without handlers does nothing.
+
+#include <string>
+
+#include "platform/engine/event.h"
+#include "platform/engine/sprite.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace hexpop {
+
+class GameController {
+public:
+    /// Drops every handler of every event (process start, test fixtures).
+    static void Reset();
+
+    static engine::Event<int> onScoreUpdateEvent;
+    static engine::Event<> onTotalScoreUpdateEvent;
+    static engine::Event<int, engine::GameObject*> onChangeBulletType;
+    static engine::Event<int> onShootFinishedEvent;
+    static engine::Event<float> onNextBulletEvent;
+    static engine::Event<> onGenerateMovesEvent;
+    static engine::Event<> onRecolorMovesEvent;
+    static engine::Event<> onGetMovesLeftEvent;
+    static engine::Event<int> onQuestProgressEvent;
+    static engine::Event<int> onRescueGirlEvent;
+    static engine::Event<float> onLevelGiftDropEvent;
+    static engine::Event<int> onLevelStarPopupEvent;
+    static engine::Event<> onGameOverEvent;
+    static engine::Event<> onLevelCompleteEvent;
+    static engine::Event<> onPiggyOpenEvent;
+    static engine::Event<> onLevelResultOpenEvent;
+    static engine::Event<int> onLevelSetupCompleteEvent;
+    static engine::Event<> onLevelReadyEvent;
+    static engine::Event<const std::string&> onTutorialEvent;
+    static engine::Event<> onTutorialItemEvent;
+    static engine::Event<> onTutorialGameplayEvent;
+    static engine::Event<const std::string&, engine::SpritePtr, const std::string&, int> onSpecialPanelOpenEvent;
+    static engine::Event<> specialBulletReadyEvent;
+    static engine::Event<> onBombBuyMovesEvent;
+    static engine::Event<> onRainbowBuyMovesEvent;
+    static engine::Event<> onLightningBuyMovesEvent;
+    static engine::Event<> onBeamBuyMovesEvent;
+    static engine::Event<> getBallCountEvent;
+    static engine::Event<> updateLevelHeightEvent;
+    static engine::Event<> updateSpecialBulletPoolEvent;
+    static engine::Event<const std::string&, bool> onBoostedSpecialBulletEvent;
+    static engine::Event<> resetGridLayoutEvent;
+    static engine::Event<> updateHexLayoutEvent;
+    static engine::Event<> clearGridLayoutEvent;
+    static engine::Event<int, engine::Transform*> updateTreasureKeyEvent;
+    static engine::Event<> onImpact;
+    /// The level file did not load (message names the file, the line and the fault); the level
+    /// flow sends the player back with a notice instead of starting a half-built board.
+    static engine::Event<const std::string&> onLevelLoadFailedEvent;
+
+    /// Level start: in-game music, the per-attempt reset, the key counter.
+    static void Init();
+    static void UpdateScore(int value);
+    static void OnUpdateTotalScore() { onTotalScoreUpdateEvent.Raise(); }
+    static void OnChangeBullet(int type, engine::GameObject* bullet);
+    static void OnShootFinished(int bulletPool) { onShootFinishedEvent.Raise(bulletPool); }
+    static void ToNextBullet(float delay) { onNextBulletEvent.Raise(delay); }
+    static void GenerateMoves() { onGenerateMovesEvent.Raise(); }
+    static void ReloadMoves() { onRecolorMovesEvent.Raise(); }
+    static void GetMovesLeft() { onGetMovesLeftEvent.Raise(); }
+    static void TrackingQuestProgress(int count) { onQuestProgressEvent.Raise(count); }
+    static void TrackingRescuedGirl(int index) { onRescueGirlEvent.Raise(index); }
+    static void OnLevelGiftDrop(float delay) { onLevelGiftDropEvent.Raise(delay); }
+    static void StarPopup(int starCount) { onLevelStarPopupEvent.Raise(starCount); }
+    static void OnLevelGameOver();
+    static void OnLevelComplete();
+    static void OnPiggyOpen();
+    static void OnLevelResultOpen() { onLevelResultOpenEvent.Raise(); }
+    static void OnLevelSetup(int levelHeight) { onLevelSetupCompleteEvent.Raise(levelHeight); }
+    static void OnLevelReady() { onLevelReadyEvent.Raise(); }
+    static void OnTutorialLevel(const std::string& title) { onTutorialEvent.Raise(title); }
+    static void OnTutorialItemLevel() { onTutorialItemEvent.Raise(); }
+    static void OnTutorialGameplayLevel() { onTutorialGameplayEvent.Raise(); }
+    static void OpenBuySpecialMovesPanel(const std::string& name, engine::SpritePtr icon,
+                                         const std::string& description, int price) {
+        onSpecialPanelOpenEvent.Raise(name, std::move(icon), description, price);
+    }
+    static void DisplaySpecialNoti() { specialBulletReadyEvent.Raise(); }
+    /// Buys `amount` charges of a booster for `price` coins and raises its buy event.
+    static void AddSpecialMoves(const std::string& name, int price, int amount);
+    static void OnBallCountChange() { getBallCountEvent.Raise(); }
+    static void OnLevelHeightChange() { updateLevelHeightEvent.Raise(); }
+    static void OnUpdateSpecialBulletPool() { updateSpecialBulletPoolEvent.Raise(); }
+    static void UpdateBoosterSpecialMoves(const std::string& name, bool active);
+    static void ResetGridProperties() { resetGridLayoutEvent.Raise(); }
+    static void UpdateGridLayout() { updateHexLayoutEvent.Raise(); }
+    static void ClearGridLayout() { clearGridLayoutEvent.Raise(); }
+    static void UpdateTreasureKey(int value, engine::Transform* key);
+    static void OnImpact() { onImpact.Raise(); }
+    static void OnLevelLoadFailed(const std::string& message) { onLevelLoadFailedEvent.Raise(message); }
+    static void CompleteLevel();
+    static void FailLevel();
+    static void QuitLevel();
+};
+
+}  // namespace hexpop
