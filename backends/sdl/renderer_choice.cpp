@@ -1,0 +1,47 @@
+#include "backends/sdl/renderer_choice.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace engine {
+
+namespace {
+constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER, without pulling in the GL headers
+
+bool LooksSoftware(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* word : {"llvmpipe", "softpipe", "swrast", "software"})
+        if (name.find(word) != std::string::npos) return true;
+    return false;
+}
+}  // namespace
+
+std::string ProbeOpenGlRenderer() {
+    SDL_Window* probe = SDL_CreateWindow("probe", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (!probe) return {};
+    std::string name;
+    if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
+        using GetString = const unsigned char* (*)(unsigned);
+        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        if (const unsigned char* text = getString ? getString(kGlRenderer) : nullptr)
+            name = reinterpret_cast<const char*>(text);
+        SDL_GL_DeleteContext(context);
+    }
+    SDL_DestroyWindow(probe);
+    return name;
+}
+
+RendererDecision ChooseRenderer(RendererKind asked) {
+    if (asked == RendererKind::Software) return {true, "asked for"};
+    if (asked == RendererKind::Accelerated) return {false, "asked for"};
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") return {true, "video driver " + driver + " has no GPU"};
+    const std::string gl = ProbeOpenGlRenderer();
+    if (gl.empty()) return {true, "no OpenGL"};
+    if (LooksSoftware(gl)) return {true, "OpenGL is a software rasteriser (" + gl + ")"};
+    return {false, "OpenGL on " + gl};
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "backends/sdl/sdl_audio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/engine/log.h"
+
+namespace engine {
+
+namespace {
+int MixerVolume(float volume) {
+    return std::isfinite(volume) ? static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)) : 0;
+}
+}  // namespace
+
+SdlAudioDevice::SdlAudioDevice(bool openDevice) {
+    if (!openDevice) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Debug::LogWarning(std::string("audio: no sound device (") + SDL_GetError() + "); the game plays silently");
+        return;
+    }
+    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, 1024) != 0) {
+        Debug::LogWarning(std::string("audio: cannot open the mixer (") + Mix_GetError() +
+                          "); the game plays silently");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_QuerySpec(&frequency_, &format_, &channels_);
+    channelVoice_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)), 0);
+    open_ = true;
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [key, converted] : clips_) Mix_FreeChunk(converted.chunk);
+    for (auto& converted : retired_) Mix_FreeChunk(converted.chunk);
+    clips_.clear();
+    retired_.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClipPtr& clip) {
+    // A live entry at this address is this clip; a dead one belonged to a clip since freed.
+    if (auto it = clips_.find(clip.get()); it != clips_.end() && !it->second.clip.expired()) return it->second.chunk;
+    DropStaleClips();
+    if (clip->samples.empty() || clip->sampleRate <= 0) {
+        Debug::LogWarning("audio: clip '" + clip->name + "' has no samples or no sample rate; not played");
+        return nullptr;
+    }
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(AUDIO_F32SYS, 1, clip->sampleRate, format_, static_cast<Uint8>(channels_), frequency_);
+    if (!stream) {
+        Debug::LogWarning("audio: cannot convert clip '" + clip->name + "': " + SDL_GetError());
+        return nullptr;
+    }
+    std::vector<float> samples(clip->samples);
+    for (float& s : samples) s = std::isfinite(s) ? std::clamp(s, -1.f, 1.f) : 0.f;  // keep bad data quiet
+    SDL_AudioStreamPut(stream, samples.data(), static_cast<int>(samples.size() * sizeof(float)));
+    SDL_AudioStreamFlush(stream);
+    Converted converted;
+    converted.clip = clip;
+    converted.bytes.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)));
+    int got = SDL_AudioStreamGet(stream, converted.bytes.data(), static_cast<int>(converted.bytes.size()));
+    SDL_FreeAudioStream(stream);
+    converted.bytes.resize(static_cast<std::size_t>(std::max(got, 0)));
+    if (converted.bytes.empty()) return nullptr;
+    converted.chunk = Mix_QuickLoad_RAW(converted.bytes.data(), static_cast<Uint32>(converted.bytes.size()));
+    if (!converted.chunk) return nullptr;
+    return clips_.emplace(clip.get(), std::move(converted)).first->second.chunk;
+}
+
+void SdlAudioDevice::DropStaleClips() {
+    for (auto it = clips_.begin(); it != clips_.end();) {
+        if (it->second.clip.expired()) {
+            retired_.push_back(std::move(it->second));  // moving keeps the bytes where the chunk points
+            it = clips_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // A chunk still sounding keeps its bytes until it ends.
+    std::erase_if(retired_, [this](Converted& c) {
+        for (int ch = 0; ch < static_cast<int>(channelVoice_.size()); ++ch)
+            if (Mix_Playing(ch) && Mix_GetChunk(ch) == c.chunk) return false;
+        Mix_FreeChunk(c.chunk);
+        return true;
+    });
+}
+
+VoiceId SdlAudioDevice::Play(const AudioClipPtr& clip, float volume, bool loop) {
+    if (!open_ || !clip) return 0;
+    Mix_Chunk* chunk = ChunkFor(clip);
+    if (!chunk) return 0;
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 || channel >= static_cast<int>(channelVoice_.size())) return 0;  // every channel busy
+    Mix_Volume(channel, MixerVolume(volume));
+    VoiceId voice = nextVoice_++;
+    if (nextVoice_ == 0) nextVoice_ = 1;
+    channelVoice_[static_cast<std::size_t>(channel)] = voice;
+    return voice;
+}
+
+int SdlAudioDevice::ChannelOf(VoiceId voice) const {
+    if (voice == 0) return -1;
+    auto it = std::find(channelVoice_.begin(), channelVoice_.end(), voice);
+    return it == channelVoice_.end() ? -1 : static_cast<int>(it - channelVoice_.begin());
+}
+
+void SdlAudioDevice::Stop(VoiceId voice) {
+    if (int ch = ChannelOf(voice); ch >= 0) {
+        Mix_HaltChannel(ch);
+        channelVoice_[static_cast<std::size_t>(ch)] = 0;
+    }
+}
+
+void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
+    if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixerVolume(volume));
+}
+
+bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
+    int ch = ChannelOf(voice);
+    return ch >= 0 && Mix_Playing(ch) != 0;
+}
+
+void SdlAudioDevice::Pause(bool paused) {
+    if (!open_) return;
+    if (paused) Mix_Pause(-1);
+    else Mix_Resume(-1);
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// Audio through SDL_mixer at 44.1 kHz. Clips (mono float) are converted to the device format once
+// and kept per clip. Without a sound device the mixer stays silent: Play returns 0, nothing fails.
+
+#include <SDL_mixer.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/engine/audio.h"
+
+namespace engine {
+
+class SdlAudioDevice final : public AudioDevice {
+public:
+    static constexpr int kFrequency = 44100;
+    static constexpr int kChannels = 32;
+
+    /// Opens the default sound device (unless `openDevice` is false); logs one line and stays silent
+    /// when there is none.
+    explicit SdlAudioDevice(bool openDevice = true);
+    ~SdlAudioDevice() override;
+    SdlAudioDevice(const SdlAudioDevice&) = delete;
+    SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
+
+    VoiceId Play(const AudioClipPtr& clip, float volume, bool loop) override;
+    void Stop(VoiceId voice) override;
+    void SetVolume(VoiceId voice, float volume) override;
+    bool IsPlaying(VoiceId voice) const override;
+    void Pause(bool paused) override;
+
+    /// False when no sound device could be opened.
+    bool open() const { return open_; }
+
+private:
+    struct Converted {
+        std::weak_ptr<const AudioClip> clip;  // the entry is stale once the clip is gone
+        std::vector<std::uint8_t> bytes;      // owned here: Mix_QuickLoad_RAW does not copy
+        Mix_Chunk* chunk = nullptr;
+    };
+    Mix_Chunk* ChunkFor(const AudioClipPtr& clip);
+    void DropStaleClips();
+    int ChannelOf(VoiceId voice) const;
+
+    bool open_ = false;
+    int frequency_ = kFrequency, channels_ = 2;
+    Uint16 format_ = AUDIO_S16SYS;
+    std::unordered_map<const AudioClip*, Converted> clips_;
+    std::vector<Converted> retired_;  // clips gone while their sound still plays
+    std::vector<VoiceId> channelVoice_;  // the voice each mixer channel plays now
+    VoiceId nextVoice_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+// The SDL2 window backend: a resizable, high-DPI aware window with the 9:16 game viewport
+// letterboxed into it, a renderer for the render list, mouse-as-touch input, SDL_mixer audio and
+// frame pacing that sleeps through frames whose picture did not change.
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backends/sdl/frame_pacer.h"
+#include "backends/sdl/letterbox.h"
+#include "backends/sdl/sdl_audio.h"
+#include "backends/sdl/sdl_input.h"
+#include "backends/sdl/sdl_renderer.h"
+#include "platform/engine/backend.h"
+
+namespace engine {
+
+enum class RendererKind {
+    Auto,         ///< software when there is no GPU (Xvfb, offscreen, a software OpenGL), else accelerated
+    Software,     ///< SDL's software renderer
+    Accelerated,  ///< SDL's default GPU renderer
+};
+
+struct SdlBackendOptions {
+    int windowWidth = 540, windowHeight = 960;
+    std::string title = "Hexpop";
+    RendererKind renderer = RendererKind::Auto;
+    std::filesystem::path regularFont, boldFont;  ///< empty: texts of that face are not drawn
+    bool audio = true;                            ///< false: a silent mixer, no sound device opened
+    std::filesystem::path screenshotPath;         ///< set: save frame `screenshotFrame` as PNG, then finish
+    int screenshotFrame = 1;
+};
+
+class SdlBackend final : public Backend {
+public:
+    explicit SdlBackend(SdlBackendOptions options);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    /// False when SDL, the window or the renderer could not start (the reason was logged).
+    bool ok() const { return drawer_ != nullptr; }
+
+    float BeginFrame(FrameInput& input) override;
+    bool wantsRenderList() const override { return true; }
+    void Present(const RenderList& list) override;
+    AudioDevice& audio() override { return *audio_; }
+
+    /// True once the screenshot frame was presented (saved or not).
+    bool finished() const { return finished_; }
+    bool screenshotSaved() const { return screenshotSaved_; }
+    /// "software", "opengl", … as SDL names the renderer in use.
+    std::string rendererName() const;
+    /// Milliseconds from clear to present of every drawn frame.
+    const std::vector<double>& drawMillis() const { return drawMillis_; }
+    long framesDrawn() const { return framesDrawn_; }
+    long framesSkipped() const { return framesSkipped_; }
+
+private:
+    bool OpenWindow();
+    bool CreateRenderer();
+    void UpdateViewport();
+    void ToggleFullscreen();
+    bool SaveScreenshot();
+
+    SdlBackendOptions options_;
+    bool sdlStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> drawer_;
+    std::unique_ptr<SdlAudioDevice> audio_;
+    SdlInput input_;
+    FramePacer pacer_;
+    PixelRect viewport_;
+    float pixelScale_ = 1;
+    bool dirty_ = true;  // a window event may have spoiled the picture on screen
+    bool hashed_ = false;
+    std::uint64_t lastHash_ = 0;
+    long frame_ = 0;
+    std::chrono::steady_clock::time_point lastBegin_{};
+    bool finished_ = false, screenshotSaved_ = false;
+    long framesDrawn_ = 0, framesSkipped_ = 0;
+    std::vector<double> drawMillis_;
+};
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// SDL events → the engine's FrameInput: the mouse acts as a touch (left button = button 0), keys
+// the game knows are reported, and a window close asks the game to quit.
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "backends/sdl/letterbox.h"
+#include "platform/engine/input.h"
+
+namespace engine {
+
+/// The engine key for an SDL key, KeyCode::None for keys the game does not use.
+KeyCode KeyFromSdl(SDL_Keycode key);
+
+class SdlInput {
+public:
+    /// Takes in one event.
+    void Handle(const SDL_Event& event);
+    /// This frame's input for a viewport inside the drawable (`pixelScale` drawable pixels per window
+    /// coordinate); the key presses are handed over once.
+    void Fill(FrameInput& input, const PixelRect& viewport, float pixelScale);
+    /// Keys that went down since the last Fill (the backend acts on F11 itself).
+    const std::vector<KeyCode>& pressed() const { return pressed_; }
+
+private:
+    float mouseX_ = 0, mouseY_ = 0;  // window coordinates
+    bool inWindow_ = false;
+    bool buttons_[3] = {false, false, false};
+    bool held_[static_cast<int>(KeyCode::Count)] = {};
+    std::vector<KeyCode> pressed_;
+    bool quit_ = false;
+};
+
+}  // namespace engine

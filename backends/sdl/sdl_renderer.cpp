@@ -1,0 +1,139 @@
+#include "backends/sdl/sdl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+Uint8 Byte(float channel) {
+    return std::isfinite(channel) ? static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255)) : 0;
+}
+SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+SDL_BlendMode ToSdl(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+/// Position of a `size` long run inside [start, start + length) for left/centre/right (0, 1, 2).
+float Place(float start, float length, float size, int where) {
+    return where == 0 ? start : where == 1 ? start + (length - size) / 2 : start + length - size;
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path regularFont, std::filesystem::path boldFont)
+    : renderer_(renderer), textures_(renderer), texts_(renderer, std::move(regularFont), std::move(boldFont)) {
+    white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    const Uint8 white[4] = {255, 255, 255, 255};
+    if (white_) SDL_UpdateTexture(white_, nullptr, white, 4);
+}
+
+SdlRenderer::~SdlRenderer() { SDL_DestroyTexture(white_); }
+
+void SdlRenderer::Draw(const RenderList& list, const PixelRect& viewport) {
+    ++frame_;
+    viewport_ = viewport;
+    scaleX_ = list.viewportWidth > 0 ? static_cast<float>(viewport.w) / list.viewportWidth : 1;
+    scaleY_ = list.viewportHeight > 0 ? static_cast<float>(viewport.h) / list.viewportHeight : 1;
+
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect area{viewport.x, viewport.y, viewport.w, viewport.h};
+    SDL_RenderSetViewport(renderer_, &area);
+    SDL_Color clear = ToSdl(list.clearColor);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+
+    for (const DrawCommand& command : list.commands) {
+        if (const auto* quad = std::get_if<DrawQuad>(&command)) {
+            AddQuad(*quad);
+        } else if (const auto* text = std::get_if<DrawText>(&command)) {
+            Flush();
+            DrawTextBox(*text);
+        } else if (const auto* clip = std::get_if<SetClip>(&command)) {
+            Flush();
+            Clip(*clip);
+        }
+    }
+    Flush();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (frame_ % 60 == 0) textures_.Sweep(frame_);
+}
+
+void SdlRenderer::AddQuad(const DrawQuad& quad) {
+    for (const Vec2& c : quad.corners)
+        if (!std::isfinite(c.x) || !std::isfinite(c.y)) return;
+    SDL_Texture* texture = quad.texture ? textures_.Get(*quad.texture, frame_) : white_;
+    if (!texture) return;  // reported by the cache
+    if (texture != batchTexture_ || quad.blend != batchBlend_) Flush();
+    batchTexture_ = texture;
+    batchBlend_ = quad.blend;
+
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    if (quad.texture) {
+        const float w = static_cast<float>(quad.texture->width), h = static_cast<float>(quad.texture->height);
+        u0 = quad.source.x / w, v0 = quad.source.y / h;
+        u1 = (quad.source.x + quad.source.width) / w, v1 = (quad.source.y + quad.source.height) / h;
+    }
+    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    const SDL_Color color = ToSdl(quad.tint);
+    const int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < 4; ++i)
+        vertices_.push_back({{quad.corners[i].x * scaleX_, quad.corners[i].y * scaleY_}, color, uv[i]});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void SdlRenderer::Flush() {
+    if (indices_.empty()) return;
+    SDL_SetTextureBlendMode(batchTexture_, ToSdl(batchBlend_));
+    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+}
+
+void SdlRenderer::DrawTextBox(const DrawText& text) {
+    const float scale = std::min(scaleX_, scaleY_);
+    const TextImage* image = texts_.Get(SdlTextCache::KeyFor(text, scale));
+    if (!image) return;
+    const Rect box{text.box.x * scaleX_, text.box.y * scaleY_, text.box.width * scaleX_, text.box.height * scaleY_};
+    const float punch = std::isfinite(text.scale) && text.scale > 0 ? text.scale : 1;
+    const int column = static_cast<int>(text.align) % 3, row = static_cast<int>(text.align) / 3;
+    const Vec2 centre = box.center();
+    // Placed at scale 1, then scaled about the box centre.
+    const float x = Place(box.x, box.width, static_cast<float>(image->width), column);
+    const float y = Place(box.y, box.height, static_cast<float>(image->height), row);
+    const SDL_FRect fill{centre.x + (x - centre.x) * punch, centre.y + (y - centre.y) * punch, image->width * punch,
+                         image->height * punch};
+
+    auto blit = [&](SDL_Texture* texture, const Color& color, const SDL_FRect& dest) {
+        const SDL_Color c = ToSdl(color);
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
+    };
+    if (image->outline) {
+        const float growX = (image->outlineWidth - image->width) * punch / 2;
+        const float growY = (image->outlineHeight - image->height) * punch / 2;
+        blit(image->outline, text.outline,
+             {fill.x - growX, fill.y - growY, image->outlineWidth * punch, image->outlineHeight * punch});
+    }
+    blit(image->fill, text.color, fill);
+}
+
+void SdlRenderer::Clip(const SetClip& clip) {
+    if (clip.rect.width <= 0 || clip.rect.height <= 0) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    // Clip rects are relative to the viewport, like the list's coordinates.
+    // Clamped so absurd rects cannot overflow the int conversion.
+    auto limit = [](float v) { return std::isfinite(v) ? std::clamp(v, -1e6f, 1e6f) : 0.f; };
+    const float x0 = limit(std::floor(clip.rect.x * scaleX_)), y0 = limit(std::floor(clip.rect.y * scaleY_));
+    const float x1 = limit(std::ceil((clip.rect.x + clip.rect.width) * scaleX_));
+    const float y1 = limit(std::ceil((clip.rect.y + clip.rect.height) * scaleY_));
+    SDL_Rect rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+}  // namespace engine

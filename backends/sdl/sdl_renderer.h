@@ -1,0 +1,50 @@
+#pragma once
+// Draws a RenderList with an SDL_Renderer: quads as triangle geometry (consecutive quads that share
+// a texture and blend mode go out in one call), texts through the text cache, clips as clip rects.
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "backends/sdl/letterbox.h"
+#include "backends/sdl/sdl_text_cache.h"
+#include "backends/sdl/sdl_texture_cache.h"
+#include "platform/engine/render_list.h"
+
+namespace engine {
+
+class SdlRenderer {
+public:
+    SdlRenderer(SDL_Renderer* renderer, std::filesystem::path regularFont, std::filesystem::path boldFont);
+    ~SdlRenderer();
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    /// Clears the target to black (the bars) and draws `list` into `viewport`. A list made for
+    /// another viewport size (the frame a window was resized) is stretched to fit.
+    void Draw(const RenderList& list, const PixelRect& viewport);
+
+    SdlTextureCache& textures() { return textures_; }
+    SdlTextCache& texts() { return texts_; }
+
+private:
+    void AddQuad(const DrawQuad& quad);
+    void DrawTextBox(const DrawText& text);
+    void Clip(const SetClip& clip);
+    void Flush();
+
+    SDL_Renderer* renderer_;
+    SdlTextureCache textures_;
+    SdlTextCache texts_;
+    SDL_Texture* white_ = nullptr;  // plain quads: SDL's software renderer ignores blend modes without a texture
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    SDL_Texture* batchTexture_ = nullptr;
+    BlendMode batchBlend_ = BlendMode::Alpha;
+    float scaleX_ = 1, scaleY_ = 1;
+    PixelRect viewport_;
+    long frame_ = 0;
+};
+
+}  // namespace engine

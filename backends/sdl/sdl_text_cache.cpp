@@ -1,0 +1,135 @@
+#include "backends/sdl/sdl_text_cache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/engine/log.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMaxPixelSize = 512;  // larger sizes come from bad input, not from a layout
+constexpr std::size_t kMaxFonts = 48;
+
+void DestroyImage(TextImage& image) {
+    SDL_DestroyTexture(image.fill);
+    SDL_DestroyTexture(image.outline);
+    image = {};
+}
+
+int LineAlign(TextAlign align) {
+    switch (align) {
+        case TextAlign::UpperLeft: case TextAlign::MiddleLeft: case TextAlign::LowerLeft:
+            return TTF_WRAPPED_ALIGN_LEFT;
+        case TextAlign::UpperRight: case TextAlign::MiddleRight: case TextAlign::LowerRight:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        default:
+            return TTF_WRAPPED_ALIGN_CENTER;
+    }
+}
+}  // namespace
+
+std::size_t TextKeyHash::operator()(const TextKey& k) const {
+    std::size_t h = std::hash<std::string>{}(k.text);
+    for (int v : {k.pixelSize, static_cast<int>(k.bold), k.outline, k.wrapWidth, k.lineAlign})
+        h = h * 1000003u ^ std::hash<int>{}(v);
+    return h;
+}
+
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::filesystem::path regular, std::filesystem::path bold,
+                           std::size_t capacity)
+    : renderer_(renderer), paths_{std::move(regular), std::move(bold)}, capacity_(std::max<std::size_t>(capacity, 1)) {
+    ttfReady_ = TTF_Init() == 0;
+    if (!ttfReady_) Debug::LogError(std::string("sdl: SDL_ttf did not start: ") + TTF_GetError() + "; no text");
+    for (int face = 0; face < 2; ++face) {
+        if (!paths_[face].empty()) continue;
+        broken_[face] = true;
+        Debug::LogError(std::string("sdl: no ") + (face ? "bold" : "regular") + " font file; those texts are not drawn");
+    }
+}
+
+SdlTextCache::~SdlTextCache() {
+    for (auto& [key, image] : lru_) DestroyImage(image);
+    for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+    if (ttfReady_) TTF_Quit();
+}
+
+TextKey SdlTextCache::KeyFor(const DrawText& text, float scale) {
+    TextKey key;
+    key.text = text.text;
+    float size = text.pixelSize * scale;
+    key.pixelSize = std::isfinite(size) ? std::clamp(static_cast<int>(std::lround(size)), 1, kMaxPixelSize) : 1;
+    key.bold = text.bold;
+    if (text.outline.a > 0 && text.outlineWidth > 0 && std::isfinite(text.outlineWidth * scale))
+        key.outline = std::clamp(static_cast<int>(std::lround(text.outlineWidth * scale)), 1, 64);
+    if (text.wrap && std::isfinite(text.box.width * scale))
+        key.wrapWidth = std::max(1, static_cast<int>(std::lround(text.box.width * scale)));
+    key.lineAlign = LineAlign(text.align);
+    return key;
+}
+
+TTF_Font* SdlTextCache::Font(int pixelSize, bool bold, int outline) {
+    const int face = bold ? 1 : 0;
+    if (!ttfReady_ || broken_[face]) return nullptr;
+    auto key = std::make_tuple(pixelSize, bold, outline);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (fonts_.size() >= kMaxFonts) {
+        // Sizes seldom vary this much; starting over is simpler than tracking use.
+        for (auto& [k, font] : fonts_) TTF_CloseFont(font);
+        fonts_.clear();
+    }
+    TTF_Font* font = TTF_OpenFont(paths_[face].c_str(), pixelSize);
+    if (!font) {
+        broken_[face] = true;
+        Debug::LogError("sdl: cannot open font " + paths_[face].string() + ": " + TTF_GetError() +
+                        "; those texts are not drawn");
+        return nullptr;
+    }
+    TTF_SetFontOutline(font, outline);
+    fonts_.emplace(key, font);
+    return font;
+}
+
+bool SdlTextCache::Render(const TextKey& key, TextImage& image) {
+    auto draw = [&](int outline, SDL_Texture*& texture, int* w, int* h) {
+        TTF_Font* font = Font(key.pixelSize, key.bold, outline);
+        if (!font) return false;
+        TTF_SetFontWrappedAlign(font, key.lineAlign);
+        SDL_Surface* surface =
+            TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255}, key.wrapWidth);
+        if (!surface) {
+            Debug::LogWarning("sdl: cannot render text \"" + key.text + "\": " + TTF_GetError());
+            return false;
+        }
+        texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        *w = surface->w;
+        *h = surface->h;
+        SDL_FreeSurface(surface);
+        if (!texture) Debug::LogWarning("sdl: cannot upload text \"" + key.text + "\": " + SDL_GetError());
+        return texture != nullptr;
+    };
+    if (!draw(0, image.fill, &image.width, &image.height)) return false;
+    if (key.outline > 0) draw(key.outline, image.outline, &image.outlineWidth, &image.outlineHeight);
+    return true;
+}
+
+const TextImage* SdlTextCache::Get(const TextKey& key) {
+    if (key.text.empty()) return nullptr;
+    if (auto it = index_.find(key); it != index_.end()) {
+        lru_.splice(lru_.begin(), lru_, it->second);
+        return it->second->second.fill ? &it->second->second : nullptr;
+    }
+    TextImage image;
+    if (!Render(key, image)) DestroyImage(image);  // remembered as empty so it is not retried each frame
+    lru_.emplace_front(key, image);
+    index_.emplace(key, lru_.begin());
+    while (lru_.size() > capacity_) {
+        DestroyImage(lru_.back().second);
+        index_.erase(lru_.back().first);
+        lru_.pop_back();
+    }
+    return lru_.front().second.fill ? &lru_.front().second : nullptr;
+}
+
+}  // namespace engine

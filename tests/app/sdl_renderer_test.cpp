@@ -1,0 +1,254 @@
+// Drawing render lists with SDL's software renderer into a memory surface: no window needed.
+#ifdef HEXPOP_HAS_SDL
+#include "backends/sdl/sdl_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "art/fonts.h"
+#include "platform/engine/log.h"
+
+namespace {
+
+using namespace engine;
+
+class SdlRendererTest : public ::testing::Test {
+protected:
+    static constexpr int kW = 90, kH = 160;
+
+    void SetUp() override {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(surface, nullptr);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        list.viewportWidth = kW;
+        list.viewportHeight = kH;
+        list.clearColor = Color::Black();
+    }
+    void TearDown() override {
+        drawer.reset();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+    }
+    void Make(std::filesystem::path regular = hexpop::FontPath(hexpop::FontFace::Regular),
+              std::filesystem::path bold = hexpop::FontPath(hexpop::FontFace::Bold)) {
+        drawer = std::make_unique<SdlRenderer>(renderer, regular, bold);
+    }
+    void Draw(PixelRect viewport = {0, 0, kW, kH}) {
+        if (!drawer) Make();
+        drawer->Draw(list, viewport);
+    }
+    /// The pixel as 0xRRGGBB.
+    std::uint32_t At(int x, int y) const {
+        const auto* p = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+        return static_cast<std::uint32_t>(p[0]) << 16 | p[1] << 8 | p[2];
+    }
+    /// Pixels brighter than black inside [x0, x1) × [y0, y1).
+    int Ink(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += At(x, y) != 0;
+        return n;
+    }
+    static DrawQuad Box(float x0, float y0, float x1, float y1, Color tint) {
+        DrawQuad q;
+        q.corners[0] = {x0, y0}, q.corners[1] = {x1, y0}, q.corners[2] = {x1, y1}, q.corners[3] = {x0, y1};
+        q.tint = tint;
+        return q;
+    }
+
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<SdlRenderer> drawer;
+    RenderList list;
+};
+
+TEST_F(SdlRendererTest, PlainQuadsBlendAndLetterboxBarsStayBlack) {
+    list.clearColor = Color::Bytes(0, 0, 80);
+    list.commands.emplace_back(Box(10, 10, 40, 40, Color(1, 0, 0)));
+    DrawQuad glow = Box(20, 20, 40, 40, Color(0, 1, 0));
+    glow.blend = BlendMode::Additive;
+    list.commands.emplace_back(glow);
+    list.commands.emplace_back(Box(50, 10, 80, 40, Color(1, 1, 1, 0.5f)));
+    // The list was made for 90 × 160; draw it into a half-size viewport 20 pixels down.
+    Draw({0, 20, 45, 80});
+    EXPECT_EQ(At(2, 5), 0x000000u) << "bar above the viewport";
+    EXPECT_EQ(At(2, 150), 0x000000u) << "bar below";
+    EXPECT_EQ(At(2, 25), 0x000050u) << "clear colour";
+    EXPECT_EQ(At(7, 27), 0xff0000u) << "red quad at half scale";
+    EXPECT_EQ(At(17, 37), 0xffff00u) << "additive green over red";
+    const std::uint32_t half = At(32, 32);
+    EXPECT_NEAR(static_cast<int>(half >> 16), 127, 2) << "half-transparent white over black";
+    EXPECT_NEAR(static_cast<int>(half & 0xff), 127 + 40, 3) << "… over the clear colour's blue";
+}
+
+TEST_F(SdlRendererTest, TexturesAreSampledByTheSourceRectAndUploadedAgainWhenTheirVersionChanges) {
+    auto texture = std::make_shared<Texture>(2, 1);
+    auto paint = [&](std::uint8_t left, std::uint8_t right) {
+        std::uint8_t* a = texture->pixel(0, 0);
+        a[0] = left, a[1] = 0, a[2] = 0, a[3] = 255;
+        std::uint8_t* b = texture->pixel(1, 0);
+        b[0] = 0, b[1] = right, b[2] = 0, b[3] = 255;
+    };
+    paint(255, 255);
+    DrawQuad q = Box(0, 0, 30, 30, Color::White());
+    q.texture = texture;
+    q.source = {1, 0, 1, 1};  // the right (green) pixel only
+    list.commands.emplace_back(q);
+    Draw();
+    EXPECT_EQ(At(15, 15), 0x00ff00u);
+
+    paint(255, 100);
+    Draw();
+    EXPECT_EQ(At(15, 15), 0x00ff00u) << "same version: the cached copy is drawn";
+    ++texture->version;
+    Draw();
+    EXPECT_EQ(At(15, 15), 0x006400u) << "new version: uploaded again";
+    EXPECT_EQ(drawer->textures().size(), 1u);
+}
+
+TEST_F(SdlRendererTest, ClipsLimitTheQuadsThatFollowUntilAnEmptyClip) {
+    list.commands.emplace_back(SetClip{{0, 0, 45, 160}});
+    list.commands.emplace_back(Box(0, 0, 90, 80, Color(1, 0, 0)));
+    list.commands.emplace_back(SetClip{});
+    list.commands.emplace_back(Box(0, 80, 90, 160, Color(0, 0, 1)));
+    Draw();
+    EXPECT_EQ(At(20, 40), 0xff0000u);
+    EXPECT_EQ(At(70, 40), 0x000000u) << "clipped";
+    EXPECT_EQ(At(70, 120), 0x0000ffu) << "clip removed";
+}
+
+TEST_F(SdlRendererTest, BadInputIsSkippedWithoutCrashing) {
+    auto broken = std::make_shared<Texture>(4, 4, "broken");
+    broken->rgba.resize(3);  // fewer bytes than pixels
+    DrawQuad bad = Box(0, 0, 90, 160, Color::White());
+    bad.texture = broken;
+    bad.source = {0, 0, 4, 4};
+    list.commands.emplace_back(bad);
+    list.commands.emplace_back(Box(0, 0, NAN, 160, Color::White()));
+    list.commands.emplace_back(SetClip{{-1e30f, 0, 1e30f, INFINITY}});
+    DrawText huge;
+    huge.text = "x";
+    huge.pixelSize = 1e9f;
+    huge.box = {0, 0, 90, 160};
+    list.commands.emplace_back(huge);
+    std::vector<std::string> errors;
+    Debug::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    Draw();
+    Draw();
+    Debug::SetSink({});
+    ASSERT_EQ(errors.size(), 1u) << "the bad texture is reported once, not every frame";
+    EXPECT_NE(errors[0].find("broken"), std::string::npos);
+}
+
+TEST_F(SdlRendererTest, TextIsPlacedByItsAlignmentAndTinted) {
+    struct Case {
+        TextAlign align;
+        int x0, y0, x1, y1;  // the quarter of the box the ink must stay in
+    };
+    const Case cases[] = {{TextAlign::UpperLeft, 0, 0, 45, 80},
+                          {TextAlign::LowerRight, 45, 80, 90, 160},
+                          {TextAlign::MiddleCenter, 15, 50, 75, 110}};
+    for (const Case& c : cases) {
+        list.commands.clear();
+        DrawText text;
+        text.text = "ab";
+        text.box = {0, 0, 90, 160};
+        text.pixelSize = 20;
+        text.align = c.align;
+        text.color = Color(0, 1, 0);
+        list.commands.emplace_back(text);
+        Draw();
+        const int all = Ink(0, 0, kW, kH);
+        EXPECT_GT(all, 20) << static_cast<int>(c.align);
+        EXPECT_EQ(Ink(c.x0, c.y0, c.x1, c.y1), all) << static_cast<int>(c.align);
+        int offColour = 0;
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) offColour += (At(x, y) & 0xff00ffu) != 0;
+        EXPECT_EQ(offColour, 0) << "green text has no red or blue";
+    }
+}
+
+TEST_F(SdlRendererTest, OutlinesWrapAndPunchScaleChangeTheInk) {
+    DrawText text;
+    text.text = "one two three";
+    text.box = {0, 0, 90, 160};
+    text.pixelSize = 16;
+    list.commands.emplace_back(text);
+    auto inkRows = [&] {
+        int rows = 0;
+        for (int y = 0; y < kH; ++y) rows += Ink(0, y, kW, y + 1) > 0;
+        return rows;
+    };
+    Draw();
+    const int plain = Ink(0, 0, kW, kH), oneLine = inkRows();
+
+    auto& t = std::get<DrawText>(list.commands[0]);
+    t.outline = Color(1, 0, 0);
+    t.outlineWidth = 2;
+    Draw();
+    EXPECT_GT(Ink(0, 0, kW, kH), plain) << "outline adds ink";
+    bool red = false;
+    for (int y = 0; y < kH && !red; ++y)
+        for (int x = 0; x < kW && !red; ++x) red = (At(x, y) >> 16) > 200 && (At(x, y) & 0xff00) < 0x4000;
+    EXPECT_TRUE(red) << "the outline is drawn in its own colour";
+
+    t.outline = Color::Clear();
+    t.wrap = true;
+    Draw();
+    EXPECT_GT(inkRows(), oneLine * 3 / 2) << "wrapped onto more lines in a 90-pixel box";
+
+    t.wrap = false;
+    t.text = "I";
+    Draw();
+    const int small = Ink(0, 0, kW, kH);
+    t.scale = 2;
+    Draw();
+    EXPECT_GT(Ink(0, 0, kW, kH), small * 3) << "a punch of 2 draws about four times the ink";
+}
+
+TEST_F(SdlRendererTest, MissingFontsDrawNoTextButEverythingElse) {
+    std::vector<std::string> errors;
+    Debug::SetSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    Make({}, "/nonexistent/DejaVuSans-Bold.ttf");
+    DrawText regular;
+    regular.text = "regular";
+    regular.box = {0, 0, 90, 80};
+    DrawText bold = regular;
+    bold.bold = true;
+    list.commands.emplace_back(regular);
+    list.commands.emplace_back(bold);
+    list.commands.emplace_back(Box(0, 100, 90, 160, Color(0, 0, 1)));
+    Draw();
+    Draw();
+    Debug::SetSink({});
+    EXPECT_EQ(Ink(0, 0, kW, 100), 0);
+    EXPECT_EQ(At(45, 130), 0x0000ffu);
+    EXPECT_EQ(errors.size(), 2u) << "one line per missing face, not per frame";
+}
+
+TEST(SdlTextCache, KeepsAtMostItsCapacityAndRendersAgainWhatItDropped) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    {
+        SdlTextCache cache(renderer, hexpop::FontPath(hexpop::FontFace::Regular),
+                           hexpop::FontPath(hexpop::FontFace::Bold), 2);
+        TextKey a{"a", 12}, b{"b", 12}, c{"c", 12};
+        const TextImage* first = cache.Get(a);
+        ASSERT_NE(first, nullptr);
+        cache.Get(b);
+        EXPECT_EQ(cache.Get(a), first) << "a hit is the same image";
+        cache.Get(c);  // drops b, the least recently used
+        EXPECT_EQ(cache.size(), 2u);
+        EXPECT_NE(cache.Get(b), nullptr);
+        EXPECT_EQ(cache.Get(TextKey{"", 12}), nullptr) << "nothing to draw";
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
+#endif

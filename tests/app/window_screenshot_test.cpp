@@ -1,0 +1,137 @@
+// The game window end to end: start the built hexpop, let it save a screenshot, read the PNG back.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "tests/support/support.h"
+
+#ifdef HEXPOP_HAS_SDL
+#include <SDL.h>
+#include <SDL_image.h>
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+/// Runs `command` through the shell with stdout and stderr captured.
+GameRun Shell(const std::string& command, const fs::path& scratch) {
+    const fs::path log = scratch / "output.txt";
+    const int status = std::system((command + " >" + log.string() + " 2>&1").c_str());
+    GameRun run;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::stringstream text;
+    text << std::ifstream(log).rdbuf();
+    run.output = text.str();
+    return run;
+}
+
+fs::path GameBinary() { return fs::path(HEXPOP_BINARY_DIR) / "app" / "hexpop"; }
+
+bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+/// Without any X or Wayland display: SDL draws into memory.
+const char* kNoDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ";
+
+#ifdef HEXPOP_HAS_SDL
+/// An RGBA copy of a PNG file.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;  // 0xRRGGBBAA
+    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+Picture ReadPng(const fs::path& file) {
+    Picture picture;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return picture;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return picture;
+    picture.width = rgba->w;
+    picture.height = rgba->h;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgba->pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * rgba->pitch);
+        picture.pixels.insert(picture.pixels.end(), row, row + rgba->w);
+    }
+    SDL_FreeSurface(rgba);
+    return picture;
+}
+
+std::size_t DistinctColours(const Picture& p) { return std::set<std::uint32_t>(p.pixels.begin(), p.pixels.end()).size(); }
+
+constexpr std::uint32_t kOpaqueBlack = 0x000000ff;
+#endif
+
+class WindowScreenshotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(GameBinary())) GTEST_SKIP() << "the game is not built (HEXPOP_BUILD_SDL=OFF)";
+#ifndef HEXPOP_HAS_SDL
+        GTEST_SKIP() << "built without SDL";
+#endif
+    }
+    testing_support::TempDir dir;
+};
+
+#ifdef HEXPOP_HAS_SDL
+TEST_F(WindowScreenshotTest, AWideWindowUnderXvfbShowsTheSceneBetweenBlackBars) {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    const fs::path shot = dir.path() / "wide.png";
+    // 720 × 960 is wider than 9:16: the 540-pixel viewport sits between two 90-pixel bars.
+    GameRun run = Shell("xvfb-run -a " + GameBinary().string() + " --width 720 --height 960 --frames 3 --screenshot " +
+                        shot.string(), dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Picture picture = ReadPng(shot);
+    ASSERT_EQ(picture.width, 720) << run.output;
+    ASSERT_EQ(picture.height, 960);
+    EXPECT_EQ(picture.at(10, 480), kOpaqueBlack) << "left bar";
+    EXPECT_EQ(picture.at(709, 480), kOpaqueBlack) << "right bar";
+    EXPECT_NE(picture.at(100, 20), kOpaqueBlack) << "the viewport's own background";
+    EXPECT_GT(DistinctColours(picture), 50u) << "bubbles, glow, text and panel should be there";
+}
+
+TEST_F(WindowScreenshotTest, WorksWithoutAnyDisplay) {
+    const fs::path shot = dir.path() / "offscreen.png";
+    GameRun run = Shell(kNoDisplay + GameBinary().string() + " --frames 2 --screenshot " + shot.string(), dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    Picture picture = ReadPng(shot);
+    EXPECT_EQ(picture.width, 540) << run.output;
+    EXPECT_EQ(picture.height, 960);
+    EXPECT_GT(DistinctColours(picture), 50u);
+}
+#endif
+
+TEST_F(WindowScreenshotTest, AnUnwritableScreenshotFailsCleanly) {
+    const fs::path shot = dir.path() / "missing-folder" / "shot.png";
+    GameRun run = Shell(kNoDisplay + GameBinary().string() + " --frames 1 --screenshot " + shot.string(), dir.path());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("cannot write"), std::string::npos) << run.output;
+    EXPECT_FALSE(fs::exists(shot));
+}
+
+TEST_F(WindowScreenshotTest, AnUnchangingSceneIsDrawnOnceAndThenSkipped) {
+    GameRun run = Shell(kNoDisplay + GameBinary().string() + " --frames 20 --stats", dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::size_t at = run.output.find("frames drawn");
+    ASSERT_NE(at, std::string::npos) << run.output;
+    int drawn = -1, skipped = -1;
+    // "renderer software: 2 frames drawn, 18 skipped unchanged, …"
+    std::sscanf(run.output.c_str() + run.output.rfind(':', at) + 1, "%d frames drawn, %d skipped", &drawn, &skipped);
+    EXPECT_EQ(drawn + skipped, 20);
+    EXPECT_LE(drawn, 3) << "window events may force a redraw or two, a static scene no more";
+}
+
+}  // namespace
