@@ -17,7 +17,8 @@ namespace {
 struct PlayedStore {
     std::filesystem::path dir;
     PlayedStore() {
-        dir = std::filesystem::temp_directory_path() / ("hexpop-bench-" + std::to_string(std::random_device{}()));
+        dir = std::filesystem::temp_directory_path() /
+              ("hexpop-bench-" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir);
         engine::PlayerPrefs::SetStore(engine::MakeSqliteSettingsStore(dir / "settings.db"));
         hexpop::MainModel::Reset();

@@ -7,7 +7,7 @@
 namespace hexpop {
 
 class SystemController {
-public:
+  public:
     static engine::Event<> initAppOpenEvent;
     static engine::Event<> initAdsEvent;
     static engine::Event<> initAttributionEvent;

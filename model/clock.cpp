@@ -62,7 +62,9 @@ std::shared_ptr<Clock>& Slot() {
     return clock;
 }
 }  // namespace
-void Set(std::shared_ptr<Clock> clock) { Slot() = clock ? std::move(clock) : std::make_shared<SystemClock>(); }
+void Set(std::shared_ptr<Clock> clock) {
+    Slot() = clock ? std::move(clock) : std::make_shared<SystemClock>();
+}
 const Clock& Current() { return *Slot(); }
 }  // namespace GameClock
 

@@ -14,7 +14,7 @@ struct LocalTime {
 };
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     /// Seconds (with fraction) since 1970-01-01 00:00:00 UTC.
     virtual double Now() const = 0;
@@ -24,14 +24,14 @@ public:
 
 /// The operating system's clock and time zone.
 class SystemClock final : public Clock {
-public:
+  public:
     double Now() const override;
     LocalTime ToLocal(double timestamp) const override;
 };
 
 /// A clock that stands still until moved, in a time zone with a fixed offset from UTC.
 class ManualClock final : public Clock {
-public:
+  public:
     explicit ManualClock(double now = 0, int utcOffsetSeconds = 0) : now_(now), offset_(utcOffsetSeconds) {}
     void SetNow(double now) { now_ = now; }
     void Advance(double seconds) { now_ += seconds; }
@@ -39,7 +39,7 @@ public:
     double Now() const override { return now_; }
     LocalTime ToLocal(double timestamp) const override;
 
-private:
+  private:
     double now_;
     int offset_;
 };

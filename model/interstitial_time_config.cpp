@@ -38,7 +38,8 @@ bool ReadInt32(const nlohmann::json& row, const char* name, int& out, std::strin
 }
 }  // namespace
 
-std::optional<InterstitialTimeConfig> InterstitialTimeConfig::Parse(std::string_view text, std::string* error) {
+std::optional<InterstitialTimeConfig> InterstitialTimeConfig::Parse(std::string_view text,
+                                                                    std::string* error) {
     std::string why;
     InterstitialTimeConfig config;
     if (text.empty()) return config;
@@ -54,8 +55,8 @@ std::optional<InterstitialTimeConfig> InterstitialTimeConfig::Parse(std::string_
                 why = "a row is not an object";
                 break;
             }
-            if (!ReadInt32(row, "level_start", c.level_start, why) || !ReadInt32(row, "level_end", c.level_end, why) ||
-                !ReadInt32(row, "time", c.time, why))
+            if (!ReadInt32(row, "level_start", c.level_start, why) ||
+                !ReadInt32(row, "level_end", c.level_end, why) || !ReadInt32(row, "time", c.time, why))
                 break;
             config.data.push_back(c);
         }

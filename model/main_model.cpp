@@ -36,15 +36,16 @@ bool MainModel::rainbowInfi = false, MainModel::lightningInfi = false;
 std::vector<std::string> MainModel::boostedItem;
 bool MainModel::bombBoosted = false, MainModel::rainbowBoosted = false, MainModel::lightningBoosted = false,
      MainModel::beamBoosted = false;
-bool MainModel::tutorialGameplayLevel = false, MainModel::newObjLevel = false, MainModel::newItemLevel = false,
-     MainModel::newProgressItemLevel = false;
+bool MainModel::tutorialGameplayLevel = false, MainModel::newObjLevel = false,
+     MainModel::newItemLevel = false, MainModel::newProgressItemLevel = false;
 std::optional<LevelResult> MainModel::levelResult;
 
 // Persisted progress (values before LoadUserInfo = the keys' defaults).
 std::vector<int> MainModel::levelsMoveCount;
 std::vector<int> MainModel::hardLevels;
 std::vector<int> MainModel::challengeLevels;
-int MainModel::playerQuestType = 0, MainModel::playerQuestProgress = 0, MainModel::playerQuestObjectiveProgress = 0;
+int MainModel::playerQuestType = 0, MainModel::playerQuestProgress = 0,
+    MainModel::playerQuestObjectiveProgress = 0;
 std::vector<bool> MainModel::playerSpinProgressClaimed(3, false);
 std::vector<int> MainModel::playerRescueGirls;
 std::vector<int> MainModel::playerOldRescueGirls;
@@ -58,7 +59,8 @@ int MainModel::playerPiggyBalance = 0;
 int MainModel::playerSpinProgress = 0;
 int MainModel::playerGiftProgress = 0;
 int MainModel::playerCoinAdsProgress = 0;
-int MainModel::bombPool = 0, MainModel::rainbowPool = 0, MainModel::lightningPool = 0, MainModel::beamPool = 0;
+int MainModel::bombPool = 0, MainModel::rainbowPool = 0, MainModel::lightningPool = 0,
+    MainModel::beamPool = 0;
 bool MainModel::firstFail = true;
 bool MainModel::rainbowGifted = false, MainModel::lightningGifted = false;
 bool MainModel::questStartUp = true;

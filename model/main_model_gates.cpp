@@ -28,7 +28,9 @@ bool MainModel::CanShowGiftDrop() {
 bool MainModel::CanShowInterstitialNextLevel() {
     return GetMapLevel() >= RemoteConfig::levelShowInterstitialNextLevel;
 }
-bool MainModel::CanShowInterstitialReplay() { return GetMapLevel() >= RemoteConfig::levelShowInterstitialReplay; }
+bool MainModel::CanShowInterstitialReplay() {
+    return GetMapLevel() >= RemoteConfig::levelShowInterstitialReplay;
+}
 bool MainModel::CanShowInterstitialBackHome() {
     return GetMapLevel() >= RemoteConfig::levelShowInterstitialBackHome;
 }

@@ -21,7 +21,8 @@ namespace Prefs = engine::PlayerPrefs;
 // (or trip the overflow checker).
 int SaturatingAdd(int a, long long b) {
     long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 std::string Upper(const std::string& s) {
@@ -98,7 +99,8 @@ void MainModel::UpdateHardLevel(int level) {
 }
 
 void MainModel::RemoveHardLevel(int level) {
-    if (auto it = std::find(hardLevels.begin(), hardLevels.end(), level); it != hardLevels.end()) hardLevels.erase(it);
+    if (auto it = std::find(hardLevels.begin(), hardLevels.end(), level); it != hardLevels.end())
+        hardLevels.erase(it);
     WriteList(K::HARD_LEVELS, hardLevels);
 }
 
@@ -231,7 +233,8 @@ int MainModel::QuestObjectiveTarget(int questType, int questProgress) {
 }
 
 bool MainModel::CheckQuestComplete() {
-    return !questStartUp && playerQuestObjectiveProgress >= QuestObjectiveTarget(playerQuestType, playerQuestProgress);
+    return !questStartUp &&
+           playerQuestObjectiveProgress >= QuestObjectiveTarget(playerQuestType, playerQuestProgress);
 }
 
 void MainModel::UpdateRescueGirlsCollection(int index) {

@@ -77,8 +77,8 @@ void MainModel::SaveAllInfo() {
         SetString(K::USER_SPIN_PROGRESS_CLAIMED, StoredValue::EncodeSpinClaimed(playerSpinProgressClaimed));
     SetListIfAny(K::USER_RESCUE_GIRL, playerRescueGirls);
     SetListIfAny(K::USER_OLD_RESCUE_GIRL, playerOldRescueGirls);
-    SetString(K::USER_DAILY_QUEST, StoredValue::EncodeIntList({playerQuestType, playerQuestProgress,
-                                                               playerQuestObjectiveProgress}));
+    SetString(K::USER_DAILY_QUEST, StoredValue::EncodeIntList(
+                                       {playerQuestType, playerQuestProgress, playerQuestObjectiveProgress}));
     SetInt(K::CHALLENGE_ATTEMP, challengeAttemp);
     SetInt(K::USER_CHALLENGE_STAR, challengeTotalStars);
     SetInt(K::USER_COIN, totalCoin);

@@ -21,8 +21,8 @@ std::string Printable(std::string_view value) {
 }  // namespace
 
 void LogBadValue(std::string_view key, std::string_view value, std::string_view expected) {
-    engine::Debug::LogWarning("settings: \"" + std::string(key) + "\" holds \"" + Printable(value) + "\", not " +
-                              std::string(expected) + "; using its default");
+    engine::Debug::LogWarning("settings: \"" + std::string(key) + "\" holds \"" + Printable(value) +
+                              "\", not " + std::string(expected) + "; using its default");
 }
 
 int Int(std::string_view key, int fallback) {

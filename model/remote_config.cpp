@@ -100,7 +100,8 @@ V Current(const Entry& e) {
 }
 
 void Keep(const Entry& e, const char* why) {
-    engine::Debug::LogWarning(std::string("remote config: \"") + e.key + "\" " + why + "; keeping the previous value");
+    engine::Debug::LogWarning(std::string("remote config: \"") + e.key + "\" " + why +
+                              "; keeping the previous value");
 }
 
 void ApplyInt(const Entry& e, const engine::RemoteConfigService& service) {
@@ -150,26 +151,34 @@ void RemoteConfig::ParseInterstitialTimes() {
     if (auto parsed = InterstitialTimeConfig::Parse(m_interstitialTimes, &error))
         interstitialTimes = std::move(*parsed);
     else
-        engine::Debug::LogWarning("remote config: stored \"TIME_DELAY_SHOW_INTER\" is not interstitial spacing (" +
-                                  error + "); keeping the previous spacing");
+        engine::Debug::LogWarning(
+            "remote config: stored \"TIME_DELAY_SHOW_INTER\" is not interstitial spacing (" + error +
+            "); keeping the previous spacing");
 }
 
 engine::RemoteConfigValues RemoteConfig::Defaults() {
     engine::RemoteConfigValues defaults;
     for (const Entry& e : Table())
-        defaults[e.key] = std::holds_alternative<std::monostate>(e.serviceDefault) ? Current(e) : e.serviceDefault;
+        defaults[e.key] =
+            std::holds_alternative<std::monostate>(e.serviceDefault) ? Current(e) : e.serviceDefault;
     return defaults;
 }
 
 void RemoteConfig::ApplyValues(const engine::RemoteConfigService& service) {
-    engine::Debug::Log(std::string("remote config: last fetch status ") + engine::ToString(service.lastFetchStatus()));
+    engine::Debug::Log(std::string("remote config: last fetch status ") +
+                       engine::ToString(service.lastFetchStatus()));
     for (const Entry& e : Table()) {
-        if (e.intField) ApplyInt(e, service);
-        else if (e.boolField) ApplyBool(e, service);
-        else ApplySpacingText(e, service);
+        if (e.intField)
+            ApplyInt(e, service);
+        else if (e.boolField)
+            ApplyBool(e, service);
+        else
+            ApplySpacingText(e, service);
         // The stored copies follow the value in memory right after it is read.
-        if (e.boolField == &showAppOpen) engine::PlayerPrefs::SetInt(PrefKey::SHOW_APP_OPEN, showAppOpen ? 1 : 0);
-        if (e.intField == &giftFreeCount) engine::PlayerPrefs::SetInt(PrefKey::GIFT_FREE_COUNT, giftFreeCount);
+        if (e.boolField == &showAppOpen)
+            engine::PlayerPrefs::SetInt(PrefKey::SHOW_APP_OPEN, showAppOpen ? 1 : 0);
+        if (e.intField == &giftFreeCount)
+            engine::PlayerPrefs::SetInt(PrefKey::GIFT_FREE_COUNT, giftFreeCount);
         if (e.textField == &m_interstitialTimes)
             engine::PlayerPrefs::SetString(PrefKey::TIME_DELAY_SHOW_INTER, m_interstitialTimes);
     }
@@ -179,7 +188,8 @@ void RemoteConfig::ApplyValues(const engine::RemoteConfigService& service) {
 bool RemoteConfig::IsPlainLevelName(std::string_view name) {
     if (name.empty() || name.size() > 32) return false;
     for (char c : name) {
-        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                  c == '_';
         if (!ok) return false;
     }
     return true;
@@ -187,7 +197,8 @@ bool RemoteConfig::IsPlainLevelName(std::string_view name) {
 
 bool RemoteConfig::canShowAOA() {
     int today = GameClock::Current().ToLocal(GameClock::Now()).dayOfYear;
-    if (!engine::PlayerPrefs::HasKey(PrefKey::DAY_COUNT)) engine::PlayerPrefs::SetInt(PrefKey::DAY_COUNT, today);
+    if (!engine::PlayerPrefs::HasKey(PrefKey::DAY_COUNT))
+        engine::PlayerPrefs::SetInt(PrefKey::DAY_COUNT, today);
     int firstDay = PrefReader::Int(PrefKey::DAY_COUNT, today);
     return showAppOpen && today != firstDay;
 }

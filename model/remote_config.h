@@ -13,7 +13,7 @@
 namespace hexpop {
 
 class RemoteConfig {
-public:
+  public:
     static int levelShowInterstitialNextLevel;
     static int levelShowInterstitialReplay;
     static int levelShowInterstitialBackHome;

@@ -43,7 +43,8 @@ engine::Routine RemoteConfigLoader::Sequence() {
     stage_ = Stage::CheckingDependencies;
     service->CheckDependencies([progress](engine::DependencyStatus s) { progress->dependencies = s; });
     co_await engine::WaitUntil([p] { return p->dependencies.has_value(); });
-    engine::Debug::Log(std::string("remote config: dependencies ") + engine::ToString(*progress->dependencies));
+    engine::Debug::Log(std::string("remote config: dependencies ") +
+                       engine::ToString(*progress->dependencies));
     if (*progress->dependencies != engine::DependencyStatus::Available) {
         stage_ = Stage::Unavailable;
         co_return;

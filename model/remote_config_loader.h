@@ -12,17 +12,25 @@
 namespace hexpop {
 
 class RemoteConfigLoader : public engine::Cloneable<RemoteConfigLoader> {
-public:
-    enum class Stage { Created, CheckingDependencies, Unavailable, RegisteringDefaults, Fetching, Activating, Applied };
+  public:
+    enum class Stage {
+        Created,
+        CheckingDependencies,
+        Unavailable,
+        RegisteringDefaults,
+        Fetching,
+        Activating,
+        Applied
+    };
 
     Stage stage() const { return stage_; }
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void Update() override;
 
-private:
+  private:
     engine::Routine Sequence();
     Stage stage_ = Stage::Created;
 };

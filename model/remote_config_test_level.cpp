@@ -20,7 +20,8 @@ std::string_view Trim(std::string_view s) {
 // A plain name can still be a link planted in the levels folder; never follow one.
 bool IsLink(std::string_view name) {
     if (!engine::Engine::HasCurrent()) return false;
-    std::filesystem::path file = engine::Resources::root() / "Levels" / ("level-" + std::string(name) + ".txt");
+    std::filesystem::path file =
+        engine::Resources::root() / "Levels" / ("level-" + std::string(name) + ".txt");
     std::error_code ec;
     return std::filesystem::is_symlink(std::filesystem::symlink_status(file, ec));
 }
@@ -38,13 +39,14 @@ std::string RemoteConfig::GetTestLevel(int level) {
     std::string_view name = Trim(*value);
     if (name.empty()) return own;
     if (!IsPlainLevelName(name)) {
-        engine::Debug::LogWarning("remote config: \"" + key +
-                                  "\" is not a plain level name (letters, digits, - and _, at most 32); loading level " +
-                                  own);
+        engine::Debug::LogWarning(
+            "remote config: \"" + key +
+            "\" is not a plain level name (letters, digits, - and _, at most 32); loading level " + own);
         return own;
     }
     if (IsLink(name)) {
-        engine::Debug::LogWarning("remote config: \"" + key + "\" names a symbolic link; loading level " + own);
+        engine::Debug::LogWarning("remote config: \"" + key + "\" names a symbolic link; loading level " +
+                                  own);
         return own;
     }
     return std::string(name);

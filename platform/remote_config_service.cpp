@@ -6,10 +6,14 @@ namespace engine {
 
 const char* ToString(RemoteConfigFetchStatus status) {
     switch (status) {
-        case RemoteConfigFetchStatus::NoFetchYet: return "NoFetchYet";
-        case RemoteConfigFetchStatus::Success: return "Success";
-        case RemoteConfigFetchStatus::Failure: return "Failure";
-        case RemoteConfigFetchStatus::Pending: return "Pending";
+        case RemoteConfigFetchStatus::NoFetchYet:
+            return "NoFetchYet";
+        case RemoteConfigFetchStatus::Success:
+            return "Success";
+        case RemoteConfigFetchStatus::Failure:
+            return "Failure";
+        case RemoteConfigFetchStatus::Pending:
+            return "Pending";
     }
     return "Unknown";
 }

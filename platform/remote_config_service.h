@@ -27,7 +27,7 @@ const char* ToString(RemoteConfigFetchStatus status);
 const char* ToString(DependencyStatus status);
 
 class RemoteConfigService {
-public:
+  public:
     virtual ~RemoteConfigService() = default;
     /// Checks (and repairs where it can) what the service needs to run.
     virtual void CheckDependencies(std::function<void(DependencyStatus)> done) = 0;
@@ -51,13 +51,13 @@ public:
 
 /// Completions handed from any thread to the main thread (Post is thread-safe; Drain runs them).
 class MainThreadQueue {
-public:
+  public:
     void Post(std::function<void()> work);
     /// Runs everything posted before the call; work posted meanwhile waits for the next Drain.
     void Drain();
     bool empty() const;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::deque<std::function<void()>> work_;
 };
@@ -65,7 +65,7 @@ private:
 /// Defaults, the fetched document and the active document, with the typed reads. Backends keep
 /// one and fill it on the main thread.
 class RemoteConfigValueSet {
-public:
+  public:
     void SetDefaults(RemoteConfigValues defaults) { defaults_ = std::move(defaults); }
     void SetFetched(RemoteConfigValues fetched) { fetched_ = std::move(fetched); }
     /// The fetched document becomes active; true when that changed anything.
@@ -75,7 +75,7 @@ public:
     std::optional<bool> GetBool(std::string_view key) const;
     std::optional<std::string> GetString(std::string_view key) const;
 
-private:
+  private:
     RemoteConfigValues defaults_;
     std::optional<RemoteConfigValues> fetched_;
     RemoteConfigValues active_;
@@ -84,7 +84,7 @@ private:
 /// A service without a network: Fetch hands over a document set beforehand (or fails).
 /// The stand-in when nothing is configured, and the service of logic tests.
 class LocalRemoteConfigService final : public RemoteConfigService {
-public:
+  public:
     /// The next fetches return `document`; with nothing they fail.
     void SetDocument(std::optional<RemoteConfigValues> document) { document_ = std::move(document); }
     void SetDependencyStatus(DependencyStatus status) { dependencies_ = status; }
@@ -94,12 +94,16 @@ public:
     void Fetch(double cacheSeconds, std::function<void(bool success)> done) override;
     void Activate(std::function<void(bool changed)> done) override;
     RemoteConfigFetchStatus lastFetchStatus() const override { return status_; }
-    std::optional<std::int64_t> GetInt64(std::string_view key) const override { return values_.GetInt64(key); }
+    std::optional<std::int64_t> GetInt64(std::string_view key) const override {
+        return values_.GetInt64(key);
+    }
     std::optional<bool> GetBool(std::string_view key) const override { return values_.GetBool(key); }
-    std::optional<std::string> GetString(std::string_view key) const override { return values_.GetString(key); }
+    std::optional<std::string> GetString(std::string_view key) const override {
+        return values_.GetString(key);
+    }
     void Poll() override { queue_.Drain(); }
 
-private:
+  private:
     std::optional<RemoteConfigValues> document_;
     DependencyStatus dependencies_ = DependencyStatus::Available;
     RemoteConfigFetchStatus status_ = RemoteConfigFetchStatus::NoFetchYet;

@@ -37,7 +37,7 @@ struct FetchResult {
 };
 
 class HttpRemoteConfigService final : public RemoteConfigService {
-public:
+  public:
     explicit HttpRemoteConfigService(HttpRemoteConfigOptions options) : options_(std::move(options)) {}
     ~HttpRemoteConfigService() override {
         abort_ = true;
@@ -74,12 +74,16 @@ public:
     }
 
     RemoteConfigFetchStatus lastFetchStatus() const override { return status_; }
-    std::optional<std::int64_t> GetInt64(std::string_view key) const override { return values_.GetInt64(key); }
+    std::optional<std::int64_t> GetInt64(std::string_view key) const override {
+        return values_.GetInt64(key);
+    }
     std::optional<bool> GetBool(std::string_view key) const override { return values_.GetBool(key); }
-    std::optional<std::string> GetString(std::string_view key) const override { return values_.GetString(key); }
+    std::optional<std::string> GetString(std::string_view key) const override {
+        return values_.GetString(key);
+    }
     void Poll() override { queue_.Drain(); }
 
-private:
+  private:
     // Main thread.
     void Finish(FetchResult& result) {
         bool ok = result.values.has_value();

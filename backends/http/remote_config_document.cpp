@@ -9,19 +9,25 @@ namespace {
 RemoteConfigValue ToValue(const nlohmann::json& v) {
     using T = nlohmann::json::value_t;
     switch (v.type()) {
-        case T::boolean: return v.get<bool>();
-        case T::number_integer: return v.get<std::int64_t>();
+        case T::boolean:
+            return v.get<bool>();
+        case T::number_integer:
+            return v.get<std::int64_t>();
         case T::number_unsigned: {
             auto u = v.get<std::uint64_t>();
             if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
                 return static_cast<std::int64_t>(u);
             return static_cast<double>(u);
         }
-        case T::number_float: return v.get<double>();
-        case T::string: return v.get<std::string>();
+        case T::number_float:
+            return v.get<double>();
+        case T::string:
+            return v.get<std::string>();
         case T::array:
-        case T::object: return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        default: return std::monostate{};
+        case T::object:
+            return v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        default:
+            return std::monostate{};
     }
 }
 }  // namespace

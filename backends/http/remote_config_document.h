@@ -12,6 +12,7 @@ namespace engine {
 /// The values of a document, or nothing (with `error` set) when it is not a JSON object.
 /// null → no value; true/false → bool; whole numbers within 64 bits → integer; other numbers →
 /// double; strings → text; arrays and objects → their JSON text.
-std::optional<RemoteConfigValues> ParseRemoteConfigDocument(std::string_view text, std::string* error = nullptr);
+std::optional<RemoteConfigValues> ParseRemoteConfigDocument(std::string_view text,
+                                                            std::string* error = nullptr);
 
 }  // namespace engine

@@ -52,8 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Snapshot first = Take();
 
     // The stored copies follow memory, and the stored spacing text reads back to the same list.
-    if (engine::PlayerPrefs::GetInt(hexpop::PrefKey::GIFT_FREE_COUNT, -7) != RemoteConfig::giftFreeCount) std::abort();
-    if ((engine::PlayerPrefs::GetInt(hexpop::PrefKey::SHOW_APP_OPEN, -7) == 1) != RemoteConfig::showAppOpen) std::abort();
+    if (engine::PlayerPrefs::GetInt(hexpop::PrefKey::GIFT_FREE_COUNT, -7) != RemoteConfig::giftFreeCount)
+        std::abort();
+    if ((engine::PlayerPrefs::GetInt(hexpop::PrefKey::SHOW_APP_OPEN, -7) == 1) != RemoteConfig::showAppOpen)
+        std::abort();
     auto reparsed = hexpop::InterstitialTimeConfig::Parse(RemoteConfig::m_interstitialTimes);
     if (!reparsed || reparsed->data != RemoteConfig::interstitialTimes.data) std::abort();
     for (int level : {-1, 0, 1, 12, 1115, 2147483647}) (void)RemoteConfig::interstitialTimes.GetTime(level);
@@ -76,6 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (auto& [key, value] : *document)
             if (auto* s = std::get_if<std::string>(&value); s && RemoteConfig::IsPlainLevelName(*s))
                 for (char c : *s)
-                    if (c == '/' || c == '\\' || c == '.' || static_cast<unsigned char>(c) < 0x20) std::abort();
+                    if (c == '/' || c == '\\' || c == '.' || static_cast<unsigned char>(c) < 0x20)
+                        std::abort();
     return 0;
 }

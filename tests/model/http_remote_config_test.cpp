@@ -23,7 +23,7 @@ namespace {
 
 /// A document server on a free port of 127.0.0.1, answering GET /config.
 class DocumentServer {
-public:
+  public:
     explicit DocumentServer(int status, std::string body) {
         server_.Get("/config", [status, body](const httplib::Request&, httplib::Response& res) {
             res.status = status;
@@ -39,7 +39,7 @@ public:
     }
     std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/config"; }
 
-private:
+  private:
     httplib::Server server_;
     int port_ = 0;
     std::thread thread_;
@@ -47,7 +47,7 @@ private:
 
 /// A socket that accepts connections (the kernel does) but never reads or answers.
 class SilentSocket {
-public:
+  public:
     SilentSocket() {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
@@ -62,7 +62,7 @@ public:
     ~SilentSocket() { ::close(fd_); }
     int port() const { return port_; }
 
-private:
+  private:
     int fd_ = -1;
     int port_ = 0;
 };
@@ -74,7 +74,7 @@ int ClosedPort() {
 }
 
 class HttpRemoteConfigTest : public model_testing::ModelTest {
-protected:
+  protected:
     /// Fetches and activates with `options`; polls as the frame loop would until the fetch ends.
     std::unique_ptr<engine::RemoteConfigService> FetchWith(engine::HttpRemoteConfigOptions options,
                                                            bool& success) {
@@ -112,7 +112,8 @@ protected:
 }  // namespace
 
 TEST_F(HttpRemoteConfigTest, AGoodDocumentIsFetchedAndReadByType) {
-    DocumentServer server(200, R"({"NOT_BACK_TO_MAIN": 12, "LEVEL_TEST_7": "7b", "IS_SHOW_IN_APP_REVIEW": true,
+    DocumentServer server(200,
+                          R"({"NOT_BACK_TO_MAIN": 12, "LEVEL_TEST_7": "7b", "IS_SHOW_IN_APP_REVIEW": true,
                                    "BIG": 9000000000, "FRACTION": 2.5})");
     bool ok = false;
     auto service = FetchWith(Url(server.url()), ok);
@@ -143,7 +144,8 @@ TEST_F(HttpRemoteConfigTest, FailedFetchesLeaveTheDefaults) {
         {"invalid JSON", invalid.url(), "not valid JSON"},
         {"not an object", notAnObject.url(), "not a JSON object"},
         {"404", missing.url(), "HTTP status 404"},
-        {"never answers", "http://127.0.0.1:" + std::to_string(silent.port()) + "/config", "no answer within"},
+        {"never answers", "http://127.0.0.1:" + std::to_string(silent.port()) + "/config",
+         "no answer within"},
         {"no server", "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/config", "fetch failed"},
         {"not http", "file:///etc/passwd", "fetch failed"},
     };
@@ -214,7 +216,7 @@ TEST_F(HttpRemoteConfigTest, DestroyingTheServiceMidFetchDoesNotWaitForTheLimit)
 
 namespace {
 class HttpStartUpTest : public testing_support::EngineTest {
-protected:
+  protected:
     HttpStartUpTest() { model_testing::ResetModelState(); }
     ~HttpStartUpTest() override { model_testing::ResetModelState(); }
 };

@@ -33,11 +33,14 @@ TEST_F(MainModelTest, FreshInstallLoadsExactlyTheDefaults) {
                        &MainModel::playerRescueGirls, &MainModel::playerOldRescueGirls})
         EXPECT_TRUE(list->empty());
     EXPECT_EQ(MainModel::playerSpinProgressClaimed, std::vector<bool>(3, false));
-    EXPECT_EQ(MainModel::playerQuestType + MainModel::playerQuestProgress + MainModel::playerQuestObjectiveProgress, 0);
-    for (int* v : {&MainModel::challengeTopLevel, &MainModel::challengeTotalStars, &MainModel::playerPiggyBalance,
-                   &MainModel::playerSpinProgress, &MainModel::playerGiftProgress, &MainModel::playerCoinAdsProgress,
-                   &MainModel::bombPool, &MainModel::rainbowPool, &MainModel::lightningPool, &MainModel::beamPool,
-                   &MainModel::keyQuantity})
+    EXPECT_EQ(
+        MainModel::playerQuestType + MainModel::playerQuestProgress + MainModel::playerQuestObjectiveProgress,
+        0);
+    for (int* v :
+         {&MainModel::challengeTopLevel, &MainModel::challengeTotalStars, &MainModel::playerPiggyBalance,
+          &MainModel::playerSpinProgress, &MainModel::playerGiftProgress, &MainModel::playerCoinAdsProgress,
+          &MainModel::bombPool, &MainModel::rainbowPool, &MainModel::lightningPool, &MainModel::beamPool,
+          &MainModel::keyQuantity})
         EXPECT_EQ(*v, 0);
 }
 
@@ -100,7 +103,8 @@ TEST_F(MainModelTest, StoredListsDecodeAsWritten) {
         const char* text;
         std::vector<int> list;
     };
-    for (const Case& c : {Case{"-1,5,-1", {5, -1}}, Case{"-1", {}}, Case{"4,-1,9", {4, 9}}, Case{"12", {12}}}) {
+    for (const Case& c :
+         {Case{"-1,5,-1", {5, -1}}, Case{"-1", {}}, Case{"4,-1,9", {4, 9}}, Case{"12", {12}}}) {
         MainModel::Reset();
         Prefs::SetString(K::HARD_LEVELS, c.text);
         MainModel::LoadUserInfo();
@@ -114,9 +118,14 @@ TEST_F(MainModelTest, ValuesThatDoNotDecodeFallBackToTheirDefaultWithOneLineEach
         const char* text;  // stored as text
     };
     const Case cases[] = {
-        {K::HARD_LEVELS, "3,x,5"},        {K::USER_RESCUE_GIRL, "1,,2"},  {K::LEVELS_MOVE_COUNT, "99999999999"},
-        {K::USER_DAILY_QUEST, "1,a,3"},   {K::USER_SPIN_PROGRESS_CLAIMED, "1,yes,0"},
-        {K::USER_FAIL, "0"},              {K::USER_COIN, "500"},          {K::SPIN_QUANTITY, "two"},
+        {K::HARD_LEVELS, "3,x,5"},
+        {K::USER_RESCUE_GIRL, "1,,2"},
+        {K::LEVELS_MOVE_COUNT, "99999999999"},
+        {K::USER_DAILY_QUEST, "1,a,3"},
+        {K::USER_SPIN_PROGRESS_CLAIMED, "1,yes,0"},
+        {K::USER_FAIL, "0"},
+        {K::USER_COIN, "500"},
+        {K::SPIN_QUANTITY, "two"},
     };
     for (const Case& c : cases) Prefs::SetString(c.key, c.text);
     Prefs::SetInt(K::CURRENT_CHALLENGE_LEVELS, 7);  // a list key holding an integer
@@ -128,7 +137,9 @@ TEST_F(MainModelTest, ValuesThatDoNotDecodeFallBackToTheirDefaultWithOneLineEach
     EXPECT_TRUE(MainModel::playerRescueGirls.empty());
     EXPECT_TRUE(MainModel::levelsMoveCount.empty());
     EXPECT_TRUE(MainModel::challengeLevels.empty());
-    EXPECT_EQ(MainModel::playerQuestType + MainModel::playerQuestProgress + MainModel::playerQuestObjectiveProgress, 0);
+    EXPECT_EQ(
+        MainModel::playerQuestType + MainModel::playerQuestProgress + MainModel::playerQuestObjectiveProgress,
+        0);
     EXPECT_EQ(MainModel::playerSpinProgressClaimed, std::vector<bool>(3, false));
     EXPECT_TRUE(MainModel::firstFail);
     EXPECT_EQ(MainModel::totalCoin, 0);
@@ -141,7 +152,7 @@ TEST_F(MainModelTest, ValuesThatDoNotDecodeFallBackToTheirDefaultWithOneLineEach
 
 TEST_F(MainModelTest, QuestAndSpinGiftsAreReadOnlyFromTheirShapes) {
     MainModel::playerQuestType = 5;
-    Prefs::SetString(K::USER_DAILY_QUEST, "1,2");  // two pieces: ignored, field kept
+    Prefs::SetString(K::USER_DAILY_QUEST, "1,2");            // two pieces: ignored, field kept
     Prefs::SetString(K::USER_SPIN_PROGRESS_CLAIMED, "1,1");  // two pieces are enough
     MainModel::LoadUserInfo();
     EXPECT_EQ(MainModel::playerQuestType, 5);
@@ -216,7 +227,8 @@ TEST_F(MainModelTest, EconomyLimitsAndBoosterNames) {
     model_testing::LogCapture log;
     MainModel::UpdateSpecialMoves("laser", 300, 1);
     EXPECT_EQ(MainModel::totalCoin, 700);
-    EXPECT_EQ(MainModel::bombPool + MainModel::rainbowPool + MainModel::lightningPool + MainModel::beamPool, 0);
+    EXPECT_EQ(MainModel::bombPool + MainModel::rainbowPool + MainModel::lightningPool + MainModel::beamPool,
+              0);
     EXPECT_EQ(log.Count("Special bullet not found"), 1);
     EXPECT_EQ(Prefs::GetInt(K::USER_COIN), 700);  // saved in every case
     MainModel::UpdateSpecialMoves("lightning", 0, 3);
@@ -252,9 +264,10 @@ TEST_F(MainModelTest, QuestCompletion) {
         int type, stage, count;
         bool complete;
     };
-    for (const Case& c : {Case{true, 0, 0, 999, false}, Case{false, 0, 0, 99, false}, Case{false, 0, 0, 100, true},
-                          Case{false, 5, 2, 300, true}, Case{false, 6, 0, 10, true}, Case{false, 7, 2, 29, false},
-                          Case{false, 3, 3, 0, true}}) {
+    for (const Case& c :
+         {Case{true, 0, 0, 999, false}, Case{false, 0, 0, 99, false}, Case{false, 0, 0, 100, true},
+          Case{false, 5, 2, 300, true}, Case{false, 6, 0, 10, true}, Case{false, 7, 2, 29, false},
+          Case{false, 3, 3, 0, true}}) {
         MainModel::questStartUp = c.startUp;
         MainModel::UpdateQuestProgress(c.type, c.stage, c.count, true);
         EXPECT_EQ(MainModel::CheckQuestComplete(), c.complete) << c.type << "/" << c.stage << "/" << c.count;
@@ -346,9 +359,9 @@ TEST_F(MainModelTest, GiftDropGate) {
         int topLevel, divisor, level;
         bool shown;
     };
-    for (const Case& c : {Case{3, 3, 6, false}, Case{4, 3, 6, true}, Case{4, 3, 7, false}, Case{20, 3, 9, true},
-                          Case{20, 0, 9, false}, Case{20, 1, 7, true}, Case{20, -1, -2147483647 - 1, true},
-                          Case{2147483647, 3, 3, true}}) {
+    for (const Case& c : {Case{3, 3, 6, false}, Case{4, 3, 6, true}, Case{4, 3, 7, false},
+                          Case{20, 3, 9, true}, Case{20, 0, 9, false}, Case{20, 1, 7, true},
+                          Case{20, -1, -2147483647 - 1, true}, Case{2147483647, 3, 3, true}}) {
         MainModel::topLevel = c.topLevel;
         RemoteConfig::levelGiftDropCountDown = c.divisor;
         MainModel::currentLevel = c.level;

@@ -33,7 +33,7 @@ inline void ResetModelState() {
 
 /// Captures log lines for the lifetime of the object.
 class LogCapture {
-public:
+  public:
     LogCapture() {
         engine::Debug::SetSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
     }
@@ -48,7 +48,7 @@ public:
 };
 
 class ModelTest : public ::testing::Test {
-protected:
+  protected:
     ModelTest() { ResetModelState(); }
     ~ModelTest() override { ResetModelState(); }
 

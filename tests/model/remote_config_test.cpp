@@ -24,7 +24,8 @@ constexpr const char* kSpacing =
     R"({"level_start":40,"level_end":60,"time":30}]})";
 
 /// A local service handed to RemoteConfigServices; returns it for setting up the document.
-std::shared_ptr<engine::LocalRemoteConfigService> UseLocalService(std::optional<RemoteConfigValues> document) {
+std::shared_ptr<engine::LocalRemoteConfigService> UseLocalService(
+    std::optional<RemoteConfigValues> document) {
     auto service = std::make_shared<engine::LocalRemoteConfigService>();
     service->SetDocument(std::move(document));
     engine::RemoteConfigServices::SetService(service);
@@ -44,7 +45,7 @@ class RemoteConfigTest : public model_testing::ModelTest {};
 
 /// The start-up component in a test scene with the headless engine.
 class RemoteConfigSequenceTest : public testing_support::EngineTest {
-protected:
+  protected:
     RemoteConfigSequenceTest() { model_testing::ResetModelState(); }
     ~RemoteConfigSequenceTest() override { model_testing::ResetModelState(); }
     hexpop::RemoteConfigLoader* CreateLoader() {
@@ -71,13 +72,13 @@ TEST_F(RemoteConfigTest, NoNetworkOnAFreshInstallGivesTheServiceDefaults) {
 
 TEST_F(RemoteConfigTest, BadValuesKeepThePreviousValueAndTheOtherKeysStillApply) {
     auto service = UseLocalService(RemoteConfigValues{
-        {"NOT_BACK_TO_MAIN", std::string("9")},             // text for an integer
-        {"LEVEL_SHOW_PIGGY", std::int64_t{4294967296}},     // outside 32 bits
-        {"LEVEL_SHOW_DAILY", 2.5},                          // not whole
-        {"SHOW_ADS_BANNER", std::int64_t{0}},               // integer for a bool
+        {"NOT_BACK_TO_MAIN", std::string("9")},                                      // text for an integer
+        {"LEVEL_SHOW_PIGGY", std::int64_t{4294967296}},                              // outside 32 bits
+        {"LEVEL_SHOW_DAILY", 2.5},                                                   // not whole
+        {"SHOW_ADS_BANNER", std::int64_t{0}},                                        // integer for a bool
         {"TIME_DELAY_SHOW_INTER", std::string("{\"data\":[{\"level_start\":1}]}")},  // wrong shape
-        {"LEVEL_SHOW_QUEST", std::int64_t{20}},             // good
-        {"GIFT_DROP_MOVES_COUNT", std::int64_t{-2147483648}},  // good, at the edge
+        {"LEVEL_SHOW_QUEST", std::int64_t{20}},                                      // good
+        {"GIFT_DROP_MOVES_COUNT", std::int64_t{-2147483648}},                        // good, at the edge
     });
     RemoteConfig::m_interstitialTimes = kSpacing;
     RemoteConfig::ParseInterstitialTimes();
@@ -98,8 +99,9 @@ TEST_F(RemoteConfigTest, BadValuesKeepThePreviousValueAndTheOtherKeysStillApply)
 }
 
 TEST_F(RemoteConfigTest, StoredCopiesCarryTheLastValuesIntoTheNextRun) {
-    auto service = UseLocalService(RemoteConfigValues{
-        {"SHOW_APP_OPEN", true}, {"GIFT_FREE_COUNT", std::int64_t{3}}, {"TIME_DELAY_SHOW_INTER", std::string(kSpacing)}});
+    auto service = UseLocalService(RemoteConfigValues{{"SHOW_APP_OPEN", true},
+                                                      {"GIFT_FREE_COUNT", std::int64_t{3}},
+                                                      {"TIME_DELAY_SHOW_INTER", std::string(kSpacing)}});
     RegisterFetchActivate(*service);
     RemoteConfig::ApplyValues(*service);
     EXPECT_EQ(Prefs::GetInt(K::SHOW_APP_OPEN), 1);
@@ -130,7 +132,8 @@ TEST_F(RemoteConfigTest, InterstitialSpacingByLevel) {
     EXPECT_EQ(config->GetTime(61), 60);
     EXPECT_EQ(hexpop::InterstitialTimeConfig{}.GetTime(1), 60);
     EXPECT_TRUE(hexpop::InterstitialTimeConfig::Parse("")->data.empty());
-    for (const char* bad : {"{", "[]", R"({"data":{}})", R"({"data":[1]})", R"({"data":[{"level_start":1,"level_end":2,"time":"9"}]})",
+    for (const char* bad : {"{", "[]", R"({"data":{}})", R"({"data":[1]})",
+                            R"({"data":[{"level_start":1,"level_end":2,"time":"9"}]})",
                             R"({"data":[{"level_start":1,"level_end":2,"time":3000000000}]})"})
         EXPECT_FALSE(hexpop::InterstitialTimeConfig::Parse(bad)) << bad;
 }
@@ -143,10 +146,20 @@ TEST_F(RemoteConfigTest, TestLevelSubstitutionAcceptsOnlyPlainNames) {
         std::string expected;
     };
     const Case cases[] = {
-        {"  ", "37"},  {"", "37"},        {"alt-37_b", "alt-37_b"}, {" 12 ", "12"},
-        {"../x", "37"}, {"..\\x", "37"},  {"/etc/passwd", "37"},    {"C:\\x", "37"},
-        {"%2e%2e", "37"}, {std::string("12\0../x", 7), "37"},       {std::string(200, 'a'), "37"},
-        {std::string(32, 'a'), std::string(32, 'a')},               {"a.b", "37"}, {"x\ny", "37"},
+        {"  ", "37"},
+        {"", "37"},
+        {"alt-37_b", "alt-37_b"},
+        {" 12 ", "12"},
+        {"../x", "37"},
+        {"..\\x", "37"},
+        {"/etc/passwd", "37"},
+        {"C:\\x", "37"},
+        {"%2e%2e", "37"},
+        {std::string("12\0../x", 7), "37"},
+        {std::string(200, 'a'), "37"},
+        {std::string(32, 'a'), std::string(32, 'a')},
+        {"a.b", "37"},
+        {"x\ny", "37"},
     };
     for (const Case& c : cases) {
         service->SetDocument(RemoteConfigValues{{"LEVEL_TEST_37", c.value}});
@@ -214,8 +227,8 @@ TEST_F(RemoteConfigSequenceTest, ASymbolicLinkInTheLevelsFolderIsNotFollowed) {
     std::ofstream(assets.path() / "Levels" / "level-alt.txt") << "a level";
     std::filesystem::create_symlink("/etc/passwd", assets.path() / "Levels" / "level-evil.txt");
     engine::Resources::SetRoot(assets.path());
-    auto service = UseLocalService(RemoteConfigValues{{"LEVEL_TEST_3", std::string("evil")},
-                                                      {"LEVEL_TEST_4", std::string("alt")}});
+    auto service = UseLocalService(
+        RemoteConfigValues{{"LEVEL_TEST_3", std::string("evil")}, {"LEVEL_TEST_4", std::string("alt")}});
     RegisterFetchActivate(*service);
     model_testing::LogCapture log;
     EXPECT_EQ(RemoteConfig::GetTestLevel(3), "3");

@@ -22,7 +22,7 @@ constexpr double kHour = 3600;
 class DailyResetTest : public model_testing::ModelTest {};
 
 class CountdownTest : public testing_support::EngineTest {
-protected:
+  protected:
     CountdownTest() { model_testing::ResetModelState(); }
     ~CountdownTest() override { model_testing::ResetModelState(); }
 
