@@ -1,0 +1,59 @@
+#pragma once
+// Scene data of the launcher: where its objects sit and how its animations are timed. The level
+// scene and the tests build the launcher from these numbers (BuildLauncher).
+
+#include <array>
+
+#include "platform/engine/math.h"
+
+namespace hexpop::launcher_scene {
+
+/// Launch point: the loaded bullet sits here (world units; the view is 10.8 × 19.2 around 0).
+inline constexpr engine::Vec3 kLaunchPoint{0, -7.2f, 0};
+/// Origin of the aim-angle test, a little below the launch point.
+inline constexpr engine::Vec3 kSpawnerLimit{0, -7.3f, 0};
+/// Slot of the next bullet, left of the launch point.
+inline constexpr engine::Vec3 kNextBulletSlot{-1.7f, -7.9f, 0};
+/// Moves-left number, right of the launch point.
+inline constexpr engine::Vec3 kMovesText{1.6f, -7.9f, 0};
+/// Where falling bubbles fly when they fill the drop bar (the bomb button of the HUD).
+inline constexpr engine::Vec3 kBombButtonTarget{-4.2f, -8.6f, 0};
+/// Cheer points of freed captives.
+inline constexpr engine::Vec3 kCheerLeft{-4.3f, -6.2f, 0};
+inline constexpr engine::Vec3 kCheerRight{4.3f, -6.2f, 0};
+/// Where the praise word starts when no position is given.
+inline constexpr engine::Vec3 kPraiseHome{0, -2, 0};
+
+/// Flight speed of a fired bullet in world units per second.
+inline constexpr float kBulletSpeed = 30.f;
+/// Number of aim segments and of dots made at start.
+inline constexpr int kAimSegments = 5;
+inline constexpr int kDotCount = 10;
+/// The fifth segment is drawn at most this long (world units).
+inline constexpr float kLastSegmentLength = 8.f;
+inline constexpr float kAimLineWidth = 0.12f;
+inline constexpr float kDotScale = 0.22f;
+inline constexpr int kAimLineOrder = 30;
+
+/// Drop bar (bomb) and combo bar (beam) maxima, and the bar animation time.
+inline constexpr float kBombBarMax = 20.f;
+inline constexpr float kBeamBarMax = 7.f;
+inline constexpr float kSmoothTime = 0.27f;
+
+/// Punch offsets of neighbour reactions, by neighbour direction 0–5.
+inline constexpr std::array<engine::Vec2, 6> kHexDirection{{
+    {0.3f, 0}, {-0.3f, 0}, {0.15f, -0.15f}, {-0.15f, -0.15f}, {0.15f, 0.15f}, {-0.15f, 0.15f}}};
+
+/// Colours of the moves-change label.
+inline constexpr engine::Color kPlusColor = engine::Color::Bytes(123, 255, 117, 255);
+inline constexpr engine::Color kMinusColor = engine::Color::Bytes(255, 57, 57, 255);
+
+/// Canvas placement (reference units, origin at the canvas centre) of the launcher's UI pieces.
+inline constexpr engine::Vec2 kSwapButtonCanvas{-170, -790};
+inline constexpr engine::Vec2 kSwapButtonSize{170, 170};
+inline constexpr engine::Vec2 kBombBarCanvas{-330, -900};
+inline constexpr engine::Vec2 kBeamBarCanvas{330, -900};
+inline constexpr engine::Vec2 kBarSize{260, 26};
+inline constexpr engine::Vec2 kComboLabelCanvas{0, 150};
+
+}  // namespace hexpop::launcher_scene

@@ -1,0 +1,126 @@
+// Aiming: the path trace with wall bounces, the snap rules at a bubble and at the ceiling, the
+// booster previews and the cell highlights.
+
+#include "board/assets_controller.h"
+#include "board/ball_object.h"
+#include "board/beam_object.h"
+#include "board/bomb_object.h"
+#include "board/lightning_object.h"
+#include "board/rainbow_object.h"
+#include "launcher/aim_geometry.h"
+#include "launcher/shooter.h"
+#include "level/game_controller.h"
+#include "model/main_model.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/sprite_renderer.h"
+
+namespace hexpop {
+
+namespace {
+template <typename T>
+T* LoadedBooster(const engine::Ref<engine::GameObject>& bullet) {
+    engine::GameObject* go = bullet.get();
+    return go ? go->GetComponent<T>() : nullptr;
+}
+}  // namespace
+
+void Shooter::DrawPoints() {
+    if ((aim - oldAim).SqrMagnitude() < kSameAimSqr) {
+        Render();
+        return;
+    }
+    auto grid = ConfigLoader::assets().GetTilesLayout();
+    const int type = MainModel::bulletType;
+    AimPath path = TraceAim(spawnPos.xy(), aim.xy(), type, *grid);
+    rays.assign(path.hits.begin(), path.hits.end());
+    if (!path.valid) {
+        // No cell to fire into: hide the aim; releasing now does not fire.
+        ClearAim();
+        oldAim = aim;
+        return;
+    }
+    const AimHit& last = rays.back();
+    if (last.kind == AimHitKind::Ceiling)
+        GetTopPosition(last);
+    else if (last.kind == AimHitKind::Ball)
+        GetPredictPosition(last);
+    if (type == kBulletBeam) DisplayBeamBullet(spawnPos.xy(), path.direction);
+    if (type != kBulletBeam && !predictPos) {  // the snap found nothing after all
+        ClearAim();
+        oldAim = aim;
+        return;
+    }
+    Render();
+}
+
+void Shooter::GetTopPosition(const AimHit& hit) {
+    auto grid = ConfigLoader::assets().GetTilesLayout();
+    predictPos = SnapAtCeiling(hit.point, *grid);
+    if (!predictPos) return;
+    switch (MainModel::bulletType) {
+        case kBulletLightning: DisplayLightningBullet(predictPos->x, predictPos->y); break;
+        case kBulletRainbow: DisplayRainbowBullet(predictPos->x, predictPos->y); break;
+        case kBulletBomb: DisplayBombBullet(predictPos->x, predictPos->y); break;
+        default: break;
+    }
+}
+
+void Shooter::GetPredictPosition(const AimHit& hit) {
+    auto grid = ConfigLoader::assets().GetTilesLayout();
+    engine::GameObject* go = hit.object.get();
+    BallObject* b = go ? go->GetComponent<BallObject>() : nullptr;
+    if (!b || !CellAt(*grid, b->x, b->y)) {
+        predictPos.reset();
+        return;
+    }
+    const int type = MainModel::bulletType;
+    if (type == kBulletLightning) {
+        // Lightning settles nowhere: it strikes the row of the bubble it hits.
+        predictPos = DisplayLightningBullet(b->x, b->y);
+        return;
+    }
+    predictPos = SnapAtBubble(*b, hit.point, *grid);
+    if (!predictPos) return;
+    if (type == kBulletRainbow) DisplayRainbowBullet(predictPos->x, predictPos->y);
+    if (type == kBulletBomb) DisplayBombBullet(predictPos->x, predictPos->y);
+}
+
+void Shooter::DisplayBombBullet(int x, int y) {
+    GameController::ClearGridLayout();
+    auto* bomb = LoadedBooster<BombObject>(bullet);
+    finalBurstRange = bomb ? bomb->BlastRange(x, y) : std::vector<TilePtr>{};
+    for (const TilePtr& tile : finalBurstRange) SetTileNoti(tile);
+}
+
+void Shooter::DisplayRainbowBullet(int x, int y) {
+    GameController::ClearGridLayout();
+    auto* rainbow = LoadedBooster<RainbowObject>(bullet);
+    finalBurstRange = rainbow ? rainbow->BlastRange(x, y) : std::vector<TilePtr>{};
+    for (const TilePtr& tile : finalBurstRange) SetTileNoti(tile);
+}
+
+TilePtr Shooter::DisplayLightningBullet(int x, int y) {
+    GameController::ClearGridLayout();
+    auto* lightning = LoadedBooster<LightningObject>(bullet);
+    finalBurstRange = lightning ? lightning->BlastRange(x, y) : std::vector<TilePtr>{};
+    for (const TilePtr& tile : finalBurstRange) SetTileNoti(tile);
+    return CellAt(*ConfigLoader::assets().GetTilesLayout(), x, y);
+}
+
+void Shooter::DisplayBeamBullet(engine::Vec2 start, engine::Vec2 direction) {
+    finalBurstRange.clear();
+    GameController::ClearGridLayout();
+    auto* beam = LoadedBooster<BeamObject>(bullet);
+    if (beam) finalBurstRange = beam->BlastRange(start, direction);
+    for (const TilePtr& tile : finalBurstRange) SetTileNoti(tile);
+}
+
+void Shooter::SetTileNoti(const TilePtr& tile) {
+    if (!tile) return;
+    engine::SpriteRenderer* highlight = tile->sprite();
+    if (!highlight) return;
+    highlight->set_enabled(true);
+    highlight->color.a = tile->GetBallObj() ? 1.f : 0.5f;
+}
+
+}  // namespace hexpop

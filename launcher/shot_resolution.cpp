@@ -1,0 +1,315 @@
+// Shot resolution: one timed routine per shot, phases in order —
+//   A wait a frame · B landing (by bullet kind) · C rainbow range · D popping the cluster ·
+//   E settle · F pushed-off bubbles · G hanging bubbles · end of shot.
+
+#include <cmath>
+
+#include "board/ball_object.h"
+#include "board/board_sound.h"
+#include "board/assets_controller.h"
+#include "board/beam_object.h"
+#include "board/bomb_object.h"
+#include "board/lightning_object.h"
+#include "board/rainbow_object.h"
+#include "board/duo_object.h"
+#include "board/floating_check.h"
+#include "board/hex_grid_layout.h"
+#include "launcher/launcher_scene_data.h"
+#include "launcher/shooter.h"
+#include "level/game_controller.h"
+#include "model/main_model.h"
+#include "model/remote_config.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ui/slider.h"
+#include "platform/engine/ui/ui_tweens.h"
+#include "services/tracking_manager.h"
+
+namespace hexpop {
+
+namespace {
+
+constexpr float kPopWait = 0.015f;
+constexpr float kPopWaitShrink = 0.0005f;
+constexpr int kPopShrinkFrom = 15;
+constexpr float kSettleWait = 0.1f;
+constexpr float kHangingFallWait = 0.8f;
+constexpr int kQuestBombShots = 6, kQuestBeamShots = 7;
+constexpr int kMatchSize = 3;
+
+bool OnLevels(int level, std::initializer_list<int> levels) {
+    for (int l : levels)
+        if (l == level) return true;
+    return false;
+}
+
+bool BarFull(const engine::Slider* bar) { return bar && std::abs(bar->value() - bar->maxValue) < 1e-4f; }
+
+BallObject* BallOf(engine::GameObject* go) { return go ? go->GetComponent<BallObject>() : nullptr; }
+
+/// Rounded drop bar value, halves to even.
+int RoundedBar(const engine::Slider* bar) { return bar ? static_cast<int>(std::nearbyint(bar->value())) : 0; }
+
+}  // namespace
+
+engine::Transform* Shooter::DropParent() {
+    if (!m_topBorder)
+        if (engine::GameObject* board = HexGridLayout::thisTransform.get())
+            if (engine::Transform* top = board->transform().Find("top")) m_topBorder = &top->gameObject();
+    engine::GameObject* top = m_topBorder.get();
+    return top ? top->transform().parent() : nullptr;
+}
+
+void Shooter::ConsumeBooster(const std::string& name) {
+    bool ready = (name == "BOMB" && MainModel::bombReady) || (name == "BEAM" && MainModel::beamReady);
+    bool unlimited = (name == "RAINBOW" && MainModel::rainbowInfi) || (name == "LIGHTNING" && MainModel::lightningInfi);
+    bool boostedCharge = false;
+    for (const auto& item : MainModel::boostedItem) boostedCharge = boostedCharge || item == name;
+    if (!ready && !unlimited && !boostedCharge) MainModel::UpdateSpecialMoves(name, 0, -1);
+    bool boosted = (name == "BOMB" && MainModel::bombBoosted) || (name == "RAINBOW" && MainModel::rainbowBoosted) ||
+                   (name == "LIGHTNING" && MainModel::lightningBoosted) || (name == "BEAM" && MainModel::beamBoosted);
+    if (boosted) {
+        GameController::UpdateBoosterSpecialMoves(name, false);
+        MainModel::boostedItem.clear();
+        MainModel::GetBoostedItemsState("");
+    }
+}
+
+void Shooter::QuestReport(bool reset) {
+    if (MainModel::playerQuestProgress <= 2 && MainModel::totalQuestProgressCount > 0 &&
+        currentLevel >= RemoteConfig::levelBackToMain && canStartQuest) {
+        GameController::TrackingQuestProgress(MainModel::totalQuestProgressCount);
+        if (reset) MainModel::totalQuestProgressCount = 0;
+    }
+}
+
+engine::Routine Shooter::CheckSurround(engine::Ref<engine::GameObject> b) {
+    // Phase A.
+    co_await engine::NextFrame();
+    // Phase B: landing.
+    GameController::UpdateGridLayout();
+    const int type = MainModel::bulletType;
+    const int level = currentLevel;
+    // A bullet that is gone (nothing to land) still ends the shot, so play goes on.
+    if (b) {
+        const engine::Vec3 pos = b->transform().position();
+        BallObject* ball = BallOf(b.get());
+        if (type == kBulletBomb) {
+            onStreak = true;
+            if (MainModel::playerQuestType == kQuestBombShots) ++MainModel::totalQuestProgressCount;
+            ConsumeBooster("BOMB");
+            MainModel::bombReady = false;
+            MainModel::bombShowNoti = false;
+            DisplayPraise(pos);
+            OnImpact(ball, kBulletBomb);
+            if (auto* bomb = b->GetComponent<BombObject>()) {
+                if (flightCell_) bomb->BlastRange(flightCell_->x, flightCell_->y);
+                bomb->OnShoot(score);
+            }
+            TrackingManager::ImpressionUseBomb();
+            if (OnLevels(level, {3, 4, 5, 9, 19, 20, 29, 30})) TrackingManager::BehaviourUseBullet(level, "BOMB");
+            if ((level == 3 || level == 9) && ++usedBombCount <= 3)
+                TrackingManager::BehaviourUseBulletCount(level, "BOMB", usedBombCount);
+        } else if (type == kBulletRainbow) {
+            onStreak = true;
+            ConsumeBooster("RAINBOW");
+            DisplayPraise(pos);
+            OnImpact(ball, kBulletRainbow);
+            std::vector<TilePtr> range;
+            if (auto* rainbow = b->GetComponent<RainbowObject>()) {
+                if (flightCell_) range = rainbow->BlastRange(flightCell_->x, flightCell_->y);
+                rainbow->OnShoot(score);
+            }
+            engine::DOKill(b->transform());
+            engine::Destroy(b.get());
+            BoardSound::Play("item_rainbow_paint");
+            co_await RainbowPhase(std::move(range));
+            TrackingManager::ImpressionUseRainbow();
+            if (OnLevels(level, {19, 20, 29, 30})) TrackingManager::BehaviourUseBullet(level, "RAINBOW");
+        } else if (type == kBulletLightning) {
+            onStreak = true;
+            ConsumeBooster("LIGHTNING");
+            DisplayPraise(pos);
+            OnImpact(ball, kBulletLightning);
+            if (auto* lightning = b->GetComponent<LightningObject>()) {
+                if (flightCell_) lightning->BlastRange(flightCell_->x, flightCell_->y);
+                lightning->OnShoot(score);
+            }
+            TrackingManager::ImpressionUseLightning();
+            if (OnLevels(level, {29, 30})) TrackingManager::BehaviourUseBullet(level, "LIGHTNING");
+        } else if (type == kBulletBeam) {
+            if (MainModel::playerQuestType == kQuestBeamShots) ++MainModel::totalQuestProgressCount;
+            ConsumeBooster("BEAM");
+            OnImpact(ball, kBulletBeam);
+            if (auto* beam = b->GetComponent<BeamObject>()) beam->OnShoot(score);
+            MainModel::beamReady = false;
+            MainModel::beamShowNoti = false;
+            TrackingManager::ImpressionUseBeam();
+            if (OnLevels(level, {9, 19, 20, 29, 30})) TrackingManager::BehaviourUseBullet(level, "BEAM");
+            if (level == 9 && ++usedBeamCount <= 3) TrackingManager::BehaviourUseBulletCount(9, "BEAM", usedBeamCount);
+            if (b) engine::Destroy(b.get());
+        } else if (ball) {
+            const int c = ball->colorIndex;
+            OnImpact(ball, kBulletNormal);
+            BallObject* g = BallOf(ghostCell_.get());
+            const bool onGhost = g && g->IsPhasedOutGhost();
+            bool forceFall = false;
+            std::deque<engine::GameObject*> cluster =
+                onGhost ? MainModel::FindClusterForGhost(&g->gameObject(), b.get(), true, true, false)
+                        : MainModel::FindCluster(b.get(), true, true, false, forceFall);
+            if (forceFall || static_cast<int>(cluster.size()) >= kMatchSize) {
+                DisplayPraise(pos);
+                onStreak = true;
+                if (m_beamProgress && !BarFull(m_beamProgress) && !MainModel::beamLock) {
+                    engine::Ref<Shooter> self(this);
+                    engine::DOValue(*m_beamProgress, m_beamProgress->value() + 1, launcher_scene::kSmoothTime)
+                        .SetEase(engine::Ease::InQuint)
+                        .OnComplete([self] {
+                            if (self) self->AddBeamProgress();
+                        });
+                }
+                snapSoundRoutine_ = StartRoutine(PlayBallSnapSound());
+                co_await PopPhase(std::move(cluster), c);
+            } else {
+                if (onGhost) {
+                    // The bullet takes the ghost's cell.
+                    g->SetRemoved(true);
+                    engine::Destroy(&g->gameObject());
+                    ghostCell_ = {};
+                    if (flightCell_ && flightCell_->go()) {
+                        ball->x = flightCell_->x;
+                        ball->y = flightCell_->y;
+                        ball->OnTrailActive(false);
+                        b->set_name(kLevelBallName);
+                        b->set_layer(0);
+                        b->transform().SetParent(&flightCell_->go()->transform(), true);
+                    }
+                }
+                if (ball->IsRemoved()) {
+                    ball->StartPopSfx(0);
+                    engine::Destroy(b.get());
+                } else {
+                    ball->SnapBlackHoleBall();
+                }
+                onStreak = false;
+                if (m_beamProgress && !BarFull(m_beamProgress)) m_beamProgress->set_value(0);
+            }
+        }
+    }
+    co_await DropPhases();
+}
+
+engine::Routine Shooter::RainbowPhase(std::vector<TilePtr> range) {
+    for (const TilePtr& tile : range) {
+        BallObject* r = tile ? tile->GetBallObj() : nullptr;
+        if (!r || r->IsRemoved()) continue;
+        const bool wood = r->isWood();
+        if (!wood) {
+            engine::DOKill(r->transform());
+            r->SetRemoved(true);
+            r->SetPopped(true);
+        }
+        if (engine::GameObject* glow = r->gameObject().FindChild("GlowRainbow")) {
+            glow->transform().SetParent(r->transform().parent(), true);
+            glow->SetActive(true);
+        }
+        r->DoSnap(score, -1);
+        GameController::UpdateScore(score);
+        engine::GameObject* go = &r->gameObject();
+        if (!wood) engine::Destroy(go);
+        CheckCloudFloating(go);
+        co_await engine::WaitForSeconds(kPopWait);
+    }
+}
+
+engine::Routine Shooter::PopPhase(std::deque<engine::GameObject*> cluster, int c) {
+    float popWait = kPopWait;
+    int pops = 0;
+    // The bubble popped last is gone by the next step: keep its neighbour cells.
+    std::vector<TilePtr> lastNeighbours;
+    // Objects may be destroyed by earlier pops (a two-colour bubble, a cloud): hold weak refs.
+    std::vector<engine::Ref<engine::GameObject>> queue(cluster.begin(), cluster.end());
+    for (auto& entry : queue) {
+        engine::GameObject* o = entry.get();
+        if (!o) continue;
+        BallObject* p = BallOf(o);
+        if (!p) continue;
+        if (pops > 0) CheckCloudsAround(lastNeighbours);
+        ++pops;
+        auto* duo = o->GetComponent<DuoObject>();
+        const bool duoKeeps = p->isDuo() && duo && duo->numColor > 1;
+        if (!duoKeeps) {
+            engine::DOKill(o->transform());
+            p->SetRemoved(true);
+        }
+        p->SetPopped(true);
+        if (p->isBubbleSoap())
+            p->StartPopBubbleSfx();
+        else
+            p->StartPopSfx(0);
+        p->SnapFrozenBall(c);
+        if (p->isPlusBall() || p->isMinusBall() || p->isPaint()) p->OnShoot(score);
+        p->DoSnap(score, c);
+        if (p->colorIndex == MainModel::playerQuestType) ++MainModel::totalQuestProgressCount;
+        GameController::UpdateScore(score);
+        if (!(p->isDuo() && duo && duo->numColor > 0)) engine::Destroy(o);
+        lastNeighbours = p->GetNeighborList();
+        if (pops >= kPopShrinkFrom) popWait = std::max(0.f, popWait - kPopWaitShrink);
+        co_await engine::WaitForSeconds(popWait);
+    }
+    if (pops > 0) CheckCloudsAround(lastNeighbours);
+    isSnapping = false;
+    if (MainModel::totalQuestProgressCount > 0) --MainModel::totalQuestProgressCount;
+}
+
+engine::Routine Shooter::DropPhases() {
+    // Phase E.
+    const int movesLeft = MainModel::bulletPool;
+    co_await engine::WaitForSeconds(kSettleWait);
+
+    // Phase F: bubbles pushed off by soap and clouds.
+    std::deque<engine::GameObject*> floated = BoardFloating::CheckCloudFloatingCluster(*ConfigLoader::assets().GetTilesLayout(), DropParent());
+    if (!floated.empty()) {
+        totalBonusScore = 0;
+        dropBallCount = RoundedBar(m_bombProgress);
+        const float step = static_cast<float>(floated.size()) / 15.f;
+        std::vector<engine::Ref<engine::GameObject>> batch(floated.begin(), floated.end());
+        for (auto& entry : batch) {
+            engine::GameObject* o = entry.get();
+            BallObject* ball = BallOf(o);
+            if (!ball) continue;
+            if (ball->isBubbleSoap()) {
+                ball->OnShoot(score);
+                ball->StartPopBubbleSfx();
+                engine::Destroy(o);
+            } else {
+                DoFall(o, -2, step);
+            }
+        }
+        QuestReport(false);
+        GameController::UpdateScore(totalBonusScore);
+        co_await engine::WaitForSeconds(kSettleWait);
+    }
+
+    // Phase G: bubbles left hanging.
+    GameController::UpdateGridLayout();
+    std::deque<engine::GameObject*> falling = BoardFloating::CheckFloatingCluster(*ConfigLoader::assets().GetTilesLayout(), DropParent());
+    if (!falling.empty()) {
+        totalBonusScore = 0;
+        dropBallCount = RoundedBar(m_bombProgress);
+        const float step = static_cast<float>(falling.size()) / 15.f;
+        std::vector<engine::Ref<engine::GameObject>> batch(falling.begin(), falling.end());
+        for (auto& entry : batch)
+            if (engine::GameObject* o = entry.get()) DoFall(o, -2, step);
+        QuestReport(true);
+        co_await engine::WaitForSeconds(kHangingFallWait);
+        GameController::UpdateScore(totalBonusScore);
+    }
+
+    // End of the shot.
+    resolving_ = false;
+    GameController::OnUpdateSpecialBulletPool();
+    GameController::OnShootFinished(movesLeft);
+    QuestReport(false);
+}
+
+}  // namespace hexpop
