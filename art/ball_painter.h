@@ -2,6 +2,8 @@
 // Shaded spheres: the look every bubble is built from (base colour, darker rim, light bounce at
 // the lower right, a thin darker outline, and a soft specular highlight at the top left).
 
+#include <vector>
+
 #include "art/canvas.h"
 #include "art/shapes.h"
 
@@ -24,21 +26,31 @@ struct BallLook {
 /// The lit colour of the sphere point (u, v) (unit disc coordinates) for a base colour.
 Rgba ShadePoint(Rgba base, float u, float v, const BallLook& look);
 
+/// Per-pixel lighting of one ball and look, worked out once and reused for every colour:
+/// lit = min(1, base × mul + add + spec), then the outline mixed in by edge.
+struct ShadeField {
+    Bounds box;
+    std::vector<float> cover, mul, add, spec, edge;
+};
+const ShadeField& ShadingFor(Ball b, const BallLook& look);
+
 /// Draws a sphere whose base colour may vary: base(u, v) with u, v in the unit disc.
 template <typename Base>
 void ShadeBall(Canvas& cv, Ball b, Base&& base, const BallLook& look = {}) {
-    cv.Fill([&](P p) { return Circle(p, b.c, b.r); },
-            [&](P p) {
-                float u = (p.x - b.c.x) / b.r, v = (p.y - b.c.y) / b.r;
-                Rgba src = base(u, v);
-                Rgba lit = ShadePoint(src, u, v, look);
-                float inside = b.r - Len(p - b.c);  // pixels from the edge
-                float t = 1 - Smooth(look.outlinePx - 0.75f, look.outlinePx + 0.75f, inside);
-                Rgba edge = Scale(src, look.outlineDark);
-                edge.a = std::max(src.a, 0.85f);
-                return Mix(lit, edge, t * 0.9f);
-            },
-            Around(b.c, b.r));
+    const ShadeField& f = ShadingFor(b, look);
+    const int w = f.box.x1 - f.box.x0;
+    for (int y = std::max(0, f.box.y0); y < std::min(cv.height(), f.box.y1); ++y)
+        for (int x = std::max(0, f.box.x0); x < std::min(cv.width(), f.box.x1); ++x) {
+            std::size_t i = static_cast<std::size_t>(y - f.box.y0) * w + (x - f.box.x0);
+            if (f.cover[i] <= 0) continue;
+            Rgba src = base((x + 0.5f - b.c.x) / b.r, (y + 0.5f - b.c.y) / b.r);
+            float s = f.spec[i];
+            Rgba lit{std::min(1.f, src.r * f.mul[i] + f.add[i] + s), std::min(1.f, src.g * f.mul[i] + f.add[i] + s),
+                     std::min(1.f, src.b * f.mul[i] + f.add[i] + s), std::min(1.f, src.a + s)};
+            Rgba edge = Scale(src, look.outlineDark);
+            edge.a = std::max(src.a, 0.85f);
+            cv.Blend(x, y, Mix(lit, edge, f.edge[i] * 0.9f), f.cover[i]);
+        }
 }
 
 /// One plain-coloured sphere.

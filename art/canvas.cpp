@@ -7,15 +7,16 @@ Canvas::Canvas(int width, int height)
 
 std::shared_ptr<engine::Texture> Canvas::ToTexture(std::string name) const {
     auto tex = std::make_shared<engine::Texture>(width_, height_, std::move(name));
+    std::uint8_t* out = tex->rgba.data();
     for (std::size_t i = 0; i < px_.size(); i += 4) {
-        float a = px_[i + 3];
-        auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
-        // Straight alpha: undo the premultiplication; fully clear pixels stay black.
-        float inv = a > 1e-6f ? 1.f / a : 0.f;
-        tex->rgba[i] = byte(px_[i] * inv);
-        tex->rgba[i + 1] = byte(px_[i + 1] * inv);
-        tex->rgba[i + 2] = byte(px_[i + 2] * inv);
-        tex->rgba[i + 3] = byte(a);
+        float a = std::min(px_[i + 3], 1.f);
+        if (a <= 0) continue;  // fully clear pixels stay (0, 0, 0, 0)
+        // Straight alpha: undo the premultiplication.
+        float k = 255.f / a;
+        out[i] = static_cast<std::uint8_t>(std::min(px_[i] * k, 255.f) + 0.5f);
+        out[i + 1] = static_cast<std::uint8_t>(std::min(px_[i + 1] * k, 255.f) + 0.5f);
+        out[i + 2] = static_cast<std::uint8_t>(std::min(px_[i + 2] * k, 255.f) + 0.5f);
+        out[i + 3] = static_cast<std::uint8_t>(a * 255.f + 0.5f);
     }
     return tex;
 }

@@ -52,11 +52,20 @@ public:
     void Fill(Sdf&& sdf, Paint&& paint, Bounds b = {}) {
         int x0 = std::max(0, b.x0), y0 = std::max(0, b.y0);
         int x1 = std::min(width_, b.x1), y1 = std::min(height_, b.y1);
-        for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) {
-                P p{x + 0.5f, y + 0.5f};
-                float cover = std::clamp(0.5f - sdf(p), 0.f, 1.f);
-                if (cover > 0) Blend(x, y, paint(p), cover);
+        // Work in 8 × 8 tiles: a tile whose centre lies further outside than its half diagonal
+        // (plus slack for distance estimates that are not exact) holds no covered pixel.
+        constexpr int kTile = 8;
+        constexpr float kSkip = 8.f;
+        for (int ty = y0; ty < y1; ty += kTile)
+            for (int tx = x0; tx < x1; tx += kTile) {
+                int ex = std::min(x1, tx + kTile), ey = std::min(y1, ty + kTile);
+                if (sdf(P{(tx + ex) * 0.5f, (ty + ey) * 0.5f}) > kSkip) continue;
+                for (int y = ty; y < ey; ++y)
+                    for (int x = tx; x < ex; ++x) {
+                        P p{x + 0.5f, y + 0.5f};
+                        float cover = std::clamp(0.5f - sdf(p), 0.f, 1.f);
+                        if (cover > 0) Blend(x, y, paint(p), cover);
+                    }
             }
     }
     /// Fill with one colour.

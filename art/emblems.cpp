@@ -9,8 +9,14 @@ void StrokeMark(Canvas& cv, const std::vector<std::vector<P>>& lines, float radi
         for (auto& l : lines) d = std::min(d, Polyline(p, l));
         return d;
     };
-    cv.FillSolid([&](P p) { return dist(p) - radius - outlineWidth; }, outline);
-    cv.FillSolid([&](P p) { return dist(p) - radius; }, fill);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (auto& l : lines)
+        for (P p : l) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    float m = radius + outlineWidth + 2;
+    Bounds b{static_cast<int>(x0 - m), static_cast<int>(y0 - m), static_cast<int>(x1 + m) + 1, static_cast<int>(y1 + m) + 1};
+    // One distance per pixel serves both the outline and the fill on top of it.
+    cv.Fill([&](P p) { return dist(p) - radius - outlineWidth; },
+            [&](P p) { return Mix(outline, fill, std::clamp(0.5f - (dist(p) - radius), 0.f, 1.f)); }, b);
 }
 
 std::vector<std::vector<P>> MovesLabel(P c, float h, bool plus) {

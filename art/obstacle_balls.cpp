@@ -74,12 +74,22 @@ Canvas Ice(int stage) {
     const P core{60, 60};
     const float rot = 0.3f;
     auto hex = RegularPoints(core, 26, 6, rot);
+    // Inside the hexagon: every edge's outward normal (towards its midpoint) is under the apothem.
+    const float apothem = 26 * std::cos(kPi / 6);
+    auto inHex = [&](P p) {
+        P d = p - core;
+        for (int k = 0; k < 3; ++k) {
+            float a = rot + kPi / 6 + k * kPi / 3;
+            if (std::abs(d.x * std::cos(a) + d.y * std::sin(a)) > apothem) return false;
+        }
+        return true;
+    };
     ShadeBall(cv, kBall,
               [&](float u, float v) {
                   P p{64 + u * kBall.r, 64 + v * kBall.r};
                   float a = std::atan2(p.y - core.y, p.x - core.x) - rot;
                   int sector = static_cast<int>(std::floor((a + 4 * kPi) / (kPi / 3))) % 6;
-                  int facet = sector + (Polygon(p, hex) < 0 ? 6 : 0);
+                  int facet = sector + (inHex(p) ? 6 : 0);
                   float k = 0.86f + 0.26f * Hash(static_cast<float>(facet), 3.f);
                   if (stage == 2) k = Mix(k, 1.f, 0.6f);
                   return Scale(frost, k);
@@ -90,11 +100,7 @@ Canvas Ice(int stage) {
     auto ring = hex;
     ring.push_back(hex[0]);
     edges.push_back(ring);
-    for (P h : hex) {
-        P dir = h - core;
-        edges.push_back({core, h});
-        edges.push_back({h, core + dir * 2.3f});
-    }
+    for (P h : hex) edges.push_back({core, core + (h - core) * 2.3f});  // spokes out to the rim
     float edgeAlpha = stage == 2 ? 0.25f : 0.6f;
     cv.FillSolid(
         [&](P p) {

@@ -1,5 +1,7 @@
 #include "art/shapes.h"
 
+#include <cstdint>
+
 namespace art {
 
 Rgba Hue(float h, float s, float v) {
@@ -58,8 +60,10 @@ std::vector<P> ArcPoints(P c, float r, float a0, float a1, int steps) {
 }
 
 float Hash(float x, float y) {
-    float h = std::sin(x * 127.1f + y * 311.7f) * 43758.5453f;
-    return h - std::floor(h);
+    auto h = static_cast<std::uint32_t>(static_cast<std::int32_t>(std::floor(x))) * 374761393u +
+             static_cast<std::uint32_t>(static_cast<std::int32_t>(std::floor(y))) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return static_cast<float>((h ^ (h >> 16)) & 0xffffff) / 16777216.f;
 }
 
 float Noise(float x, float y) {

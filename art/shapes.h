@@ -64,7 +64,7 @@ inline float Union(float a, float b) { return std::min(a, b); }
 inline float Subtract(float a, float b) { return std::max(a, -b); }
 inline float Intersect(float a, float b) { return std::max(a, b); }
 
-/// A small deterministic hash noise 0..1 (art must look the same every run).
+/// A deterministic hash 0..1 of the integer cell (x, y) (art must look the same every run).
 float Hash(float x, float y);
 /// Smooth value noise 0..1.
 float Noise(float x, float y);

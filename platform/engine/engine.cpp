@@ -217,6 +217,7 @@ void Engine::SwitchScene(int index) {
         return;
     }
     SceneManager::Builder build = entry->build;  // the builder may register scenes
+    for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->SceneUnloading();
     DestroySceneObjects();
     delayedDestroy_.clear();
     scenes_.Activated(index);
