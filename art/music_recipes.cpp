@@ -123,8 +123,10 @@ void Melody(Buffer& out, const Song& s) {
         else bars.push_back(MelodyBar(s, i, last, rng));
     }
     // The last bar lands on the chord root and holds it into the loop.
-    int home = s.bars.back().root;
+    // The octave of the root nearest to where the melody is, inside its range.
+    int before = bars.back().front().second, home = s.bars.back().root;
     while (home < s.melodyLow) home += 12;
+    while (home + 12 <= s.melodyHigh && std::abs(home + 12 - before) < std::abs(home - before)) home += 12;
     bars.back() = {{0, bars.back().front().second}, {1, bars.back().front().second}, {2, home}};
     for (std::size_t i = 0; i < bars.size(); ++i) {
         const auto& notes = bars[i];
