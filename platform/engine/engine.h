@@ -38,6 +38,8 @@ public:
     virtual void Tick(FramePhase) {}
     /// The object is about to be deleted (end of frame or scene change).
     virtual void ObjectDestroyed(GameObject&) {}
+    /// A scene is about to replace the current one (before its objects are destroyed).
+    virtual void SceneUnloading() {}
     /// Appends this system's draw commands; systems are asked in ascending drawOrder().
     virtual void Collect(RenderList&) {}
     virtual int drawOrder() const { return 0; }

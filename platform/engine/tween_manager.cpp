@@ -221,3 +221,15 @@ void TweenManager::Sweep() {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void TweenManager::SceneUnloading() {
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {
+        Tween& t = *tweens_[i];
+        if (!registry_.Valid(t.handle) || t.parent || t.target || t.bound) continue;
+        Kill(t, true);
+    }
+}
+
+}  // namespace engine

@@ -37,6 +37,9 @@ class TweenManager final : public EngineSystem {
 
     void Tick(FramePhase phase) override;
     void ObjectDestroyed(GameObject& object) override;
+    /// Tweens bound to no object belong to the scene that made them: they end with it, silently,
+    /// so none writes into a component of the old scene.
+    void SceneUnloading() override;
 
     /// Stops `t` and, for a sequence, its children. `silent` skips OnKill (target destroyed).
     void Kill(Tween& t, bool silent = false);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/engine/engine_all.h"
+#include "platform/engine/tween.h"
 #include "tests/support/support.h"
 
 using namespace engine;
@@ -126,4 +127,16 @@ TEST_F(SceneTest, UnknownSceneNameIsLoggedAndIgnored) {
     Debug::SetSink(nullptr);
     EXPECT_NE(logged.find("Nowhere"), std::string::npos);
     EXPECT_FALSE(SceneManager::GetActiveScene().IsValid());
+}
+
+TEST_F(SceneTest, TweensBoundToNoObjectEndWithTheirScene) {
+    SceneManager::LoadScene(0);
+    RunFrames(1);
+    float value = 0;
+    auto tween = DOTween::To([&] { return value; }, [&](float v) { value = v; }, 1.f, 5.f);
+    RunFrames(2);
+    ASSERT_TRUE(tween.IsActive());
+    SceneManager::LoadScene(1);
+    RunFrames(1);
+    EXPECT_FALSE(tween.IsActive());
 }
