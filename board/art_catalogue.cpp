@@ -1,6 +1,7 @@
 // The catalogue's sprites come from the procedural art module.
 
 #include "art/ball_sprites.h"
+#include "art/ui_sprites.h"
 #include "board/assets_controller.h"
 #include "board/ball_templates.h"
 #include "board/ball_type.h"
@@ -42,6 +43,8 @@ void FillSpritesFromArt(AssetsController& a) {
     }
     a.normalBallSprites = {-1, "NORMAL", art.plain[0], find(art.aimDot, "NORMAL")};
     a.tileSprite = art.tileHighlight;
+    a.starsSprite = {art::Ui().starLit, art::Ui().starEmpty};
+    a.treasureKeysSprite = {art::Ui().keyIcon};
     a.switchOnSprite = art.switchOn;
     a.switchOffSprite = art.switchOff;
     a.morphInnerSprite = art.morphInner;

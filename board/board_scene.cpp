@@ -19,12 +19,13 @@ engine::GameObject* Wall(const char* name, float x) {
 }
 }  // namespace
 
-BoardFrame CreateBoardFrame() {
+BoardFrame CreateBoardFrame(const std::string& levelOverride) {
     using namespace BoardSceneData;
     BoardFrame f;
     f.board = engine::GameObject::Create("board");
     f.board->transform().set_position(kBoardPosition);
-    f.board->AddComponent<HexGridLayout>();
+    f.board->SetActive(false);  // the level name must be set before the board loads
+    f.board->AddComponent<HexGridLayout>()->levelOverride = levelOverride;
     f.ceiling = engine::GameObject::Create(kCeilingName, &f.board->transform());
     // Row 0's centres are one cell below the board; the ceiling's lower face touches row 0's tops.
     const float rowTop = -kTileSize + kTileSize / 2;
@@ -33,6 +34,7 @@ BoardFrame CreateBoardFrame() {
                                                               kCeilingThickness};
     f.leftWall = Wall(kLeftWallName, kWallLeftX - kWallThickness / 2);
     f.rightWall = Wall(kRightWallName, kWallRightX + kWallThickness / 2);
+    f.board->SetActive(true);
     return f;
 }
 

@@ -2,6 +2,8 @@
 // Builds the board's frame in the level scene: the board object with its HexGridLayout, the
 // ceiling "top" under it and the two side walls tagged "map-border".
 
+#include <string>
+
 namespace engine {
 class GameObject;
 }
@@ -15,7 +17,8 @@ struct BoardFrame {
     engine::GameObject* rightWall = nullptr;
 };
 
-/// Creates the frame; the board loads its level when it becomes active.
-BoardFrame CreateBoardFrame();
+/// Creates the frame; the board loads its level as it is made (`levelOverride`, when given, is
+/// the level name loaded instead of the map level).
+BoardFrame CreateBoardFrame(const std::string& levelOverride = {});
 
 }  // namespace hexpop
