@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "backends/sqlite/sqlite_settings_store.h"
+#include "model/main_model.h"
+#include "model/player_pref_keys.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/settings_store.h"
 #include "tests/support/support.h"
@@ -138,6 +140,21 @@ TEST_F(SoundManagerTest, AnUnknownClipPlaysNothingButStillMakesItsObject) {
     SoundManager::Reset();  // before the loading scene made one: requests are dropped quietly
     EXPECT_EQ(SoundManager::PlaySound("common_button"), nullptr);
     EXPECT_TRUE(backend.recordedAudio().played().empty());
+}
+
+TEST_F(SoundManagerTest, QuittingTheApplicationWritesThePlayersProgress) {
+    hexpop::MainModel::Reset();
+    hexpop::MainModel::totalCoin = 1234;
+    engine_.reset();  // torn down without quitting (a test, a crash path): nothing is written
+    EXPECT_FALSE(PlayerPrefs::HasKey(hexpop::PrefKey::USER_COIN));
+
+    engine_ = std::make_unique<engine::Engine>(&backend);
+    SoundManager::Create();
+    engine::Application::Quit();
+    RunFrames(1);
+    engine_.reset();
+    EXPECT_EQ(PlayerPrefs::GetInt(hexpop::PrefKey::USER_COIN, 0), 1234);
+    hexpop::MainModel::Reset();
 }
 
 }  // namespace
