@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "platform/engine/log.h"
+#include "platform/engine/render_system.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ public:
 Engine::Engine(Backend* backend) : previous_(current_), backend_(backend) {
     current_ = this;
     if (!backend_) silentAudio_ = std::make_unique<SilentAudio>();
+    System<RenderSystem>();  // every engine draws its world and canvases
 }
 
 Engine::~Engine() {

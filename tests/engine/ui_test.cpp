@@ -13,7 +13,11 @@
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/text_mesh.h"
 #include "platform/engine/ui/slider.h"
+#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/ui_tweens.h"
 #include "platform/engine/ui/ui_events.h"
 #include "tests/support/support.h"
 
@@ -244,4 +248,62 @@ TEST_F(ButtonTest, AClickHandlerMayStartAnEngineSystem) {
     Tap({0, 0}, {0, 0});
     RunFrames(1);
     EXPECT_GT(engine_->System<LateSystem>().ticks, 0);
+}
+
+// --- tween shortcuts ---
+
+TEST_F(UiTest, TweenShortcutsDriveTheirValuesToTheEnd) {
+    GameObject* canvas = MakeCanvas();
+    RectTransform* rt = MakeRect("panel", &canvas->transform(), {100, 100});
+    auto* image = rt->gameObject().AddComponent<Image>();
+    auto* text = rt->gameObject().AddComponent<Text>();
+    auto* group = rt->gameObject().AddComponent<CanvasGroup>();
+    auto* slider = rt->gameObject().AddComponent<Slider>();
+    slider->maxValue = 10;
+    std::vector<float> values;
+    Subscription sub = slider->onValueChanged.Subscribe([&](float v) { values.push_back(v); });
+    GameObject* world = GameObject::Create("world");
+    auto* sprite = world->AddComponent<SpriteRenderer>();
+    auto* label = world->AddComponent<TextMesh>();
+
+    DOFade(*image, 0.2f, 0.5f);
+    DOFillAmount(*image, 0.25f, 0.5f);
+    DOColor(*text, {1, 0, 0, 0.5f}, 0.5f);
+    DOFade(*group, 0, 0.5f);
+    DOValue(*slider, 7, 0.5f);
+    DOAnchorPos(*rt, {30, 40}, 0.5f);
+    DOSizeDelta(*rt, {10, 20}, 0.5f);
+    DOFade(*sprite, 0, 0.5f);
+    DOColor(*label, {0, 1, 0, 1}, 0.5f);
+    RunSeconds(0.25f);
+    EXPECT_GT(image->fillAmount, 0.25f);
+    EXPECT_LT(image->fillAmount, 1);
+    RunSeconds(0.3f);
+
+    EXPECT_FLOAT_EQ(image->color.a, 0.2f);
+    EXPECT_FLOAT_EQ(image->fillAmount, 0.25f);
+    EXPECT_EQ(text->color, (Color{1, 0, 0, 0.5f}));
+    EXPECT_FLOAT_EQ(group->alpha, 0);
+    EXPECT_FLOAT_EQ(slider->value(), 7);
+    EXPECT_GT(values.size(), 2u) << "every step reports";
+    EXPECT_NEAR(rt->anchoredPosition().x, 30, 1e-4);
+    EXPECT_NEAR(rt->anchoredPosition().y, 40, 1e-4);
+    EXPECT_EQ(rt->sizeDelta, (Vec2{10, 20}));
+    EXPECT_FLOAT_EQ(sprite->color.a, 0);
+    EXPECT_EQ(label->color, (Color{0, 1, 0, 1}));
+}
+
+TEST_F(UiTest, TweenShortcutsStopWithTheirComponentOrObject) {
+    GameObject* canvas = MakeCanvas();
+    RectTransform* rt = MakeRect("panel", &canvas->transform(), {100, 100});
+    auto* image = rt->gameObject().AddComponent<Image>();
+    TweenRef fade = DOFade(*image, 0, 1);
+    RunFrames(2);
+    Destroy(image);  // the object stays; the tween must not write into the freed image
+    RunSeconds(1.2f);
+    EXPECT_EQ(DOTween::Kill(&rt->gameObject()), 0) << "finished or killed already";
+
+    DOAnchorPos(*rt, {100, 0}, 1);
+    EXPECT_EQ(DOTween::Kill(&rt->gameObject()), 1) << "targets the component's object";
+    (void)fade;
 }
