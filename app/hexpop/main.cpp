@@ -26,6 +26,7 @@ struct Options {
     std::string dataDir;
     engine::RendererKind renderer = engine::RendererKind::Auto;
     bool stats = false;
+    bool alwaysDraw = false;
 };
 
 void PrintStats(const engine::SdlBackend& backend) {
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
         ->transform(CLI::CheckedTransformer(renderers, CLI::ignore_case))
         ->envname("HEXPOP_RENDERER");
     app.add_flag("--stats", o.stats, "Print frame statistics at exit");
+    app.add_flag("--always-draw", o.alwaysDraw, "Draw every frame, even unchanged ones (to measure drawing)");
     CLI11_PARSE(app, argc, argv);
 
     engine::SdlBackendOptions options;
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
     options.regularFont = hexpop::FontPath(hexpop::FontFace::Regular);
     options.boldFont = hexpop::FontPath(hexpop::FontFace::Bold);
     options.audio = o.screenshot.empty();  // nobody hears a screenshot
+    options.skipUnchanged = !o.alwaysDraw;
     options.screenshotPath = o.screenshot;
     options.screenshotFrame = static_cast<int>(std::clamp(o.frames, 1L, 100000000L));
     if (!o.screenshot.empty() && o.frames == 0) options.screenshotFrame = 2;

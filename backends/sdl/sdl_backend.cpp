@@ -145,7 +145,7 @@ void SdlBackend::Present(const RenderList& list) {
     if (!ok()) return;
     const bool shotFrame = !options_.screenshotPath.empty() && frame_ >= std::max(options_.screenshotFrame, 1);
     const std::uint64_t hash = HashRenderList(list);
-    if (dirty_ || !hashed_ || hash != lastHash_ || shotFrame) {
+    if (dirty_ || !hashed_ || hash != lastHash_ || shotFrame || !options_.skipUnchanged) {
         const auto start = std::chrono::steady_clock::now();
         drawer_->Draw(list, viewport_);
         if (shotFrame) screenshotSaved_ = SaveScreenshot();

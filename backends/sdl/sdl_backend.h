@@ -33,6 +33,7 @@ struct SdlBackendOptions {
     RendererKind renderer = RendererKind::Auto;
     std::filesystem::path regularFont, boldFont;  ///< empty: texts of that face are not drawn
     bool audio = true;                            ///< false: a silent mixer, no sound device opened
+    bool skipUnchanged = true;                    ///< false: draw every frame (to measure what drawing costs)
     std::filesystem::path screenshotPath;         ///< set: save frame `screenshotFrame` as PNG, then finish
     int screenshotFrame = 1;
 };
