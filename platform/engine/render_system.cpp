@@ -17,8 +17,8 @@ namespace engine {
 
 namespace {
 
-constexpr int kMaxLinePieces = 512;  // a runaway texture repeat must not flood the list
-constexpr float kLineSpacing = 1.2f;  // text line height per glyph height (box estimates)
+constexpr int kMaxLinePieces = 512;    // a runaway texture repeat must not flood the list
+constexpr float kLineSpacing = 1.2f;   // text line height per glyph height (box estimates)
 constexpr float kGlyphAdvance = 0.6f;  // average glyph width per glyph height (box estimates)
 
 // Corners in list order: top left, top right, bottom right, bottom left.
@@ -106,8 +106,8 @@ void DrawParticles(RenderList& list, const WorldView& view, const ParticleSystem
         Vec2 hx = mathf::Rotate({p.size * aspect / 2, 0}, p.rotation);
         Vec2 hy = mathf::Rotate({0, p.size / 2}, p.rotation);
         Vec2 o = p.position.xy();
-        Vec2 c[4] = {view.ToViewport({o - hx + hy}), view.ToViewport({o + hx + hy}), view.ToViewport({o + hx - hy}),
-                     view.ToViewport({o - hx - hy})};
+        Vec2 c[4] = {view.ToViewport({o - hx + hy}), view.ToViewport({o + hx + hy}),
+                     view.ToViewport({o + hx - hy}), view.ToViewport({o - hx - hy})};
         PushQuad(list, ps.sprite, src, c, p.color, blend);
     }
 }
@@ -164,10 +164,11 @@ struct CanvasView {
     Vec2 ToViewport(Vec3 c) const { return {(c.x + kCanvasWidth / 2) * sx, (kCanvasHeight / 2 - c.y) * sy}; }
 };
 
-void PushUiQuad(RenderList& list, const CanvasView& cv, const Affine& m, Rect r, const SpritePtr& sprite, Rect src,
-                Color tint) {
+void PushUiQuad(RenderList& list, const CanvasView& cv, const Affine& m, Rect r, const SpritePtr& sprite,
+                Rect src, Color tint) {
     if (r.width <= 0 || r.height <= 0) return;
-    Vec2 c[4] = {cv.ToViewport(m.Apply({r.x, r.y + r.height})), cv.ToViewport(m.Apply({r.x + r.width, r.y + r.height})),
+    Vec2 c[4] = {cv.ToViewport(m.Apply({r.x, r.y + r.height})),
+                 cv.ToViewport(m.Apply({r.x + r.width, r.y + r.height})),
                  cv.ToViewport(m.Apply({r.x + r.width, r.y})), cv.ToViewport(m.Apply({r.x, r.y}))};
     PushQuad(list, sprite, src, c, tint, BlendMode::Alpha);
 }
@@ -304,10 +305,18 @@ void RenderSystem::CollectWorld(RenderList& list) {
     view.pixelsPerUnit = list.viewportHeight / (2 * camera->orthographicSize);
     for (const WorldItem& item : world_) {
         switch (item.kind) {
-            case Kind::Sprite: DrawSprite(list, view, *static_cast<SpriteRenderer*>(item.component)); break;
-            case Kind::Line: DrawLine(list, view, *static_cast<LineRenderer*>(item.component)); break;
-            case Kind::Particles: DrawParticles(list, view, *static_cast<ParticleSystem*>(item.component)); break;
-            case Kind::Text: DrawTextMesh(list, view, *static_cast<TextMesh*>(item.component)); break;
+            case Kind::Sprite:
+                DrawSprite(list, view, *static_cast<SpriteRenderer*>(item.component));
+                break;
+            case Kind::Line:
+                DrawLine(list, view, *static_cast<LineRenderer*>(item.component));
+                break;
+            case Kind::Particles:
+                DrawParticles(list, view, *static_cast<ParticleSystem*>(item.component));
+                break;
+            case Kind::Text:
+                DrawTextMesh(list, view, *static_cast<TextMesh*>(item.component));
+                break;
         }
     }
 }
@@ -317,8 +326,10 @@ void RenderSystem::CollectCanvases(RenderList& list) {
     CanvasView cv{list.viewportWidth / kCanvasWidth, list.viewportHeight / kCanvasHeight};
     for (Canvas* canvas : canvases_) {
         VisitGraphics(*canvas, [&](const GraphicVisit& v) {
-            if (auto* img = dynamic_cast<const Image*>(&v.graphic)) DrawImage(list, cv, v, *img);
-            else if (auto* text = dynamic_cast<const Text*>(&v.graphic)) DrawUiText(list, cv, v, *text);
+            if (auto* img = dynamic_cast<const Image*>(&v.graphic))
+                DrawImage(list, cv, v, *img);
+            else if (auto* text = dynamic_cast<const Text*>(&v.graphic))
+                DrawUiText(list, cv, v, *text);
         });
     }
 }

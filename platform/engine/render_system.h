@@ -30,11 +30,11 @@ struct WorldView {
 };
 
 class RenderSystem : public EngineSystem {
-public:
+  public:
     void Collect(RenderList& list) override;
     int drawOrder() const override { return 0; }
 
-private:
+  private:
     enum class Kind : std::uint8_t { Sprite, Line, Particles, Text };
     struct WorldItem {
         int sortingOrder;

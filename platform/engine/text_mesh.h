@@ -13,8 +13,8 @@
 namespace engine {
 
 class TextMesh : public Cloneable<TextMesh> {
-public:
-    std::string text;  ///< UTF-8; '\n' breaks lines
+  public:
+    std::string text;            ///< UTF-8; '\n' breaks lines
     float characterSize = 0.4f;  ///< glyph height in world units, at scale 1
     Color color = Color::White();
     int sortingOrder = 0;

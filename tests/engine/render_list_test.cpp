@@ -73,7 +73,7 @@ Transform* MakeCanvas(int order) {
 }  // namespace
 
 class RenderListTest : public testing_support::EngineTest {
-protected:
+  protected:
     /// A camera of half-height 9.6 on the 1080 × 1920 viewport: 100 pixels per world unit.
     Camera* MakeCamera(Vec2 at = {}) {
         GameObject* go = GameObject::Create("Main Camera");
@@ -276,7 +276,8 @@ TEST_F(RenderListTest, LineIsAStripSplitWhereItsTextureRepeats) {
     line->textureRepeat = 0.25f;
     quads = Quads(engine_->BuildRenderList());
     ASSERT_EQ(quads.size(), 5u);
-    const std::vector<Rect> sources{{0, 0, 16, 10}, {16, 0, 24, 10}, {0, 0, 40, 10}, {0, 0, 40, 10}, {0, 0, 40, 10}};
+    const std::vector<Rect> sources{
+        {0, 0, 16, 10}, {16, 0, 24, 10}, {0, 0, 40, 10}, {0, 0, 40, 10}, {0, 0, 40, 10}};
     for (std::size_t i = 0; i < quads.size(); ++i) {
         EXPECT_NEAR(quads[i].source.x, sources[i].x, 1e-3) << i;
         EXPECT_NEAR(quads[i].source.width, sources[i].width, 1e-3) << i;

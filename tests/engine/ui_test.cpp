@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "platform/engine/engine_all.h"
+#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/text_mesh.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
-#include "platform/engine/sprite_renderer.h"
-#include "platform/engine/text_mesh.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/text.h"
-#include "platform/engine/ui/ui_tweens.h"
 #include "platform/engine/ui/ui_events.h"
+#include "platform/engine/ui/ui_tweens.h"
 #include "tests/support/support.h"
 
 using namespace engine;
@@ -102,7 +102,7 @@ TEST_F(UiTest, CanvasRectAppliesTheScalesAbove) {
 // --- buttons through the pointer ---
 
 class ButtonTest : public UiTest {
-public:
+  public:
     ButtonTest() { Build(); }
     /// A fresh engine with one 200 × 100 button at the canvas centre.
     void Rebuild() {
@@ -143,26 +143,44 @@ TEST_F(ButtonTest, TapFiresOnceOnlyWhenPressedAndReleasedOverAnInteractableButto
         {"released elsewhere", [](ButtonTest&) {}, {300, 300}, 0},
         {"not interactable", [](ButtonTest& t) { t.button->interactable = false; }, {0, 0}, 0},
         {"group not interactable",
-         [](ButtonTest& t) { t.canvas->AddComponent<CanvasGroup>()->interactable = false; }, {0, 0}, 0},
+         [](ButtonTest& t) { t.canvas->AddComponent<CanvasGroup>()->interactable = false; },
+         {0, 0},
+         0},
         {"covered by a later sibling",
-         [](ButtonTest& t) { MakeRect("cover", &t.canvas->transform(), {500, 500})->gameObject().AddComponent<Image>(); },
-         {0, 0}, 0},
+         [](ButtonTest& t) {
+             MakeRect("cover", &t.canvas->transform(), {500, 500})->gameObject().AddComponent<Image>();
+         },
+         {0, 0},
+         0},
         {"cover lets rays through",
          [](ButtonTest& t) {
              GameObject& cover = MakeRect("cover", &t.canvas->transform(), {500, 500})->gameObject();
              cover.AddComponent<Image>();
              cover.AddComponent<CanvasGroup>()->blocksRaycasts = false;
          },
-         {0, 0}, 1},
+         {0, 0},
+         1},
         {"cover is not a ray target",
          [](ButtonTest& t) {
-             MakeRect("cover", &t.canvas->transform(), {500, 500})->gameObject().AddComponent<Image>()->raycastTarget = false;
+             MakeRect("cover", &t.canvas->transform(), {500, 500})
+                 ->gameObject()
+                 .AddComponent<Image>()
+                 ->raycastTarget = false;
          },
-         {0, 0}, 1},
+         {0, 0},
+         1},
         {"cover on a lower canvas",
-         [](ButtonTest&) { MakeRect("cover", &MakeCanvas(0)->transform(), {500, 500})->gameObject().AddComponent<Image>(); },
-         {0, 0}, 1},
-        {"scaled to nothing", [](ButtonTest& t) { t.button->transform().set_localScale({0, 0, 1}); }, {0, 0}, 0},
+         [](ButtonTest&) {
+             MakeRect("cover", &MakeCanvas(0)->transform(), {500, 500})->gameObject().AddComponent<Image>();
+         },
+         {0, 0},
+         1},
+        {"scaled to nothing",
+         [](ButtonTest& t) {
+             t.button->transform().set_localScale({0, 0, 1});
+         },
+         {0, 0},
+         0},
         {"hidden", [](ButtonTest& t) { t.button->gameObject().SetActive(false); }, {0, 0}, 0},
     };
     for (const Case& c : cases) {

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Button : public Cloneable<Button> {
-public:
+  public:
     bool interactable = true;
     Event<> onClick;
     float pressedScale = 0.92f;

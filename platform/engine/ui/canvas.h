@@ -18,13 +18,13 @@
 namespace engine {
 
 class Canvas : public Cloneable<Canvas> {
-public:
+  public:
     int sortingOrder = 0;
 
     /// Enabled canvases of active objects, by sortingOrder, then the order they were enabled.
     static void SortedCanvases(std::vector<Canvas*>& out);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };
@@ -69,7 +69,8 @@ void VisitNode(const Transform& node, const Affine& toCanvas, CanvasGroupState g
         if (!g || !g->enabled()) continue;
         if (!haveRect) {
             auto* rt = object.GetComponent<RectTransform>();
-            rect = rt ? rt->rect() : Rect{-50, -50, 100, 100};  // a missing layout shows as the default square
+            rect =
+                rt ? rt->rect() : Rect{-50, -50, 100, 100};  // a missing layout shows as the default square
             haveRect = true;
         }
         visit(GraphicVisit{*g, toCanvas, rect, groups});
@@ -77,8 +78,10 @@ void VisitNode(const Transform& node, const Affine& toCanvas, CanvasGroupState g
     for (Transform* child : node.children()) {
         const GameObject& co = child->gameObject();
         if (!co.activeSelf() || co.destroyed() || Collapsed(*child)) continue;
-        if (auto* nested = co.GetComponent<Canvas>(); nested && nested->enabled()) continue;  // drawn on its own
-        Affine m = toCanvas * Affine::TRS(child->localPosition(), child->localRotation(), child->localScale());
+        if (auto* nested = co.GetComponent<Canvas>(); nested && nested->enabled())
+            continue;  // drawn on its own
+        Affine m =
+            toCanvas * Affine::TRS(child->localPosition(), child->localRotation(), child->localScale());
         VisitNode(*child, m, groups, visit);
     }
 }

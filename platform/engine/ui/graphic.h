@@ -7,7 +7,7 @@
 namespace engine {
 
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::White();
     bool raycastTarget = true;
     /// Colour with every CanvasGroup alpha above multiplied in.

@@ -26,7 +26,8 @@ Rect RectTransform::parentRect() const {
 
 Vec2 RectTransform::size() const {
     Rect p = parentRect();
-    return {p.width * (anchorMax.x - anchorMin.x) + sizeDelta.x, p.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    return {p.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+            p.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }
 
 Rect RectTransform::rect() const {
@@ -34,7 +35,9 @@ Rect RectTransform::rect() const {
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 
-Vec2 RectTransform::anchoredPosition() const { return transform().localPosition().xy() - AnchorReference(*this); }
+Vec2 RectTransform::anchoredPosition() const {
+    return transform().localPosition().xy() - AnchorReference(*this);
+}
 
 void RectTransform::set_anchoredPosition(Vec2 p) {
     Vec3 local = transform().localPosition();

@@ -14,7 +14,7 @@ namespace engine {
 inline constexpr float kCanvasWidth = 1080, kCanvasHeight = 1920;
 
 class RectTransform : public Cloneable<RectTransform> {
-public:
+  public:
     Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 sizeDelta{100, 100};
@@ -42,7 +42,9 @@ public:
     /// up to the root when there is none).
     static Affine LocalToCanvas(const Transform& t);
     /// The whole reference canvas in canvas units.
-    static constexpr Rect CanvasRectUnits() { return {-kCanvasWidth / 2, -kCanvasHeight / 2, kCanvasWidth, kCanvasHeight}; }
+    static constexpr Rect CanvasRectUnits() {
+        return {-kCanvasWidth / 2, -kCanvasHeight / 2, kCanvasWidth, kCanvasHeight};
+    }
 };
 
 }  // namespace engine

@@ -11,7 +11,9 @@
 namespace engine {
 
 namespace {
-float Clamped(float v, float lo, float hi) { return lo <= hi ? std::clamp(v, lo, hi) : std::clamp(v, hi, lo); }
+float Clamped(float v, float lo, float hi) {
+    return lo <= hi ? std::clamp(v, lo, hi) : std::clamp(v, hi, lo);
+}
 
 /// Moves the x anchors of `rt` and keeps its offset from them.
 void SetAnchorsX(RectTransform& rt, float minX, float maxX) {

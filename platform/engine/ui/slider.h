@@ -9,7 +9,7 @@ namespace engine {
 class RectTransform;
 
 class Slider : public Cloneable<Slider> {
-public:
+  public:
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;
     RectTransform* fillRect = nullptr;    ///< stretched to the value's fraction
@@ -18,8 +18,13 @@ public:
 
     Slider() = default;
     Slider(const Slider& o)
-        : Cloneable(o), minValue(o.minValue), maxValue(o.maxValue), wholeNumbers(o.wholeNumbers),
-          fillRect(o.fillRect), handleRect(o.handleRect), value_(o.value_) {}
+        : Cloneable(o),
+          minValue(o.minValue),
+          maxValue(o.maxValue),
+          wholeNumbers(o.wholeNumbers),
+          fillRect(o.fillRect),
+          handleRect(o.handleRect),
+          value_(o.value_) {}
 
     float value() const { return value_; }
     void set_value(float v);
@@ -27,10 +32,10 @@ public:
     float normalizedValue() const;
     void RemapReferences(const CloneMap& map) override;
 
-protected:
+  protected:
     void OnEnable() override;
 
-private:
+  private:
     void UpdateVisuals();
     float value_ = 0;
 };

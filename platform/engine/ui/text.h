@@ -9,7 +9,7 @@
 namespace engine {
 
 class Text : public Cloneable<Text, Graphic> {
-public:
+  public:
     Text() { raycastTarget = false; }
     std::string text;
     float fontSize = 48;  ///< canvas units

@@ -18,7 +18,7 @@ class Canvas;
 class Graphic;
 
 class UiEvents : public EngineSystem {
-public:
+  public:
     void Tick(FramePhase phase) override;
 
     /// True when the pointer was over a UI graphic that takes hits at this frame's UI pass.
@@ -41,7 +41,7 @@ public:
     void RemoveCanvas(Canvas* canvas);
     const std::vector<Canvas*>& canvases() const { return canvases_; }
 
-private:
+  private:
     void Press(Graphic* hit);
     void Release(Graphic* hit);
     void RestorePressedScale();

@@ -50,7 +50,8 @@ TweenRef DOFade(Image& image, float alpha, float duration) { return FadeColor(im
 TweenRef DOFade(Text& text, float alpha, float duration) { return FadeColor(text, alpha, duration); }
 TweenRef DOFade(CanvasGroup& group, float alpha, float duration) {
     return Bind<float>(
-        group, alpha, duration, [](CanvasGroup& g) { return g.alpha; }, [](CanvasGroup& g, float a) { g.alpha = a; });
+        group, alpha, duration, [](CanvasGroup& g) { return g.alpha; },
+        [](CanvasGroup& g, float a) { g.alpha = a; });
 }
 
 TweenRef DOColor(SpriteRenderer& r, Color end, float duration) { return TweenColor(r, end, duration); }
@@ -60,12 +61,14 @@ TweenRef DOColor(Text& text, Color end, float duration) { return TweenColor(text
 
 TweenRef DOValue(Slider& slider, float end, float duration) {
     return Bind<float>(
-        slider, end, duration, [](Slider& s) { return s.value(); }, [](Slider& s, float v) { s.set_value(v); });
+        slider, end, duration, [](Slider& s) { return s.value(); },
+        [](Slider& s, float v) { s.set_value(v); });
 }
 
 TweenRef DOFillAmount(Image& image, float end, float duration) {
     return Bind<float>(
-        image, end, duration, [](Image& i) { return i.fillAmount; }, [](Image& i, float v) { i.fillAmount = v; });
+        image, end, duration, [](Image& i) { return i.fillAmount; },
+        [](Image& i, float v) { i.fillAmount = v; });
 }
 
 TweenRef DOAnchorPos(RectTransform& rt, Vec2 end, float duration) {
