@@ -54,14 +54,6 @@ TilePtr Land(const AimHit& last, int bulletType, const TileGrid& grid) {
 
 }  // namespace
 
-TilePtr CellAt(const TileGrid& grid, int x, int y) {
-    if (y < 0 || y >= static_cast<int>(grid.size())) return nullptr;
-    const TileRow& row = grid[y];
-    if (x < 0 || x >= static_cast<int>(row.size())) return nullptr;
-    const TilePtr& t = row[x];
-    return t && t->go() ? t : nullptr;
-}
-
 bool IsFreeCell(const TilePtr& tile) {
     if (!tile || !tile->go()) return false;
     BallObject* b = tile->GetBallObj();

@@ -9,6 +9,7 @@
 
 #include <vector>
 
+#include "board/booster_range.h"
 #include "board/tile.h"
 #include "platform/engine/math.h"
 #include "platform/engine/ref.h"
@@ -52,8 +53,6 @@ AimPath TraceAim(engine::Vec2 origin, engine::Vec2 direction, int bulletType, co
 
 /// A cell a bullet may settle in: on the grid and empty, or holding a phased-out ghost.
 bool IsFreeCell(const TilePtr& tile);
-/// The cell at (x, y), or null off the grid.
-TilePtr CellAt(const TileGrid& grid, int x, int y);
 /// World centre of a cell.
 engine::Vec2 CellCentre(const Tile& tile);
 /// Snap next to bubble `b` hit at `hitPoint`: the free cell of directions 0–3 (right, left, lower

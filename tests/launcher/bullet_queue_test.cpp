@@ -1,0 +1,155 @@
+// The bullet queue: defined colours, moves taken by minus bubbles, swapping; the button model.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "launcher/special_bullet.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/text_mesh.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/canvas_group.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/text.h"
+#include "tests/launcher/launcher_fixture.h"
+
+namespace launcher_testing {
+namespace {
+
+std::vector<int> QueueColours(const Shooter& s) {
+    std::vector<int> out;
+    for (auto& entry : s.bulletPoolObject) out.push_back(Shooter::ColorIndexOf(entry));
+    return out;
+}
+
+TEST_F(LauncherTest, DefinedBulletColoursMissingFromTheBoardAreDrawnFromTheColoursLeft) {
+    // DEFINED_BULLET 0-1-2 with five moves; the board holds cyan (1) and pink (2) only.
+    StartLevel("defined");
+    for (std::uint64_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(seed);
+        engine::Random::InitState(seed);
+        shooter_->GenerateBulletPool(0);
+        std::vector<int> colours = QueueColours(*shooter_);
+        ASSERT_EQ(colours.size(), 5u);
+        EXPECT_EQ(colours[1], 1);
+        EXPECT_EQ(colours[2], 2);
+        for (int i : {0, 3, 4}) EXPECT_TRUE(colours[i] == 1 || colours[i] == 2) << i << ": " << colours[i];
+        EXPECT_EQ(shooter_->bullet, shooter_->bulletPoolObject[0]);
+    }
+}
+
+TEST_F(LauncherTest, TwoMinusBubblesInOneShotTakeFourBulletsAndShowOneMinusFourLabel) {
+    StartLevel("minus");
+    ASSERT_EQ(shooter_->bulletPoolObject.size(), 8u);
+    Hold(Above());
+    Release(Above());
+    RunSeconds(1.2f);  // both minus bubbles popped, the label shown
+    std::vector<std::string> labels;
+    for (auto& object : engine_->objects())
+        if (object->name() == "Canon_total_turn_update" && !object->destroyed())
+            labels.push_back(object->GetComponent<engine::TextMesh>()->text);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0], "-4");
+    EXPECT_EQ(MainModel::bulletPool, 3);  // 8 − 1 fired − 4
+    EXPECT_EQ(shooter_->bulletPoolObject.size(), 3u);
+    RunSeconds(3);
+    EXPECT_EQ(MainModel::tempBulletCount, 0);
+    EXPECT_FALSE(MainModel::isShooting);
+}
+
+struct SwapCase {
+    const char* level;
+    bool swaps;
+};
+
+class SwapTest : public LauncherTest, public ::testing::WithParamInterface<SwapCase> {};
+
+TEST_P(SwapTest, SwappingNeedsTwoBullets) {
+    StartLevel(GetParam().level);
+    auto before = shooter_->bulletPoolObject;
+    engine::Ref<engine::GameObject> loaded = shooter_->bullet;
+    parts_.swapButton->Click();
+    RunSeconds(1);
+    if (GetParam().swaps) {
+        ASSERT_EQ(shooter_->bulletPoolObject.size(), 2u);
+        EXPECT_EQ(shooter_->bulletPoolObject[0], before[1]);
+        EXPECT_EQ(shooter_->bullet, before[1]);
+        EXPECT_NEAR(shooter_->bullet->transform().position().y, shooter_->spawnPos.y, 1e-4f);
+    } else {
+        EXPECT_EQ(shooter_->bulletPoolObject, before);
+        EXPECT_EQ(shooter_->bullet, loaded);
+    }
+    EXPECT_TRUE(parts_.swapButton->interactable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Launcher, SwapTest,
+                         ::testing::Values(SwapCase{"one-move", false}, SwapCase{"two-moves", true}));
+
+TEST_F(LauncherTest, ABoosterButtonDoesNothingWhileTheNextBulletMovesIn) {
+    StartLevel("two-moves");
+    MainModel::bombPool = 3;
+    shooter_->ToNextBullet(0);
+    ASSERT_TRUE(shooter_->m_lockBooster());
+    shooter_->OnChangeToBomb();
+    EXPECT_EQ(MainModel::bulletType, kBulletNormal);
+    RunSeconds(0.5f);
+    shooter_->OnChangeToBomb();
+    EXPECT_EQ(MainModel::bulletType, kBulletBomb);
+    shooter_->OnSpecialBulletCancel();
+    RunSeconds(0.5f);
+    EXPECT_EQ(MainModel::bulletType, kBulletNormal);
+    EXPECT_TRUE(shooter_->bullet->activeSelf());
+}
+
+struct DisplayCase {
+    bool ready, infinite, boosted;
+    int moves;
+    bool offer, stock, unlimited;
+};
+
+class SpecialBulletDisplay : public testing_support::EngineTest,
+                             public ::testing::WithParamInterface<DisplayCase> {};
+
+TEST_P(SpecialBulletDisplay, ShowsTheOfferTheStockOrTheUnlimitedMark) {
+    const DisplayCase& c = GetParam();
+    SpecialBullet b(c.moves);
+    auto* offer = engine::GameObject::Create("add");
+    auto* stock = engine::GameObject::Create("moves");
+    auto* unlimited = engine::GameObject::Create("infi");
+    unlimited->SetActive(false);
+    b.m_addMoves = offer;
+    b.m_moves = stock;
+    b.m_infiMoves = unlimited;
+    b.m_textMoves = stock->AddComponent<engine::Text>();
+    b.DisplaySpecialBullet(c.ready, c.infinite, c.boosted);
+    EXPECT_EQ(offer->activeSelf(), c.offer);
+    EXPECT_EQ(stock->activeSelf(), c.stock);
+    EXPECT_EQ(unlimited->activeSelf(), c.unlimited);
+    if (c.stock) {
+        EXPECT_EQ(b.m_textMoves->text, std::to_string(c.moves));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Launcher, SpecialBulletDisplay,
+                         ::testing::Values(DisplayCase{false, false, true, 3, false, false, false},
+                                           DisplayCase{false, true, false, 0, false, false, true},
+                                           DisplayCase{true, false, false, 0, false, false, false},
+                                           DisplayCase{false, false, false, 2, false, true, false},
+                                           DisplayCase{false, false, false, 0, true, false, false}));
+
+TEST_F(LauncherTest, ALockedBoosterButtonHidesItsContent) {
+    SpecialBullet b;
+    b.levelUnlock = 5;
+    auto* content = engine::GameObject::Create("content");
+    b.m_contentGroup = content->AddComponent<engine::CanvasGroup>();
+    b.m_lock = engine::GameObject::Create("lock")->AddComponent<engine::Image>();
+    EXPECT_TRUE(b.GetSpecialBulletStatus(4));
+    EXPECT_EQ(b.m_contentGroup->alpha, 0);
+    EXPECT_TRUE(b.m_lock->gameObject().activeSelf());
+    EXPECT_FALSE(b.GetSpecialBulletStatus(5));
+    EXPECT_EQ(b.m_contentGroup->alpha, 1);
+    EXPECT_FALSE(b.m_lock->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace launcher_testing
