@@ -78,7 +78,6 @@ int main(int argc, char** argv) {
     engine::Engine game(&backend);
     if (!o.dataDir.empty()) game.set_assetsRoot(o.dataDir);
 
-    game.System<hexpop::TestSceneDrawing>();
     game.BeginBatch();
     hexpop::BuildTestScene();
     game.EndBatch();

@@ -2,7 +2,8 @@
 
 #include <array>
 
-#include "app/hexpop/test_textures.h"
+#include "art/ball_sprites.h"
+#include "art/ui_sprites.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/sprite_renderer.h"
@@ -21,14 +22,10 @@ using engine::Vec3;
 // Scene data.
 constexpr float kOrthographicSize = 9.6f;  // half of 19.2 world units: 100 canvas pixels per unit
 const Color kBackground = Color::Bytes(24, 30, 58);
-constexpr float kBubblePixelsPerUnit = 128;  // a 128-pixel bubble is one unit across
-const std::array<Color, 6> kBubbleColors{Color::Bytes(40, 110, 235), Color::Bytes(40, 200, 230),
-                                         Color::Bytes(235, 90, 180), Color::Bytes(225, 45, 45),
-                                         Color::Bytes(245, 150, 30), Color::Bytes(60, 190, 70)};
 const std::array<Vec3, 7> kBubblePlaces{Vec3{-1.5f, 1.3f}, Vec3{-0.5f, 1.3f}, Vec3{0.5f, 1.3f}, Vec3{1.5f, 1.3f},
                                         Vec3{-1.0f, 0.43f}, Vec3{0.0f, 0.43f}, Vec3{1.0f, 0.43f}};
 constexpr Vec3 kGlowPlace{0.f, -2.2f};
-constexpr float kGlowScale = 2.5f;
+constexpr float kGlowScale = 5.f;
 constexpr float kTitleSize = 150, kLineSize = 44;
 
 engine::RectTransform* AddRect(engine::GameObject& object, Vec2 size, Vec2 position) {
@@ -51,14 +48,13 @@ void BuildTestScene() {
         engine::GameObject* bubble = engine::GameObject::Create("bubble-" + std::to_string(i), &board->transform());
         bubble->transform().set_localPosition(kBubblePlaces[i]);
         auto* sprite = bubble->AddComponent<engine::SpriteRenderer>();
-        sprite->sprite = engine::Sprite::FromTexture(ShadedCircle(128, kBubbleColors[i % kBubbleColors.size()]),
-                                                     kBubblePixelsPerUnit, "test-bubble");
+        sprite->sprite = art::Balls().plain[i % art::Balls().plain.size()];
     }
     engine::GameObject* glow = engine::GameObject::Create("glow", &board->transform());
     glow->transform().set_localPosition(kGlowPlace);
     glow->transform().set_localScale({kGlowScale, kGlowScale, 1});
     auto* glowSprite = glow->AddComponent<engine::SpriteRenderer>();
-    glowSprite->sprite = engine::Sprite::FromTexture(Glow(128), kBubblePixelsPerUnit, "test-glow");
+    glowSprite->sprite = art::Balls().glow;
     glowSprite->color = Color::Bytes(255, 220, 120);
     glowSprite->additive = true;
     glowSprite->sortingOrder = 1;
@@ -87,7 +83,9 @@ void BuildTestScene() {
     engine::GameObject* panel = engine::GameObject::Create("panel", &canvasObject->transform());
     AddRect(*panel, {760, 260}, {0, -620});
     auto* image = panel->AddComponent<engine::Image>();
-    image->sprite = engine::Sprite::FromTexture(Panel(380, 130, 36), 100, "test-panel");
+    image->sprite = art::Ui().button;
+    image->type = engine::Image::Type::Sliced;
+    image->sliceBorder = art::kPanelBorder;
     image->color = Color::Bytes(90, 160, 255);
 
     engine::GameObject* label = engine::GameObject::Create("label", &panel->transform());
