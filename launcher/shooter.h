@@ -118,6 +118,8 @@ public:
     TilePtr DisplayLightningBullet(int x, int y);
     void DisplayBeamBullet(engine::Vec2 start, engine::Vec2 direction);
     void SetTileNoti(const TilePtr& tile);
+    /// Hides the highlights of the last preview and forgets its range.
+    void ClearHighlights();
     void Render();
     void SetDotPosition(int index, engine::GameObject* go, engine::Vec3 position);
     void ClearLines(int start, int diff);

@@ -85,22 +85,31 @@ void Shooter::GetPredictPosition(const AimHit& hit) {
     if (type == kBulletBomb) DisplayBombBullet(predictPos->x, predictPos->y);
 }
 
+// Each preview hides the highlights of the previous one. The whole-board ClearGridLayout (which
+// also refreshes every bubble's look) runs once when the aim ends, not on every changed aim:
+// walking an 11 × 100 board each frame would cost more than the whole trace may take.
+void Shooter::ClearHighlights() {
+    for (const TilePtr& tile : finalBurstRange)
+        if (engine::SpriteRenderer* highlight = tile ? tile->sprite() : nullptr) highlight->set_enabled(false);
+    finalBurstRange.clear();
+}
+
 void Shooter::DisplayBombBullet(int x, int y) {
-    GameController::ClearGridLayout();
+    ClearHighlights();
     auto* bomb = LoadedBooster<BombObject>(bullet);
     finalBurstRange = bomb ? bomb->BlastRange(x, y) : std::vector<TilePtr>{};
     for (const TilePtr& tile : finalBurstRange) SetTileNoti(tile);
 }
 
 void Shooter::DisplayRainbowBullet(int x, int y) {
-    GameController::ClearGridLayout();
+    ClearHighlights();
     auto* rainbow = LoadedBooster<RainbowObject>(bullet);
     finalBurstRange = rainbow ? rainbow->BlastRange(x, y) : std::vector<TilePtr>{};
     for (const TilePtr& tile : finalBurstRange) SetTileNoti(tile);
 }
 
 TilePtr Shooter::DisplayLightningBullet(int x, int y) {
-    GameController::ClearGridLayout();
+    ClearHighlights();
     auto* lightning = LoadedBooster<LightningObject>(bullet);
     finalBurstRange = lightning ? lightning->BlastRange(x, y) : std::vector<TilePtr>{};
     for (const TilePtr& tile : finalBurstRange) SetTileNoti(tile);
@@ -108,8 +117,7 @@ TilePtr Shooter::DisplayLightningBullet(int x, int y) {
 }
 
 void Shooter::DisplayBeamBullet(engine::Vec2 start, engine::Vec2 direction) {
-    finalBurstRange.clear();
-    GameController::ClearGridLayout();
+    ClearHighlights();
     auto* beam = LoadedBooster<BeamObject>(bullet);
     if (beam) finalBurstRange = beam->BlastRange(start, direction);
     for (const TilePtr& tile : finalBurstRange) SetTileNoti(tile);
