@@ -168,6 +168,9 @@ private:
             if (y % 2 == 1) row.back() = -1;
             level_.emptyCells += static_cast<int>(std::count(row.begin(), row.end(), -1));
         }
+        // A later LIMIT line may lower the limit below a list read earlier.
+        if (static_cast<int>(level_.definedBulletColor.size()) > level_.moveLimit)
+            level_.definedBulletColor.resize(level_.moveLimit);
         level_.columns = columns;
         level_.rowCount = size_->y;
         level_.rows = std::move(rows_);

@@ -52,6 +52,13 @@ TEST(LevelParser, HeadersMayFollowTheRowsAndSpacingIsLoose) {
     EXPECT_EQ(r.level().definedBulletColor, (std::vector<int>{1, 2})) << "a list shorter than the limit is fine";
 }
 
+TEST(LevelParser, ALaterLimitCutsTheBulletListReadEarlier) {
+    // Found by the parser fuzzer.
+    auto r = ParseLevelText("SIZE 1/30\nLIMIT 0/5\nDEFINED_BULLET 1-2-3-4-5\nLIMIT 0/2\n0\n", "f");
+    ASSERT_TRUE(r.ok());
+    EXPECT_EQ(r.level().definedBulletColor, (std::vector<int>{1, 2}));
+}
+
 TEST(LevelParser, AFileWithoutSizeKeepsThePreviousSize) {
     auto r = ParseLevelText("LIMIT 0/2\n1 1 1\n", "f", hexpop::GridSize{3, 100});
     ASSERT_TRUE(r.ok());
