@@ -48,6 +48,7 @@ void Shooter::Start() {
     cam = engine::Camera::main();
     currentLevel = MainModel::GetMapLevel();
     StartSpinArrow();
+    if (MainModel::tutorialGameplayLevel) MoveTutorialInput();
     shootCount = 0;
 }
 

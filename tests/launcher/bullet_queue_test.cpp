@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "board/ball_type.h"
 #include "launcher/special_bullet.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/text_mesh.h"
@@ -38,23 +39,44 @@ TEST_F(LauncherTest, DefinedBulletColoursMissingFromTheBoardAreDrawnFromTheColou
     }
 }
 
-TEST_F(LauncherTest, TwoMinusBubblesInOneShotTakeFourBulletsAndShowOneMinusFourLabel) {
-    StartLevel("minus");
-    ASSERT_EQ(shooter_->bulletPoolObject.size(), 8u);
-    Hold(Above());
-    Release(Above());
-    RunSeconds(1.2f);  // both minus bubbles popped, the label shown
+struct MovesCase {
+    const char* level;
+    const char* label;  ///< the one label shown for the shot
+    int movesLeft;
+};
+
+class MovesBubbleTest : public LauncherTest, public ::testing::WithParamInterface<MovesCase> {};
+
+// "minus": two minus bubbles take 2 × 2 of the 7 moves left; "plus": one plus bubble adds 2 to 4.
+TEST_P(MovesBubbleTest, MovesChangedInOneShotShowASingleLabelAndKeepTheQueueEqualToTheMoves) {
+    StartLevel(GetParam().level);
+    Hold(Above(0.1f));
+    Release(Above(0.1f));
+    RunSeconds(1.2f);  // the bubbles popped, the label shown
     std::vector<std::string> labels;
     for (auto& object : engine_->objects())
         if (object->name() == "Canon_total_turn_update" && !object->destroyed())
             labels.push_back(object->GetComponent<engine::TextMesh>()->text);
-    ASSERT_EQ(labels.size(), 1u);
-    EXPECT_EQ(labels[0], "-4");
-    EXPECT_EQ(MainModel::bulletPool, 3);  // 8 − 1 fired − 4
-    EXPECT_EQ(shooter_->bulletPoolObject.size(), 3u);
+    EXPECT_EQ(labels, std::vector<std::string>{GetParam().label});
+    EXPECT_EQ(MainModel::bulletPool, GetParam().movesLeft);
+    EXPECT_EQ(static_cast<int>(shooter_->bulletPoolObject.size()), GetParam().movesLeft);
     RunSeconds(3);
     EXPECT_EQ(MainModel::tempBulletCount, 0);
     EXPECT_FALSE(MainModel::isShooting);
+    EXPECT_EQ(shooter_->bullet, shooter_->bulletPoolObject.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(Launcher, MovesBubbleTest,
+                         ::testing::Values(MovesCase{"minus", "-4", 3}, MovesCase{"plus", "+2", 6}));
+
+TEST_F(LauncherTest, WhenTheLastRedLeavesTheBoardTheRedBulletsAreRecoloured) {
+    StartLevel("last-red");
+    Shoot(Above(0.1f));  // the red pair pops; cyan is the only colour left
+    ASSERT_EQ(MainModel::remainPoolColor, std::vector<int>{1});
+    for (int c : QueueColours(*shooter_)) EXPECT_EQ(c, 1);
+    EXPECT_EQ(shooter_->bulletColor, M_COLOR_CYAN);
+    EXPECT_NEAR(shooter_->bullet->transform().localScale().x, shooter_->ballSize, 1e-4f);
+    EXPECT_FALSE(shooter_->lockSwap);
 }
 
 struct SwapCase {
