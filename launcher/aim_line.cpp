@@ -49,10 +49,14 @@ void Shooter::SetDotPosition(int, engine::GameObject* go, engine::Vec3 position)
     if (!go->activeSelf()) go->SetActive(true);
 }
 
+// Hides segments and dots from `start` on. `diff` (how many fewer hits than before) only tells
+// that something is to hide: counting it off the end would leave stale segments up when a path of
+// five hits turns into one of one.
 void Shooter::ClearLines(int start, int diff) {
+    (void)diff;
     const int segments = static_cast<int>(aimLines.size());
-    for (int i = std::max(start, 0); i != launcher_scene::kAimSegments && i <= segments - diff; ++i) {
-        if (i < segments) ShowObject(aimLines[i], false);
+    for (int i = std::max(start, 0); i < launcher_scene::kAimSegments && i < segments; ++i) {
+        ShowObject(aimLines[i], false);
         if (i < static_cast<int>(dots.size()) && dots[i]->activeSelf()) dots[i]->SetActive(false);
     }
     if (static_cast<int>(dots.size()) > launcher_scene::kAimSegments && dots[launcher_scene::kAimSegments]->activeSelf())

@@ -54,6 +54,7 @@ void Shooter::Update() {
         StartRoutine(DelayTutorial(kTutorialAimDelay));
         if (held && !pressedOverUi_) EndTutorialAim();
     }
+    if (!cam) cam = engine::Camera::main();
     if (held && !pressedOverUi_ && cam) {
         engine::Vec2 screen = engine::Input::mousePosition();
         GetMouseInput(cam->ScreenToWorldPoint({screen.x, screen.y, 0}));

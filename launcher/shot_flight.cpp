@@ -25,6 +25,7 @@ void Shooter::Fire() {
     MainModel::bonusScore = GameConstant::SCORE_RATIO * score;
     flightHits_.assign(rays.begin(), rays.end());
     flightCell_ = predictPos;
+    ghostCell_ = {};
 
     const int type = MainModel::bulletType;
     if (type == kBulletNormal) {
@@ -36,12 +37,12 @@ void Shooter::Fire() {
         bulletPoolObject.pop_back();
     }
     MainModel::bulletPool = static_cast<int>(bulletPoolObject.size());
+    if (m_textAmmo) m_textAmmo->text = std::to_string(MainModel::bulletPool);
     if (type == kBulletBeam) {
         GameController::GetMovesLeft();
         StartRoutine(CheckSurround(bullet));  // the beam does not fly
         return;
     }
-    if (m_textAmmo) m_textAmmo->text = std::to_string(MainModel::bulletPool);
     GameController::GetMovesLeft();
     if (engine::GameObject* b = bullet.get()) {
         b->SetActive(true);

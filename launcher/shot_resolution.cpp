@@ -182,6 +182,7 @@ engine::Routine Shooter::CheckSurround(engine::Ref<engine::GameObject> b) {
                         b->set_name(kLevelBallName);
                         b->set_layer(0);
                         b->transform().SetParent(&flightCell_->go()->transform(), true);
+                        GameController::UpdateGridLayout();  // its neighbours, for a black hole beside it
                     }
                 }
                 if (ball->IsRemoved()) {

@@ -3,6 +3,7 @@
 #include "board/assets_controller.h"
 #include "board/board_sound.h"
 #include "board/game_constant.h"
+#include "menu/main_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/log.h"
 
@@ -114,9 +115,7 @@ void GameController::OnLevelComplete() {
 }
 
 void GameController::OnPiggyOpen() {
-    // The popup request goes through the menu-side hub once it exists; the in-level popup host
-    // listens to this event meanwhile.
-    BoardSound::Play(GameConstant::AUDIO_POPUP_IN);
+    MainController::OpenPopup(PopupType::Piggy, true);
     onPiggyOpenEvent.Raise();
 }
 

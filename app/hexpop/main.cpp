@@ -1,29 +1,52 @@
-// hexpop: the game in an SDL2 window. For now it opens the window test scene.
+// hexpop: the game in an SDL2 window. Until the loading scene and the menu exist it opens the
+// level scene directly on the stored map level ("map-level", default 1).
 //
-//   hexpop [--width W --height H] [--renderer auto|software|accelerated] [--data-dir DIR]
+//   hexpop [--level N] [--seed S] [--data-dir DIR] [--assets DIR]
+//          [--width W --height H] [--renderer auto|software|accelerated]
 //   hexpop --screenshot shot.png --frames 30     saves frame 30 as PNG and exits
+//   hexpop --test-scene                          the window test scene instead of the game
 //
 // Without a display: SDL_VIDEODRIVER=offscreen hexpop --screenshot shot.png --frames 30
 
 #include <CLI/CLI.hpp>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/hexpop/test_scene.h"
 #include "art/fonts.h"
 #include "backends/sdl/sdl_backend.h"
+#include "backends/sqlite/sqlite_settings_store.h"
+#include "menu/main_controller.h"
+#include "menu/scenes.h"
+#include "model/main_model.h"
+#include "platform/data_dir.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/settings_store.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Options {
     std::string screenshot;
     long frames = 0;
     int width = 540, height = 960;
     std::string dataDir;
+    std::string assets;
+    int level = 0;
+    std::uint64_t seed = 1;
+    bool testScene = false;
     engine::RendererKind renderer = engine::RendererKind::Auto;
     bool stats = false;
     bool alwaysDraw = false;
@@ -40,6 +63,28 @@ void PrintStats(const engine::SdlBackend& backend) {
                 backend.rendererName().c_str(), backend.framesDrawn(), backend.framesSkipped(), median);
 }
 
+/// The assets folder: the one named, else "assets" here, else the repository's next to the build.
+fs::path FindAssets(const std::string& named) {
+    if (!named.empty()) return named;
+    std::vector<fs::path> candidates{fs::current_path() / "assets"};
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec)
+        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
+            candidates.push_back(dir / "assets");
+    for (const fs::path& c : candidates)
+        if (fs::is_directory(c / "Levels", ec)) return c;
+    engine::Debug::LogWarning("no assets folder with Levels found; levels will not load (use --assets)");
+    return "assets";
+}
+
+/// The player's data: the SQLite settings store in the data folder, then the stored progress.
+void OpenPlayerData(const std::string& dataDir) {
+    const fs::path dir = engine::PlayerDataDir(dataDir);
+    engine::PlayerPrefs::SetStore(engine::MakeSqliteSettingsStore(engine::SettingsFilePath(dir)));
+    hexpop::MainController::LoadConfig();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,7 +95,11 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1L, 100000000L));
     app.add_option("--width", o.width, "Window width")->check(CLI::Range(64, 16384));
     app.add_option("--height", o.height, "Window height")->check(CLI::Range(64, 16384));
-    app.add_option("--data-dir", o.dataDir, "Folder of the game's assets (levels)")->check(CLI::ExistingDirectory);
+    app.add_option("--data-dir", o.dataDir, "Folder of the player's data (settings store)");
+    app.add_option("--assets", o.assets, "Folder of the game's assets (Levels/level-N.txt)")->check(CLI::ExistingDirectory);
+    app.add_option("--level", o.level, "Play this map level (stored as the map level)")->check(CLI::Range(1, 1115));
+    app.add_option("--seed", o.seed, "Seed of every random draw");
+    app.add_flag("--test-scene", o.testScene, "Open the window test scene instead of the game");
     const std::map<std::string, engine::RendererKind> renderers{{"auto", engine::RendererKind::Auto},
                                                                 {"software", engine::RendererKind::Software},
                                                                 {"accelerated", engine::RendererKind::Accelerated}};
@@ -76,15 +125,26 @@ int main(int argc, char** argv) {
     engine::SdlBackend backend(options);
     if (!backend.ok()) return 1;
     engine::Engine game(&backend);
-    if (!o.dataDir.empty()) game.set_assetsRoot(o.dataDir);
+    engine::Random::InitState(o.seed);
 
-    game.BeginBatch();
-    hexpop::BuildTestScene();
-    game.EndBatch();
+    if (o.testScene) {
+        if (!o.assets.empty()) game.set_assetsRoot(o.assets);
+        game.BeginBatch();
+        hexpop::BuildTestScene();
+        game.EndBatch();
+    } else {
+        game.set_assetsRoot(FindAssets(o.assets));
+        OpenPlayerData(o.dataDir);
+        if (o.level > 0) hexpop::MainModel::SaveMapLevel(o.level, false);
+        hexpop::RegisterScenes();
+        hexpop::StartServices();
+        engine::SceneManager::LoadScene(hexpop::SceneIndex::Level);
+    }
 
     for (long frame = 1; game.RunFrame() && !backend.finished(); ++frame)
         if (o.screenshot.empty() && o.frames > 0 && frame >= o.frames) break;
 
+    if (!o.testScene) hexpop::MainModel::SaveAllInfo();
     if (o.stats) PrintStats(backend);
     if (!o.screenshot.empty() && !backend.screenshotSaved()) return 1;
     return 0;

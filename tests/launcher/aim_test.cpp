@@ -79,6 +79,12 @@ TEST_F(LauncherTest, TheFifthSegmentIsCutAtEightUnits) {
     ASSERT_GT(fifth.distance, launcher_scene::kLastSegmentLength + 1);
     EXPECT_NEAR(SegmentLength(*shooter_->aimLines[4]), launcher_scene::kLastSegmentLength, 1e-3f);
     EXPECT_NEAR(SegmentLength(*shooter_->aimLines[3]), shooter_->rays[3].distance, 1e-3f);
+    EXPECT_EQ(ShownSegments(*shooter_), 5);
+
+    // From five segments straight to one: none of the others stays up.
+    Hold(Above());
+    EXPECT_EQ(ShownSegments(*shooter_), 1);
+    for (int i = 1; i <= launcher_scene::kAimSegments; ++i) EXPECT_FALSE(shooter_->dots[i]->activeSelf()) << i;
 }
 
 TEST_F(LauncherTest, APhasedOutGhostCellCountsAsFreeAndTheBulletReplacesTheGhost) {

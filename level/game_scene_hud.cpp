@@ -1,0 +1,310 @@
+// GameScene: the HUD — booster buttons, loaded-bullet display, booster-ready glow and notices,
+// the moves watch, the ready banner, the quest notice, the gift drop and the treasure keys.
+
+#include <string>
+
+#include "board/assets_controller.h"
+#include "board/game_constant.h"
+#include "level/game_scene.h"
+#include "level/level_scene_data.h"
+#include "level/ui_parts.h"
+#include "model/main_model.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/text.h"
+#include "platform/engine/ui/ui_tweens.h"
+#include "services/sound_manager.h"
+
+namespace hexpop {
+
+namespace {
+using namespace LevelSceneData;
+
+constexpr int kTenMoves = 10;
+constexpr int kAddMovesOffer = 4;
+
+int BoosterIndex(const std::string& name) {
+    const std::string upper = ToUpper(name);
+    for (std::size_t i = 0; i < kBoosterNames.size(); ++i)
+        if (upper == kBoosterNames[i]) return static_cast<int>(i);
+    return -1;
+}
+}  // namespace
+
+// --- booster buttons ---
+
+void GameScene::OnUpdateSpecialBullet() {
+    if (MainModel::startLevel) {
+        OnSpecialEffectDisable(m_bombGlow, m_bombMat);
+        OnSpecialEffectDisable(m_beamGlow, m_beamMat);
+    }
+    for (SpecialBullet& sb : specialBullets) {
+        const std::string name = ToUpper(sb.name);
+        if (name == "BOMB") {
+            MainModel::bombLock = sb.GetSpecialBulletStatus(currentLevel);
+            sb.SetMovesQuantity(MainModel::bombPool);
+            sb.DisplaySpecialBullet(MainModel::bombReady, false, MainModel::bombBoosted);
+        } else if (name == "BEAM") {
+            MainModel::beamLock = sb.GetSpecialBulletStatus(currentLevel);
+            sb.SetMovesQuantity(MainModel::beamPool);
+            sb.DisplaySpecialBullet(MainModel::beamReady, false, MainModel::beamBoosted);
+        } else if (name == "RAINBOW") {
+            MainModel::rainbowLock = sb.GetSpecialBulletStatus(currentLevel);
+            sb.SetMovesQuantity(MainModel::rainbowPool);
+            MainModel::rainbowInfi = currentLevel == sb.levelUnlock;
+            sb.DisplaySpecialBullet(false, MainModel::rainbowInfi, !MainModel::rainbowInfi && MainModel::rainbowBoosted);
+        } else if (name == "LIGHTNING") {
+            MainModel::lightningLock = sb.GetSpecialBulletStatus(currentLevel);
+            sb.SetMovesQuantity(MainModel::lightningPool);
+            MainModel::lightningInfi = currentLevel == sb.levelUnlock;
+            sb.DisplaySpecialBullet(false, MainModel::lightningInfi,
+                                    !MainModel::lightningInfi && MainModel::lightningBoosted);
+        } else {
+            engine::Debug::LogWarning("No special bullet");
+        }
+    }
+}
+
+void GameScene::ChangeBulletType(int type, engine::GameObject*) {
+    const bool booster = type >= 1 && type <= 4;
+    if (!booster) {
+        ui::Show(m_movesPos, true);
+        if (!levelWon) {
+            ui::Show(m_functionPanel, topLevel + 1 > 2);
+            if (m_btnPause) m_btnPause->gameObject().SetActive(topLevel + 1 > 6);
+            ui::Show(m_specialBulletsPanel, true);
+        }
+        ui::Show(m_specialBulletCancel, false);
+        return;
+    }
+    ui::Show(m_movesPos, false);
+    ui::Show(m_specialBulletsPanel, false);
+    if (!levelWon) ui::Show(m_specialBulletCancel, true);
+    if (MainModel::newItemLevel || !MainModel::boostedItem.empty()) ui::Show(m_specialBulletCancel, false);
+    if (MainModel::bombReady && type == 1) {
+        ui::Show(m_specialBulletCancel, false);
+        OnSpecialEffectDisable(m_bombGlow, m_bombMat);
+    }
+    if (MainModel::beamReady && type == 4) {
+        ui::Show(m_specialBulletCancel, false);
+        OnSpecialEffectDisable(m_beamGlow, m_beamMat);
+    }
+}
+
+void GameScene::OnBoostedSpecialBullet(const std::string& name, bool isBoosted) {
+    int index = BoosterIndex(name);
+    if (index < 0) {
+        engine::Debug::LogWarning("No special bullet");
+        index = 0;
+    }
+    if (index < static_cast<int>(specialBullets.size())) specialBullets[static_cast<std::size_t>(index)].BoostedReady(isBoosted);
+}
+
+void GameScene::DisplaySpecialBulletReady() {
+    if (levelWon) return;
+    if (MainModel::bombReady && !MainModel::bombShowNoti) {
+        MainModel::bombShowNoti = true;
+        OnSpecialEffectEnable(m_bombGlow, m_bombMat);
+        StartRoutine(NotiSpecialBulletReady(m_notiBombReady, 0.3f));
+    }
+    if (MainModel::beamReady && !MainModel::beamShowNoti) {
+        MainModel::beamShowNoti = true;
+        OnSpecialEffectEnable(m_beamGlow, m_beamMat);
+        StartRoutine(NotiSpecialBulletReady(m_notiBeamReady, 0.3f));
+    }
+}
+
+void GameScene::OnSpecialEffectEnable(engine::GameObject* glow, engine::Image* mat) {
+    ui::Show(glow, true);
+    BlinkOn(mat);
+}
+
+void GameScene::BlinkOn(engine::Image* mat) {
+    if (!mat) return;
+    engine::DOKill(mat->transform());
+    // The blinking look: the button face pulses between its colour and a bright tint.
+    const engine::Color base = kBoosterFace;
+    mat->color = base;
+    blinks_.push_back(engine::DOColor(*mat, kBlinkColor, 0.4f).SetLoops(-1, engine::LoopType::Yoyo));
+}
+
+void GameScene::OnSpecialEffectDisable(engine::GameObject* glow, engine::Image* mat) {
+    ui::Show(glow, false);
+    if (!mat) return;
+    engine::DOKill(mat->transform());
+    mat->color = kBoosterFace;
+}
+
+engine::Routine GameScene::NotiSpecialBulletReady(engine::GameObject* noti, float delay) {
+    if (!noti) co_return;
+    if (MainModel::bulletPool == kTenMoves && MainModel::beamShowNoti) co_await engine::WaitForSeconds(delay + 0.7f);
+    SoundManager::PlaySound(GameConstant::AUDIO_CHARGED_BOOSTER);
+    engine::Transform& t = noti->transform();
+    engine::DOKill(t);
+    noti->SetActive(true);
+    t.set_localScale({0, 0, 1});
+    engine::DOTween::Sequence()
+        .Append(engine::DOScale(t, 1.f, 0.2f).SetEase(engine::Ease::Linear))
+        .AppendInterval(0.7f)
+        .Append(engine::DOScale(t, 0.f, 0.2f).SetEase(engine::Ease::Linear))
+        .SetTarget(noti);
+}
+
+// --- moves watch and notices ---
+
+void GameScene::OnCheckMovesLeft() {
+    ui::Show(m_specialBulletCancel, false);
+    UpdateMovesText();
+    if (MainModel::bulletPool == kTenMoves && !levelWon) {
+        StopRoutine(movesNotice_);
+        movesNotice_ = StartRoutine(Noti10MovesLeft());
+    }
+    if (MainModel::bulletPool == kAddMovesOffer && !MainModel::levelAdsAddMove && m_btnAddMovesAds) {
+        engine::Transform& t = m_btnAddMovesAds->transform();
+        m_btnAddMovesAds->gameObject().SetActive(true);
+        engine::DOKill(t);
+        engine::DOScale(t, 1.f, 0.5f).SetEase(engine::Ease::OutBack).OnComplete([&t] {
+            // The attention animation: a gentle pulse while the offer stands.
+            engine::DOScale(t, 1.08f, 0.6f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
+        });
+    }
+}
+
+engine::Routine GameScene::Noti10MovesLeft() {
+    co_await engine::NextFrame();
+    if (!m_notiMovesLeft) co_return;
+    SoundManager::PlaySound(GameConstant::AUDIO_PLAY_10MOVE);
+    engine::Transform& t = m_notiMovesLeft->transform();
+    engine::DOKill(t);
+    m_notiMovesLeft->SetActive(true);
+    t.set_localPosition({kMovesNoticeOffX, kMovesNoticeY, 0});
+    engine::DOTween::Sequence()
+        .Append(engine::DOLocalMoveX(t, 0, 0.2f).SetEase(engine::Ease::Linear))
+        .AppendInterval(1.2f)
+        .Append(engine::DOLocalMoveX(t, -kMovesNoticeOffX, 0.2f).SetEase(engine::Ease::Linear))
+        .AppendCallback([&t] { t.set_localPosition({kMovesNoticeOffX, kMovesNoticeY, 0}); })
+        .SetTarget(m_notiMovesLeft);
+}
+
+void GameScene::ShowReadyPopup() {
+    SoundManager::PlaySound(GameConstant::AUDIO_PLAY_READY);
+    if (!m_readyPopup) return;
+    m_readyPopup->SetActive(true);
+    auto images = m_readyPopup->GetComponentsInChildren<engine::Image>();
+    for (auto* image : images) {
+        engine::DOKill(image->transform());
+        image->color.a = 0;
+    }
+    auto seq = engine::DOTween::Sequence();
+    for (auto* image : images) seq.Join(engine::DOFade(*image, 1, 0.25f));
+    if (m_readyText) {
+        m_readyText->transform().set_localScale({0, 0, 1});
+        seq.Join(engine::DOScale(m_readyText->transform(), 1.f, 0.25f).SetEase(engine::Ease::OutBack));
+    }
+    seq.AppendInterval(0.8f);
+    const float fadeOutAt = 0.25f + 0.8f;
+    for (auto* image : images) seq.Insert(fadeOutAt, engine::DOFade(*image, 0, 0.25f));
+    if (m_readyText) seq.Insert(fadeOutAt, engine::DOScale(m_readyText->transform(), 0.f, 0.25f).SetEase(engine::Ease::OutBack));
+    engine::Ref<GameScene> self(this);
+    seq.AppendCallback([self] {
+        if (!self) return;
+        ui::Show(self->m_readyPopup, false);
+        if (self->m_btnGiftDropAds && MainModel::CanShowGiftDrop()) self->m_btnGiftDropAds->gameObject().SetActive(true);
+    });
+    seq.SetTarget(m_readyPopup);
+    readySequence_ = seq;
+}
+
+void GameScene::SetUpQuest() {
+    if (!m_notiQuestType) return;
+    const AssetsController& assets = ConfigLoader::assets();
+    const int type = MainModel::playerQuestType;
+    const BallDetail* detail = nullptr;
+    if (type >= 0 && type <= 5) detail = assets.GetBallSprite(type);
+    else if (type == 6) detail = assets.GetSpecialBallSprite(0);
+    else if (type == 7) detail = assets.GetSpecialBallSprite(3);
+    if (detail && detail->sprite) m_notiQuestType->sprite = detail->sprite;
+}
+
+void GameScene::OnQuestTraking(int count) {
+    questProgressCount += count;
+    if (m_notiQuestCount) m_notiQuestCount->text = "+" + std::to_string(questProgressCount);
+    if (!m_notiQuestProgressPanel) return;
+    engine::Transform& t = m_notiQuestProgressPanel->transform();
+    questSequence_.Kill();
+    questSequence_ = engine::DOTween::Sequence()
+                         .Append(engine::DOLocalMoveX(t, kQuestNoticeInX, 0.5f).SetEase(engine::Ease::Linear))
+                         .AppendInterval(1.f)
+                         .Append(engine::DOLocalMoveX(t, kQuestNoticeOutX, 0.5f).SetEase(engine::Ease::Linear))
+                         .SetTarget(m_notiQuestProgressPanel);
+}
+
+void GameScene::OnGiftDrop(float delay) {
+    if (!m_btnGiftDropAds) return;
+    engine::GameObject* gift = m_btnGiftDropAds->gameObject().FindChild("gift-drop-obj");
+    engine::Ref<engine::Button> button(m_btnGiftDropAds);
+    auto ready = [button] {
+        if (button) button->interactable = true;
+    };
+    if (!gift) {
+        ready();
+        return;
+    }
+    engine::DOLocalMoveY(gift->transform(), kGiftDropRestY, delay).OnComplete(ready);
+}
+
+// --- treasure keys ---
+
+void GameScene::OnUpdateTreasureKey(int value, engine::Transform* icon) {
+    if (m_spriteTreasureKeys.size() < 2) return;
+    const engine::SpritePtr filled = m_spriteTreasureKeys[0], empty = m_spriteTreasureKeys[1];
+    engine::Image* last = nullptr;
+    for (std::size_t i = 0; i < treasureKeys.size(); ++i) {
+        engine::Image* slot = treasureKeys[i];
+        if (!slot) continue;
+        if (static_cast<int>(i) < value) {
+            slot->sprite = filled;
+            if (treasureKeyPanel && slot->transform().parent() != &treasureKeyPanel->transform())
+                slot->transform().SetParent(&treasureKeyPanel->transform(), true);
+            last = slot;
+        } else {
+            slot->sprite = empty;
+        }
+    }
+    if (!last || !icon || !treasureKeyPanel) return;
+    for (auto* image : treasureKeyPanel->GetComponentsInChildren<engine::Image>())
+        engine::DOFade(*image, 1, 0.5f).SetEase(engine::Ease::InCubic);
+    last->sprite = empty;
+    engine::Transform& flying = *icon;
+    if (auto* renderer = flying.gameObject().GetComponent<engine::SpriteRenderer>()) renderer->sortingOrder = 1001;
+    flying.set_localScale({0, 0, 1});
+    engine::Ref<engine::Image> slot(last);
+    engine::Ref<engine::GameObject> panel(treasureKeyPanel);
+    const engine::Vec3 target = last->transform().position();
+    engine::DOTween::Sequence()
+        .Append(engine::DOMove(flying, target, 0.7f).SetEase(engine::Ease::InOutQuint))
+        .Join(engine::DOScale(flying, engine::Vec3{2.2f, 2.2f, 0}, 0.7f))
+        .AppendCallback([&flying, slot, panel, filled] {
+            engine::Destroy(&flying.gameObject());
+            if (!slot) return;
+            engine::Transform& st = slot->transform();
+            engine::DOTween::Sequence()
+                .Append(engine::DOScale(st, 0.f, 0.2f).SetEase(engine::Ease::Linear))
+                .AppendCallback([slot, filled] {
+                    if (slot) slot->sprite = filled;
+                })
+                .Append(engine::DOScale(st, 1.f, 0.2f).SetEase(engine::Ease::OutBack))
+                .AppendCallback([panel] {
+                    if (!panel) return;
+                    for (auto* image : panel->GetComponentsInChildren<engine::Image>())
+                        engine::DOFade(*image, 0, 0.5f).SetEase(engine::Ease::InCubic);
+                })
+                .SetTarget(&slot->gameObject());
+        })
+        .SetTarget(&flying.gameObject());
+}
+
+}  // namespace hexpop

@@ -1,0 +1,125 @@
+#include "level/game_scene_menu.h"
+
+#include <string>
+
+#include "board/game_constant.h"
+#include "level/game_controller.h"
+#include "level/level_scene_data.h"
+#include "level/level_session.h"
+#include "level/ui_parts.h"
+#include "menu/main_controller.h"
+#include "model/main_model.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/text.h"
+#include "services/sound_manager.h"
+#include "services/tracking_manager.h"
+
+namespace hexpop {
+
+namespace {
+using namespace LevelSceneData;
+constexpr int kTrackedPauseLevels = 9;
+}  // namespace
+
+void GameSceneMenu::Start() {
+    topLevel = MainModel::GetTopLevel();
+    currentLevel = MainModel::GetMapLevel();
+    if (MainModel::isChallengeLevel) levelChallengeIndex = MainModel::GetChallengeLevelIndex(currentLevel) + 1;
+    if (m_noVideoAds) noticeStart = m_noVideoAds->transform().localPosition();
+    SetUpGiftProgress();
+
+    engine::Ref<GameSceneMenu> self(this);
+    auto call = [self](void (GameSceneMenu::*method)()) {
+        return [self, method] {
+            if (self) (self.get()->*method)();
+        };
+    };
+    hub_ += GameController::onGameOverEvent.Subscribe(call(&GameSceneMenu::GameOver));
+    hub_ += GameController::onLevelResultOpenEvent.Subscribe(call(&GameSceneMenu::LevelResultOpen));
+    hub_ += GameController::onLevelStarPopupEvent.Subscribe([self](int stars) {
+        if (self) self->OnStarPopup(stars);
+    });
+    hub_ += MainController::addMovesAdsEvent.Subscribe([self](int amount) {
+        if (self) self->OnAddMoves(amount);
+    });
+    hub_ += MainController::noticeEvent.Subscribe([self](const std::string& message) {
+        if (self) self->OnNoVideoAds(message);
+    });
+    hub_ += MainController::onResumeEvent.Subscribe(call(&GameSceneMenu::Resume));
+}
+
+// --- the end of an attempt ---
+
+void GameSceneMenu::LevelResultOpen() {
+    if (MainModel::currentScore > MainModel::GetLevelScore()) {
+        SoundManager::PlaySound(GameConstant::AUDIO_CLEAR_HIGHSCORE);
+        MainModel::SaveLevelScore(MainModel::currentScore);
+        if (m_highScore) {
+            m_highScore->SetActive(true);
+            m_highScore->transform().set_localScale({0, 0, 1});
+            engine::DOScale(m_highScore->transform(), 1.f, 1.f).SetEase(engine::Ease::OutBack);
+        }
+    }
+    if (MainModel::levelResult && MainModel::levelResult->currentPlaythroughStars > 2) ++MainModel::level3StarsStreak;
+    MainModel::UpdateTreasureKey(MainModel::levelTreasureKeys - MainModel::keyQuantity);
+    if (txt_totalScore) txt_totalScore->text = ui::GroupedNumber(MainModel::currentScore);
+    ShowResult(true);
+    MainModel::GetBoostedItemsState("");
+    if (MainModel::isChallengeLevel) {
+        MainModel::SaveChallengeTopLevel(levelChallengeIndex, false);
+        if (txt_mapLevel) txt_mapLevel->text = "LEVEL " + std::to_string(levelChallengeIndex);
+        TrackingManager::CompleteChallengeLevel(levelChallengeIndex);
+    } else {
+        OnGiftProgress();
+        MainModel::SaveTopLevel(currentLevel);
+        if (txt_mapLevel) txt_mapLevel->text = "LEVEL " + std::to_string(currentLevel);
+        TrackingManager::CompleteLevel(currentLevel);
+    }
+    LevelSession::SetPhase(LevelSession::Phase::Won);
+}
+
+void GameSceneMenu::GameOver() {
+    const int shown = MainModel::isChallengeLevel ? levelChallengeIndex : currentLevel;
+    if (txt_mapLevel) txt_mapLevel->text = "LEVEL " + std::to_string(shown);
+    if (!MainModel::isChallengeLevel) TrackingManager::FailLevel(currentLevel);
+    ShowResult(false);
+    LevelSession::SetPhase(LevelSession::Phase::Lost);
+}
+
+void GameSceneMenu::ShowResult(bool win) {
+    ui::Show(winPanel, win);
+    ui::Show(losePanel, !win);
+    if (!resultPopup) return;
+    resultPopup->SetActive(true);
+    if (engine::GameObject* content = resultPopup->FindChild("content")) {
+        content->transform().set_localScale({0, 0, 1});
+        engine::DOScale(content->transform(), 1.f, 0.25f).SetEase(engine::Ease::OutBack);
+    }
+}
+
+bool GameSceneMenu::resultShown() const { return resultPopup && resultPopup->activeSelf(); }
+
+// --- pause and resume ---
+
+void GameSceneMenu::Pause() {
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    if (MainModel::startLevel || MainModel::showingPopup) return;
+    MainController::OpenPopup(PopupType::PauseSetting, true);
+    if (currentLevel >= 1 && currentLevel <= kTrackedPauseLevels) TrackingManager::BehaviourPauseLevel(currentLevel);
+}
+
+void GameSceneMenu::Resume() {
+    if (MainModel::startLevel) return;
+    StartRoutine(WaitToShoot(kResumeDelay));
+}
+
+engine::Routine GameSceneMenu::WaitToShoot(float duration) {
+    MainModel::showingPopup = false;
+    co_await engine::WaitForSeconds(duration);
+    // A popup opened meanwhile holds play again; the resume that follows its close releases it.
+    if (!MainModel::showingPopup) MainModel::isShooting = false;
+}
+
+}  // namespace hexpop

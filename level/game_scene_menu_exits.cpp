@@ -1,0 +1,111 @@
+// GameSceneMenu: the three ways out of the level — replay, next level and home — with their
+// interstitial requests, reports and the return rule.
+
+#include "board/game_constant.h"
+#include "level/game_scene_menu.h"
+#include "menu/fade_transition.h"
+#include "menu/main_controller.h"
+#include "menu/scenes.h"
+#include "model/main_model.h"
+#include "model/remote_config.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene_manager.h"
+#include "services/ads_manager.h"
+#include "services/sound_manager.h"
+#include "services/tracking_manager.h"
+
+namespace hexpop {
+
+namespace {
+constexpr int kBehaviourLevels = 10;
+}
+
+bool GameSceneMenu::PauseOpen() const { return pausePopup && pausePopup->activeSelf(); }
+
+void GameSceneMenu::BeginLeaving(bool shooting) {
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    MainController::OpenPopup(PopupType::Mask, false);
+    MainModel::startLevel = true;
+    MainModel::showingPopup = true;
+    if (shooting) MainModel::isShooting = true;
+    MainController::ClosePopup(PopupType::PauseSetting, false);
+    Resume();
+}
+
+void GameSceneMenu::LoadScene(int index) {
+    if (fade) fade->LoadLevel(index);
+    else engine::SceneManager::LoadScene(index);
+}
+
+void GameSceneMenu::Restart() {
+    const bool result = resultShown(), lost = losePanel && losePanel->activeSelf(), paused = PauseOpen();
+    BeginLeaving(false);
+    const bool challenge = MainModel::isChallengeLevel;
+    if (result && lost) {
+        AdsManager::ShowInterstitial(challenge ? "RETRY_CHALLENGE" : "RETRY");
+        if (challenge) TrackingManager::RetryChallengeLevel(levelChallengeIndex);
+        else TrackingManager::RetryLevel(currentLevel);
+    } else if (result && MainModel::CanShowInterstitialReplay()) {
+        AdsManager::ShowInterstitial(challenge ? "REPLAY_CHALLENGE" : "REPLAY");
+        if (challenge) TrackingManager::ReplayChallengeLevel(levelChallengeIndex);
+        else TrackingManager::ReplayLevel(currentLevel);
+    }
+    if (paused) {
+        MainModel::UpdateLevelPauseRetryCount(1, false);
+        if (MainModel::CanShowInterstitialRetry()) {
+            MainModel::UpdateLevelPauseRetryCount(0, true);
+            AdsManager::ShowInterstitial("RETRY_PAUSE");
+        }
+        TrackingManager::ImpressionPauseReplay(currentLevel);
+    }
+    LoadScene(SceneIndex::Level);
+}
+
+void GameSceneMenu::NextLevel() {
+    BeginLeaving(true);
+    if (MainModel::isChallengeLevel) {
+        currentChallengeLevel = MainModel::GetChallengeMapLevel(levelChallengeIndex);
+        MainModel::SaveMapLevel(currentChallengeLevel, false);
+        if (MainModel::CanShowInterstitialNextLevel()) AdsManager::ShowInterstitial("NEXT_LEVEL_CHALLENGE");
+        LoadScene(SceneIndex::Main);
+        return;
+    }
+    MainModel::SaveMapLevel(currentLevel + 1, false);
+    if (currentLevel < kBehaviourLevels) TrackingManager::BehaviourNextLevel(currentLevel);
+    else TrackingManager::NextLevel(currentLevel);
+    if (MainModel::CanShowInterstitialNextLevel()) AdsManager::ShowInterstitial("NEXT_LEVEL");
+    if (ReturnToMain()) {
+        if (currentLevel == MainModel::topLevel) MainModel::nextLevelOnClick = true;
+        LoadScene(SceneIndex::Main);
+        return;
+    }
+    LoadScene(SceneIndex::Level);
+}
+
+bool GameSceneMenu::ReturnToMain() const {
+    if (MainModel::keyQuantity > 2) return true;
+    const int next = MainModel::topLevel + 1;
+    for (int level : {RemoteConfig::levelBackToMain, RemoteConfig::levelShowPiggy, RemoteConfig::levelShowQuest,
+                      RemoteConfig::levelShowDaily, RemoteConfig::levelShowLuckySpin, RemoteConfig::levelShowChallenge,
+                      RemoteConfig::levelShowPopupRateUs})
+        if (next == level) return true;
+    if (next >= RemoteConfig::levelShowBonusGift && MainModel::level3StarsStreak >= RemoteConfig::streakBonusGift)
+        return true;
+    return MainModel::CheckQuestComplete();
+}
+
+void GameSceneMenu::LoadMainScene() {
+    const bool result = resultShown(), paused = PauseOpen();
+    BeginLeaving(false);
+    const bool challenge = MainModel::isChallengeLevel;
+    if (result) {
+        if (MainModel::CanShowInterstitialBackHome())
+            AdsManager::ShowInterstitial(challenge ? "BACK_HOME_CHALLENGE" : "BACK_HOME");
+        if (challenge) TrackingManager::BackHomeFromChallengeLevel(levelChallengeIndex);
+        else TrackingManager::BackHomeFromLevel(currentLevel);
+    }
+    if (paused) TrackingManager::ImpressionPauseBackHome(currentLevel);
+    LoadScene(SceneIndex::Main);
+}
+
+}  // namespace hexpop

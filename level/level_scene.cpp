@@ -1,0 +1,150 @@
+#include "level/level_scene.h"
+
+#include "art/ui_sprites.h"
+#include "board/board_scene.h"
+#include "board/board_scene_data.h"
+#include "board/score_calculator.h"
+#include "launcher/launcher_builder.h"
+#include "launcher/shooter.h"
+#include "level/camera_movement.h"
+#include "level/game_scene.h"
+#include "level/game_scene_menu.h"
+#include "level/level_scene_data.h"
+#include "level/ui_parts.h"
+#include "menu/fade_transition.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/text.h"
+#include "popups/ingame_popup_manager.h"
+#include "popups/pause_panel_popup.h"
+#include "popups/popup_frame.h"
+#include "popups/popup_moves_ads.h"
+#include "popups/popup_moves_coin.h"
+#include "popups/popup_special_moves_coin.h"
+
+namespace hexpop {
+
+namespace {
+using namespace LevelSceneData;
+using engine::Color;
+
+constexpr engine::Vec2 kScorePanelAt{0, 960};  ///< the score bar hangs below this point
+constexpr engine::Vec2 kCoinBadgeAt{370, 880};
+constexpr engine::Vec2 kCoinBadgeSize{280, 90};
+constexpr Color kBackground = Color::Bytes(40, 34, 92, 255);
+
+LevelScene& Current() {
+    static LevelScene scene;
+    return scene;
+}
+
+CameraMovement* BuildCamera(engine::Transform* boardTop) {
+    engine::GameObject* go = engine::GameObject::Create("Main Camera");
+    go->set_tag("MainCamera");
+    go->transform().set_position({0, 0, kCameraZ});
+    auto* camera = go->AddComponent<engine::Camera>();
+    camera->orthographicSize = BoardSceneData::kCameraOrthographicSize;
+    camera->backgroundColor = kBackground;
+    auto* movement = go->AddComponent<CameraMovement>();
+    movement->boardTop = boardTop;
+    return movement;
+}
+
+IngamePopupManager* BuildPopups(GameScene& scene, GameSceneMenu& menu) {
+    engine::GameObject* canvas = ui::MakeCanvas("popup-canvas", kPopupCanvasOrder);
+    engine::GameObject* hostObject = engine::GameObject::Create("popups", &canvas->transform());
+    hostObject->AddComponent<engine::RectTransform>()->Stretch();
+    auto* host = hostObject->AddComponent<IngamePopupManager>();
+    engine::Transform* t = &hostObject->transform();
+    host->popups[PopupType::MovesCoin] = PopupMovesCoin::Build(t);
+    host->popups[PopupType::MovesAds] = PopupMovesAds::Build(t, scene.m_btnAddMovesAds);
+    host->popups[PopupType::SpecialMovesCoin] = PopupSpecialMovesCoin::Build(t, host->specialPopup);
+    PausePanelPopup* pause = PausePanelPopup::Build(t);
+    host->popups[PopupType::PauseSetting] = &pause->gameObject();
+    menu.pausePopup = &pause->gameObject();
+    engine::Ref<GameSceneMenu> m(&menu);
+    pause->onRestart = [m] {
+        if (m) m->Restart();
+    };
+    pause->onHome = [m] {
+        if (m) m->LoadMainScene();
+    };
+    engine::Image* mask = ui::MakeImage("mask", t, {engine::kCanvasWidth, engine::kCanvasHeight}, {0, 0}, Color::Clear());
+    host->popups[PopupType::Mask] = &mask->gameObject();
+    mask->gameObject().SetActive(false);
+
+    engine::Image* badge = ui::MakePanel("user-coin", t, kCoinBadgeSize, kCoinBadgeAt, kBarColor);
+    ui::MakeImage("coin", &badge->transform(), {64, 64}, {-kCoinBadgeSize.x / 2 + 50, 0}, kGold, art::Ui().circle)
+        ->raycastTarget = false;
+    host->m_userCoinText = ui::MakeText("text", &badge->transform(), "0", {180, 80}, {30, 0}, 48, true);
+    host->m_userCoin = &badge->gameObject();
+    host->m_userCoin->SetActive(false);
+    return host;
+}
+
+void BuildNoticeBanner(GameSceneMenu& menu) {
+    engine::GameObject* canvas = ui::MakeCanvas("notice-canvas", kNoticeCanvasOrder);
+    engine::Image* banner = ui::MakePanel("notice", &canvas->transform(), kNoticeBannerSize, {0, kNoticeBannerStartY},
+                                          kBarColor);
+    banner->raycastTarget = false;
+    ui::MakeText("text", &banner->transform(), "", kNoticeBannerSize, {0, 0}, 40, true);
+    menu.m_noVideoAds = &banner->gameObject();
+    banner->gameObject().SetActive(false);
+}
+
+FadeTransition* BuildFade() {
+    engine::GameObject* canvas = ui::MakeCanvas("fade-canvas", kFadeCanvasOrder);
+    auto* fade = canvas->AddComponent<FadeTransition>();
+    fade->mask = ui::MakeImage("fade", &canvas->transform(), {engine::kCanvasWidth, engine::kCanvasHeight}, {0, 0},
+                               Color{0, 0, 0, 0});
+    fade->mask->gameObject().SetActive(false);
+    return fade;
+}
+}  // namespace
+
+LevelScene BuildLevelScene() {
+    LevelScene built;
+    // The level controller comes first: it resets the attempt before the board reads its level.
+    engine::GameObject* controller = engine::GameObject::Create("GameScene");
+    auto* scene = controller->AddComponent<GameScene>();
+    BoardFrame frame = CreateBoardFrame();
+    scene->boardTop = &frame.board->transform();
+    BuildCamera(scene->boardTop);
+
+    engine::GameObject* hud = ui::MakeCanvas("hud-canvas", kHudCanvasOrder);
+    engine::RectTransform* scorePanel = ui::Node("score-panel", &hud->transform(), {440, 200}, kScorePanelAt);
+    engine::RectTransform* hudRoot = ui::FullNode("hud", &hud->transform());
+    LauncherLinks links;
+    links.scorePanel = &scorePanel->transform();
+    links.topBorder = frame.ceiling ? &frame.ceiling->transform() : nullptr;
+    links.canvas = &hud->transform();
+    LauncherParts launcher = BuildLauncher(links);
+    scene->shooter = launcher.shooter;
+    BuildHud(*scene, hudRoot->transform());
+    // The score bar draws over the top bar.
+    scorePanel->transform().SetAsLastSibling();
+    BuildScoreBar(scorePanel->transform());
+
+    engine::GameObject* result = ui::MakeCanvas("result-canvas", kResultCanvasOrder);
+    auto* menu = result->AddComponent<GameSceneMenu>();
+    BuildResultScreen(*menu, result->transform());
+    ui::OnClick(scene->m_btnPause, [m = engine::Ref<GameSceneMenu>(menu)] {
+        if (m) m->Pause();
+    });
+    IngamePopupManager* popups = BuildPopups(*scene, *menu);
+    BuildNoticeBanner(*menu);
+    menu->fade = BuildFade();
+
+    built.gameScene = scene;
+    built.menu = menu;
+    built.popups = popups;
+    built.shooter = launcher.shooter;
+    Current() = built;
+    return built;
+}
+
+const LevelScene& CurrentLevelScene() { return Current(); }
+
+}  // namespace hexpop

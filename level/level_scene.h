@@ -1,0 +1,38 @@
+#pragma once
+// The level scene "Level": camera, board, launcher, HUD, result screen, in-level popups, the
+// level controller (GameScene), the result and exits (GameSceneMenu) and the camera intro.
+// It plays the stored map level ("map-level").
+
+#include "platform/engine/ref.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace hexpop {
+
+class GameScene;
+class GameSceneMenu;
+class IngamePopupManager;
+class Shooter;
+
+/// What the level scene builder made (tools and tests reach the scene through it).
+struct LevelScene {
+    engine::Ref<GameScene> gameScene;
+    engine::Ref<GameSceneMenu> menu;
+    engine::Ref<IngamePopupManager> popups;
+    engine::Ref<Shooter> shooter;
+};
+
+/// Builds the whole level scene (the scene registry calls it for "Level").
+LevelScene BuildLevelScene();
+/// The level scene built last (its references read null once that scene is gone).
+const LevelScene& CurrentLevelScene();
+
+// Parts of the scene, each in its own file.
+/// The HUD on its canvas: top bar with score, moves and keys, booster panel, notices, buttons.
+void BuildHud(GameScene& scene, engine::Transform& canvas);
+/// The result screen (win and lose panels) and the notice banner.
+void BuildResultScreen(GameSceneMenu& menu, engine::Transform& canvas);
+
+}  // namespace hexpop

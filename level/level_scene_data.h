@@ -1,0 +1,125 @@
+#pragma once
+// Scene data of the level scene: where the HUD, the result screen and the notices sit, their
+// sizes and colours, and the timings of the level flow. Canvas units (1080 × 1920, origin at the
+// centre, y up) unless a name says world.
+
+#include <array>
+
+#include "platform/engine/math.h"
+
+namespace hexpop::LevelSceneData {
+
+using engine::Color;
+using engine::Vec2;
+
+// ---- canvases (draw order) ----
+inline constexpr int kHudCanvasOrder = 10;
+inline constexpr int kResultCanvasOrder = 20;
+inline constexpr int kPopupCanvasOrder = 30;
+inline constexpr int kNoticeCanvasOrder = 40;
+inline constexpr int kFadeCanvasOrder = 100;
+
+// ---- colours ----
+inline constexpr Color kBarColor = Color::Bytes(34, 26, 74, 235);
+inline constexpr Color kPanelColor = Color::Bytes(255, 250, 240, 255);
+inline constexpr Color kPanelHeaderColor = Color::Bytes(255, 120, 60, 255);
+inline constexpr Color kDimColor = Color::Bytes(8, 6, 24, 170);
+inline constexpr Color kInkColor = Color::Bytes(70, 50, 110, 255);
+inline constexpr Color kOutlineColor = Color::Bytes(40, 20, 70, 255);
+inline constexpr Color kGold = Color::Bytes(255, 214, 64, 255);
+inline constexpr Color kGreenButton = Color::Bytes(70, 190, 80, 255);
+inline constexpr Color kBlueButton = Color::Bytes(60, 140, 230, 255);
+inline constexpr Color kOrangeButton = Color::Bytes(250, 150, 40, 255);
+inline constexpr Color kRedButton = Color::Bytes(225, 70, 70, 255);
+inline constexpr Color kPurpleButton = Color::Bytes(150, 90, 210, 255);
+inline constexpr Color kBoosterFace = Color::Bytes(90, 70, 170, 255);
+inline constexpr Color kLockColor = Color::Bytes(60, 60, 70, 230);
+inline constexpr Color kGlowColor = Color::Bytes(255, 240, 120, 160);
+inline constexpr Color kBlinkColor = Color::Bytes(255, 255, 180, 255);
+
+// ---- top bar ----
+inline constexpr Vec2 kTopBarSize{1080, 170};
+inline constexpr Vec2 kTopBarAt{0, 880};
+inline constexpr Vec2 kLevelLabelAt{-400, 905};
+inline constexpr Vec2 kRemainAt{-400, 850};
+inline constexpr Vec2 kMovesBlockAt{410, 880};
+inline constexpr Vec2 kMovesBlockSize{200, 140};
+inline constexpr Vec2 kPauseAt{-470, 700};
+inline constexpr Vec2 kPauseSize{100, 100};
+inline constexpr Vec2 kKeyPanelAt{-360, 720};
+inline constexpr float kKeySlotSpacing = 70;
+inline constexpr Vec2 kKeySlotSize{60, 60};
+inline constexpr int kKeySlots = 3;
+
+// ---- bottom function panel with the booster buttons ----
+inline constexpr Vec2 kFunctionPanelSize{1080, 250};
+inline constexpr Vec2 kFunctionPanelAt{0, -835};
+/// Booster buttons by index 0 bomb, 1 rainbow, 2 lightning, 3 beam.
+inline constexpr std::array<Vec2, 4> kBoosterAt{{{-450, -790}, {-330, -790}, {330, -790}, {450, -790}}};
+inline constexpr Vec2 kBoosterSize{110, 110};
+inline constexpr std::array<const char*, 4> kBoosterNames{"BOMB", "RAINBOW", "LIGHTNING", "BEAM"};
+inline constexpr std::array<const char*, 4> kBoosterLetters{"B", "R", "L", "Z"};
+/// The level each booster unlocks on (the rainbow's and the lightning's are unlimited there).
+inline constexpr std::array<int, 4> kBoosterUnlock{3, 19, 29, 9};
+inline constexpr Vec2 kCancelAt{0, -890};
+inline constexpr Vec2 kCancelSize{200, 70};
+inline constexpr Vec2 kBoosterNoticeOffset{0, 120};
+
+// ---- side buttons ----
+inline constexpr Vec2 kAddMovesAt{-440, -560};
+inline constexpr Vec2 kGiftDropAt{440, -560};
+inline constexpr Vec2 kSideButtonSize{150, 150};
+inline constexpr float kGiftDropRestY = -40;  ///< local y the gift object drops to
+
+// ---- notices ----
+inline constexpr Vec2 kReadySize{1080, 220};
+inline constexpr Vec2 kMovesNoticeSize{640, 120};
+/// The ten-moves notice waits off screen to the right, slides to 0, then off to the left.
+inline constexpr float kMovesNoticeOffX = 2000;
+inline constexpr float kMovesNoticeY = 200;
+inline constexpr Vec2 kQuestNoticeSize{300, 110};
+inline constexpr float kQuestNoticeY = 560;
+inline constexpr float kQuestNoticeInX = 550;
+inline constexpr float kQuestNoticeOutX = 1200;
+inline constexpr Vec2 kNoticeBannerSize{900, 120};
+inline constexpr float kNoticeBannerStartY = 1050;  ///< above the canvas; it slides down 1100
+inline constexpr float kNoticeBannerDrop = 1100;
+
+// ---- result screen ----
+inline constexpr Vec2 kResultPanelSize{860, 1100};
+inline constexpr Vec2 kResultTitleAt{0, 470};
+inline constexpr std::array<Vec2, 3> kResultStarAt{{{-210, 250}, {0, 300}, {210, 250}}};
+inline constexpr Vec2 kResultStarSize{180, 180};
+inline constexpr Vec2 kTotalScoreAt{0, 80};
+inline constexpr Vec2 kHighScoreAt{250, 150};
+inline constexpr Vec2 kGiftProgressAt{0, -90};
+inline constexpr Vec2 kGiftProgressSize{560, 44};
+inline constexpr Vec2 kResultNextAt{0, -300};
+inline constexpr Vec2 kResultReplayAt{-240, -430};
+inline constexpr Vec2 kResultCloseAt{240, -430};
+inline constexpr Vec2 kResultButtonSize{380, 130};
+inline constexpr Vec2 kResultSmallButtonSize{300, 110};
+
+// ---- load error panel ----
+inline constexpr Vec2 kLoadErrorPanelSize{900, 640};
+
+// ---- board and camera (world) ----
+/// Camera z (the camera looks along +z at the board at z 0).
+inline constexpr float kCameraZ = -1;
+inline constexpr float kRowHeight = 0.9f;  ///< world height the board top moves per row of board height
+
+// ---- level flow timings (seconds) ----
+inline constexpr float kIntroMove = 2.f;
+inline constexpr float kIntroReady = 1.8f;
+inline constexpr float kIntroGate = 1.f;
+inline constexpr float kWinWait = 0.8f;
+inline constexpr float kFailWait = 0.5f;
+inline constexpr float kBonusFlight = 1.f;
+inline constexpr float kBonusGap = 0.07f;
+inline constexpr float kBonusEndWait = 1.5f;
+inline constexpr float kResumeDelay = 0.5f;
+
+/// Bonus targets: rows 2–6 and columns 0–9 of the board (0-based, inclusive).
+inline constexpr int kBonusRowMin = 2, kBonusRowMax = 6, kBonusColMax = 9;
+
+}  // namespace hexpop::LevelSceneData

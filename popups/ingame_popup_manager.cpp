@@ -1,0 +1,206 @@
+#include "popups/ingame_popup_manager.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "board/assets_controller.h"
+#include "board/game_constant.h"
+#include "level/game_controller.h"
+#include "level/level_session.h"
+#include "level/ui_parts.h"
+#include "menu/main_controller.h"
+#include "model/main_model.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/tween.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/text.h"
+#include "services/sound_manager.h"
+#include "services/tracking_manager.h"
+
+namespace hexpop {
+
+IngamePopupManager* IngamePopupManager::s_current = nullptr;
+
+namespace {
+constexpr float kAnimation = 0.25f;
+
+bool ShowsCoinBadge(PopupType type) {
+    switch (type) {
+        case PopupType::CoinAds:
+        case PopupType::Gift:
+        case PopupType::MovesCoin:
+        case PopupType::SpecialMovesCoin:
+        case PopupType::GiftProgress: return true;
+        default: return false;
+    }
+}
+
+void ReportPurchase(const std::string& name) {
+    if (name == "BOMB") TrackingManager::ImpressionBuyBomb();
+    else if (name == "RAINBOW") TrackingManager::ImpressionBuyRainbow();
+    else if (name == "LIGHTNING") TrackingManager::ImpressionBuyLightning();
+    else if (name == "BEAM") TrackingManager::ImpressionBuyBeam();
+    else engine::Debug::LogWarning("Special bullet not found");
+}
+}  // namespace
+
+bool IngamePopupManager::Hosts(PopupType type) {
+    switch (type) {
+        case PopupType::PauseSetting:
+        case PopupType::MovesAds:
+        case PopupType::MovesCoin:
+        case PopupType::SpecialMovesCoin:
+        case PopupType::Mask: return true;
+        default: return false;
+    }
+}
+
+bool IngamePopupManager::AnyOpen() { return s_current && !s_current->m_prev.empty(); }
+
+void IngamePopupManager::Awake() {
+    s_current = this;
+    engine::Ref<IngamePopupManager> self(this);
+    hub_ += MainController::openPopupEvent.Subscribe([self](PopupType type, const std::any& data) {
+        if (self) self->OnOpenPopup(type, data);
+    });
+    hub_ += MainController::closePopupEvent.Subscribe([self](PopupType type) {
+        if (self) self->OnClosePopup(type);
+    });
+    hub_ += GameController::onSpecialPanelOpenEvent.Subscribe(
+        [self](const std::string& name, engine::SpritePtr icon, const std::string& description, int price) {
+            if (self) self->BuySpecialMovesPanel(name, icon, description, price);
+        });
+    if (specialPopup.m_btnBuy)
+        hub_ += specialPopup.m_btnBuy->onClick.Subscribe([self] {
+            if (self) self->OnAddMoves();
+        });
+}
+
+void IngamePopupManager::OnDestroy() {
+    hub_.Clear();
+    if (s_current == this) s_current = nullptr;
+}
+
+engine::GameObject* IngamePopupManager::Find(PopupType type) const {
+    if (!Hosts(type)) return nullptr;
+    auto it = popups.find(type);
+    return it == popups.end() ? nullptr : it->second;
+}
+
+bool IngamePopupManager::IsOpen(PopupType type) const {
+    engine::GameObject* go = Find(type);
+    return go && std::find(m_prev.begin(), m_prev.end(), go) != m_prev.end();
+}
+
+void IngamePopupManager::OnOpenPopup(PopupType type, const std::any& data) { OpenPopup(type, data); }
+
+void IngamePopupManager::OpenPopup(PopupType type, const std::any&) {
+    if (m_userCoinText) m_userCoinText->text = ui::CoinToString(MainModel::totalCoin);
+    engine::GameObject* go = Find(type);
+    if (!go) {
+        Ignored(type);
+        return;
+    }
+    if (ShowsCoinBadge(type)) ui::Show(m_userCoin, true);
+    go->SetActive(true);
+    if (type == PopupType::Mask) {
+        go->transform().set_localScale({1, 1, 1});
+        return;
+    }
+    if (engine::GameObject* content = go->FindChild("content")) {
+        engine::DOKill(content->transform());
+        content->transform().set_localScale({0, 0, 1});
+        engine::DOScale(content->transform(), 1.f, kAnimation).SetEase(engine::Ease::OutBack);
+    }
+    if (std::find(m_prev.begin(), m_prev.end(), go) == m_prev.end()) m_prev.push_back(go);
+}
+
+void IngamePopupManager::Ignored(PopupType type) {
+    engine::Debug::Log("IngamePopupManager: popup " + std::to_string(static_cast<int>(type)) +
+                       " is not part of the level scene yet; ignored");
+    if (type == PopupType::Piggy) {
+        // The in-level piggy bank opens the result when it closes; without it the result opens now.
+        GameController::OnLevelResultOpen();
+        GameController::StarPopup(MainModel::levelResult ? MainModel::levelResult->currentPlaythroughStars : 0);
+        return;
+    }
+    // The request already held play (MainController::OpenPopup); with nothing open and the level
+    // still running, play resumes so an unanswered request never freezes the level.
+    if (m_prev.empty() && !MainModel::startLevel && !LevelSession::ended() &&
+        !(MainModel::levelResult && MainModel::levelResult->isComplete))
+        MainController::ResumeGame();
+}
+
+void IngamePopupManager::OnClosePopup(PopupType type) {
+    engine::GameObject* go = Find(type);
+    if (!go) return;
+    if (type == PopupType::Mask) {
+        go->SetActive(false);
+        return;
+    }
+    engine::GameObject* content = go->FindChild("content");
+    engine::Ref<IngamePopupManager> self(this);
+    engine::Ref<engine::GameObject> popup(go);
+    auto closed = [self, popup, type] {
+        if (!self) return;
+        if (popup) popup->SetActive(false);
+        auto& open = self->m_prev;
+        open.erase(std::remove(open.begin(), open.end(), popup.get()), open.end());
+        if (open.empty() && type != PopupType::BoosterAds) {
+            ui::Show(self->m_userCoin, false);
+            MainController::ResumeGame();
+        }
+    };
+    if (!content) {
+        closed();
+        return;
+    }
+    engine::DOKill(content->transform());
+    content->transform().set_localScale({1, 1, 1});
+    engine::DOScale(content->transform(), 0.f, kAnimation).SetEase(engine::Ease::InBack).OnComplete(closed);
+}
+
+// --- booster purchase ---
+
+void IngamePopupManager::BuySpecialMovesPanel(const std::string& name, const engine::SpritePtr& icon,
+                                              const std::string& description, int price) {
+    // The launcher raises the panel event alone; the popup opens here when nobody asked for it.
+    if (!IsOpen(PopupType::SpecialMovesCoin)) MainController::OpenPopup(PopupType::SpecialMovesCoin, false);
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    SoundManager::PlaySound(GameConstant::AUDIO_POPUP_OUT);
+    MainModel::showingPopup = true;
+    SpecialPopup& p = specialPopup;
+    if (p.m_btnBuy) p.m_btnBuy->interactable = true;
+    if (p.m_name) p.m_name->text = name;
+    if (p.m_icon && icon) p.m_icon->sprite = icon;
+    if (p.m_description) p.m_description->text = description;
+    if (p.m_price) p.m_price->text = std::to_string(price);
+    ui::Show(p.m_popup, true);
+}
+
+void IngamePopupManager::OnAddMoves() {
+    SpecialPopup& p = specialPopup;
+    if (p.m_btnBuy) p.m_btnBuy->interactable = false;
+    const std::string priceText = p.m_price ? p.m_price->text : std::string();
+    int price = 0;
+    auto [end, error] = std::from_chars(priceText.data(), priceText.data() + priceText.size(), price);
+    if (error != std::errc() || end != priceText.data() + priceText.size() || price < 0) {
+        engine::Debug::LogError("Booster purchase: the price \"" + priceText + "\" is not a number; nothing bought");
+        if (p.m_btnBuy) p.m_btnBuy->interactable = true;
+        return;
+    }
+    if (static_cast<long long>(MainModel::totalCoin) - price < 0) {
+        if (p.m_btnBuy) p.m_btnBuy->interactable = true;
+        MainController::OpenPopup(PopupType::CoinAds, true);
+        return;
+    }
+    const std::string name = ToUpper(p.m_name ? p.m_name->text : std::string());
+    GameController::AddSpecialMoves(name, price, 3);
+    GameController::OnUpdateSpecialBulletPool();
+    ReportPurchase(name);
+    MainController::ClosePopup(PopupType::SpecialMovesCoin, true);
+}
+
+}  // namespace hexpop

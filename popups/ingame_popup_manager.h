@@ -1,0 +1,71 @@
+#pragma once
+// IngamePopupManager: the level scene's popup host. It serves MainController's open and close
+// requests for the kinds it holds, animates their "content" child, keeps the stack of open
+// popups and the coin badge, resumes play when the last one closes, and runs the booster purchase
+// panel (SpecialPopup).
+
+#include <any>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/sprite.h"
+#include "popups/popup_type.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace hexpop {
+
+/// The booster purchase panel: it keeps the booster's name and price only in its texts.
+struct SpecialPopup {
+    engine::GameObject* m_popup = nullptr;
+    engine::Text* m_name = nullptr;
+    engine::Image* m_icon = nullptr;
+    engine::Text* m_description = nullptr;
+    engine::Text* m_price = nullptr;
+    engine::Button* m_btnBuy = nullptr;
+};
+
+class IngamePopupManager : public engine::Cloneable<IngamePopupManager> {
+public:
+    std::map<PopupType, engine::GameObject*> popups;  ///< one object per hosted kind
+    std::vector<engine::GameObject*> m_prev;          ///< open popups, in opening order
+    engine::GameObject* m_userCoin = nullptr;
+    engine::Text* m_userCoinText = nullptr;
+    SpecialPopup specialPopup;
+
+    /// The kinds this build of the level scene can show.
+    static bool Hosts(PopupType type);
+    /// A popup of the running level scene is open (false when there is no level scene).
+    static bool AnyOpen();
+
+    void OnOpenPopup(PopupType type, const std::any& data);
+    void OpenPopup(PopupType type, const std::any& data);
+    void OnClosePopup(PopupType type);
+    /// onSpecialPanelOpenEvent: fills and shows the booster purchase panel.
+    void BuySpecialMovesPanel(const std::string& name, const engine::SpritePtr& icon, const std::string& description,
+                              int price);
+    /// The purchase panel's buy button.
+    void OnAddMoves();
+    bool IsOpen(PopupType type) const;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void Ignored(PopupType type);
+    engine::GameObject* Find(PopupType type) const;
+
+    engine::Subscriptions hub_;
+    static IngamePopupManager* s_current;
+};
+
+}  // namespace hexpop

@@ -1,0 +1,45 @@
+#pragma once
+// PausePanelPopup: the pause panel of the level — resume, music and sound switches, restart and
+// home (the level's exits run them).
+
+#include <functional>
+
+#include "platform/engine/component.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace hexpop {
+
+class PausePanelPopup : public engine::Cloneable<PausePanelPopup> {
+public:
+    engine::Button* m_music = nullptr;  ///< with "icon" and "icon-off" children
+    engine::Button* m_sound = nullptr;
+    engine::Button* m_close = nullptr;
+    engine::Button* m_restart = nullptr;
+    engine::Button* m_home = nullptr;
+    /// The level's restart and home flows (the scene binds them); empty: reload by name / nothing.
+    std::function<void()> onRestart, onHome;
+
+    void CloseOnclick();
+    void RestartOnclick();
+    void HomeOnclick();
+    void SkipLevelOnclick();
+    void MusicOnclick();
+    void SoundOnclick();
+    void VibrationOnclick();
+
+    /// Builds the popup under the popup canvas; returns it (inactive).
+    static PausePanelPopup* Build(engine::Transform* canvas);
+
+protected:
+    void Start() override;
+
+private:
+    static void ShowToggle(engine::Button* toggle, bool on);
+};
+
+}  // namespace hexpop

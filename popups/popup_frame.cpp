@@ -1,0 +1,41 @@
+#include "popups/popup_frame.h"
+
+#include "level/level_scene_data.h"
+#include "level/ui_parts.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/text.h"
+
+namespace hexpop {
+
+namespace {
+using namespace LevelSceneData;
+constexpr float kHeaderHeight = 150;
+constexpr engine::Vec2 kCloseSize{110, 110};
+}  // namespace
+
+PopupFrame MakePopupFrame(const std::string& name, engine::Transform* parent, engine::Vec2 panelSize,
+                          const std::string& title, bool closeButton) {
+    PopupFrame f;
+    engine::RectTransform* root = ui::FullNode(name, parent);
+    f.root = &root->gameObject();
+    auto* dim = f.root->AddComponent<engine::Image>();
+    dim->color = kDimColor;
+    engine::RectTransform* content = ui::Node("content", &root->transform(), panelSize);
+    f.content = &content->transform();
+    ui::MakePanel("panel", f.content, panelSize, {0, 0}, kPanelColor);
+    const float top = panelSize.y / 2;
+    ui::MakePanel("header", f.content, {panelSize.x - 40, kHeaderHeight}, {0, top - kHeaderHeight / 2 - 20},
+                  kPanelHeaderColor);
+    f.title = ui::MakeText("title", f.content, title, {panelSize.x - 200, kHeaderHeight}, {0, top - kHeaderHeight / 2 - 16},
+                           72, true, engine::Color::White(), kOutlineColor);
+    if (closeButton)
+        f.close = ui::MakeButton("close", f.content, "X", kCloseSize,
+                                 {panelSize.x / 2 - 40, top - 40}, kRedButton, 60);
+    f.root->SetActive(false);
+    return f;
+}
+
+}  // namespace hexpop

@@ -1,0 +1,206 @@
+#include "popups/popup_moves_coin.h"
+
+#include <string>
+
+#include "art/ui_sprites.h"
+#include "board/assets_controller.h"
+#include "board/game_constant.h"
+#include "level/game_controller.h"
+#include "level/level_scene_data.h"
+#include "level/ui_parts.h"
+#include "menu/main_controller.h"
+#include "model/main_model.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/text.h"
+#include "popups/popup_frame.h"
+#include "services/ads_manager.h"
+#include "services/sound_manager.h"
+#include "services/tracking_manager.h"
+
+namespace hexpop {
+
+namespace {
+using namespace LevelSceneData;
+
+struct Offer {
+    int price;
+    const char* description;
+    bool bomb, beam;
+};
+/// The offer for a FailRetryCounter value; outside 1–4 it is the free one.
+Offer OfferFor(int counter) {
+    switch (counter) {
+        case 1: return {100, "Add 5 Moves", false, false};
+        case 2: return {200, "Add 5 Moves\n+ Bomb", true, false};
+        case 3:
+        case 4: return {300, "Add 5 Moves\n+ Bomb + Beam", true, true};
+        default: return {0, "Add 5 Moves", false, false};
+    }
+}
+
+// Layout of the continue offer (panel units from its centre).
+constexpr engine::Vec2 kPanelSize{860, 980};
+constexpr engine::Vec2 kDescriptionAt{0, 200};
+constexpr engine::Vec2 kMarkerBombAt{-90, 40}, kMarkerBeamAt{90, 40};
+constexpr engine::Vec2 kMarkerSize{120, 120};
+constexpr engine::Vec2 kBuyAt{0, -130}, kBuySize{420, 140};
+constexpr engine::Vec2 kWatchAt{0, -310}, kWatchSize{420, 120};
+constexpr engine::Vec2 kCoinsAt{0, -420};
+}  // namespace
+
+void PopupMovesCoin::OnEnable() {
+    // Listening while visible; a missing video leaves the offer as it is.
+    notice_ = MainController::noticeEvent.Subscribe([](const std::string&) {});
+    ResetView();
+}
+
+void PopupMovesCoin::OnDisable() {
+    notice_.Reset();
+    coinTween_.Kill();
+}
+
+void PopupMovesCoin::ResetView() {
+    if (m_btnBuy) m_btnBuy->interactable = true;
+    ui::Show(m_bomb, false);
+    ui::Show(m_beam, false);
+    if (m_btnFree) {
+        m_btnFree->interactable = true;
+        m_btnFree->gameObject().SetActive(false);
+    }
+    if (m_btnClose) m_btnClose->gameObject().SetActive(true);
+    if (m_btnBuy) m_btnBuy->gameObject().SetActive(true);
+    ui::Show(m_sidePanel, true);
+    ui::Show(m_outOfMoves, true);
+    ui::Show(m_areYouSure, false);
+    if (m_title) m_title->text = "Continue?";
+    shownCoins = static_cast<float>(MainModel::totalCoin);
+    if (m_userCoinText) m_userCoinText->text = ui::CoinToString(MainModel::totalCoin);
+
+    if (MainModel::firstFail) {
+        if (m_title) m_title->text = "Out Of Moves?";
+        if (m_btnClose) m_btnClose->gameObject().SetActive(false);
+        ui::Show(m_sidePanel, false);
+        MainModel::UpdateFirstFail();
+        MainModel::FailRetryCounter = 0;
+    }
+    const int counter = MainModel::FailRetryCounter;
+    const Offer offer = OfferFor(counter);
+    if (m_description) m_description->text = offer.description;
+    if (counter >= 1 && counter <= 4) {
+        if (m_coinAmount) m_coinAmount->text = std::to_string(offer.price);
+        ui::Show(m_bomb, offer.bomb);
+        ui::Show(m_beam, offer.beam);
+        return;
+    }
+    if (m_btnBuy) m_btnBuy->gameObject().SetActive(false);
+    StartRoutine(DelayBtnFree(0.3f));
+}
+
+engine::Routine PopupMovesCoin::DelayBtnFree(float delay) {
+    if (!m_btnFree) co_return;
+    m_btnFree->gameObject().SetActive(true);
+    m_btnFree->transform().set_localScale({0, 0, 1});
+    co_await engine::WaitForSeconds(delay);
+    engine::DOScale(m_btnFree->transform(), 1.f, 0.2f).SetEase(engine::Ease::OutBack);
+}
+
+void PopupMovesCoin::OnAddMoves() {
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    if (m_btnBuy) m_btnBuy->interactable = false;
+    if (m_btnFree) m_btnFree->interactable = false;
+    const int counter = MainModel::FailRetryCounter;
+    const Offer offer = OfferFor(counter);
+    if (static_cast<long long>(MainModel::totalCoin) - offer.price < 0) {
+        if (m_btnBuy) m_btnBuy->interactable = true;
+        MainController::OpenPopup(PopupType::CoinAds, true);
+        return;
+    }
+    MainController::UpdateCoin(-offer.price);
+    engine::Ref<PopupMovesCoin> self(this);
+    coinTween_ = engine::DOTween::To([self] { return self ? self->shownCoins : 0.f; },
+                                     [self](float v) {
+                                         if (!self) return;
+                                         self->shownCoins = v;
+                                         if (self->m_userCoinText)
+                                             self->m_userCoinText->text = ui::CoinToString(static_cast<int>(v + 0.5f));
+                                     },
+                                     static_cast<float>(MainModel::totalCoin), 1.5f)
+                     .SetTarget(&gameObject());
+    if (offer.bomb) MainModel::UpdateSpecialMoves("BOMB", 0, 1);
+    if (offer.beam) MainModel::UpdateSpecialMoves("BEAM", 0, 1);
+    MainModel::bulletPool += GameConstant::MOVES_AMOUNT_COIN;
+    GameController::GenerateMoves();
+    GameController::OnUpdateSpecialBulletPool();
+    MainController::ClosePopup(PopupType::MovesCoin, true);
+}
+
+void PopupMovesCoin::OnWatchAdsAddMovesOnClick() {
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    AdsManager::ShowVideoReward([] {
+        MainController::AddMovesAds(GameConstant::MOVES_AMOUNT_ADS);
+        if (MainModel::isChallengeLevel) TrackingManager::WatchAdsChallengeRevive(MainModel::FailRetryCounter);
+        else TrackingManager::WatchAdsRevive(MainModel::FailRetryCounter);
+        MainController::ClosePopup(PopupType::MovesCoin, true);
+    });
+}
+
+void PopupMovesCoin::CloseOnclick(bool doCount) {
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    if (doCount) EndLevel();
+    MainController::ClosePopup(PopupType::MovesCoin, true);
+}
+
+void PopupMovesCoin::EndLevel() {
+    MainModel::FailRetryCounter = 5;
+    GameController::OnShootFinished(MainModel::bulletPool);
+}
+
+engine::GameObject* PopupMovesCoin::Build(engine::Transform* canvas) {
+    PopupFrame f = MakePopupFrame("popup-moves-coin", canvas, kPanelSize, "Continue?");
+    auto* c = f.root->AddComponent<PopupMovesCoin>();
+    c->m_title = f.title;
+    c->m_btnClose = f.close;
+    engine::RectTransform* outOfMoves = ui::Node("out-of-moves", f.content, kPanelSize);
+    c->m_outOfMoves = &outOfMoves->gameObject();
+    c->m_description = ui::MakeText("description", &outOfMoves->transform(), "Add 5 Moves", {720, 200}, kDescriptionAt,
+                                    64, true, kInkColor);
+    const auto& balls = ConfigLoader::assets();
+    const BallDetail* bomb = balls.GetSpecialBallSprite(0);
+    const BallDetail* beam = balls.GetSpecialBallSprite(3);
+    c->m_bomb = &ui::MakeImage("bomb", &outOfMoves->transform(), kMarkerSize, kMarkerBombAt, engine::Color::White(),
+                               bomb ? bomb->sprite : nullptr)->gameObject();
+    c->m_beam = &ui::MakeImage("beam", &outOfMoves->transform(), kMarkerSize, kMarkerBeamAt, engine::Color::White(),
+                               beam ? beam->sprite : nullptr)->gameObject();
+    c->m_btnBuy = ui::MakeButton("buy", &outOfMoves->transform(), "", kBuySize, kBuyAt, kGreenButton);
+    ui::MakeImage("coin", &c->m_btnBuy->transform(), {80, 80}, {-120, 4}, kGold, art::Ui().circle)->raycastTarget = false;
+    c->m_coinAmount = ui::MakeText("price", &c->m_btnBuy->transform(), "100", {240, 110}, {40, 4}, 64, true,
+                                   engine::Color::White(), {0, 0, 0, 0.45f});
+    c->m_btnFree = ui::MakeButton("free", &outOfMoves->transform(), "FREE", kBuySize, kBuyAt, kOrangeButton, 72);
+    engine::RectTransform* side = ui::Node("side-panel", &outOfMoves->transform(), kWatchSize, kWatchAt);
+    c->m_sidePanel = &side->gameObject();
+    c->m_btnWatch = ui::MakeButton("watch", &side->transform(), "+3 MOVES (VIDEO)", kWatchSize, {0, 0}, kBlueButton, 44);
+    c->m_userCoinText = ui::MakeText("user-coin", f.content, "0", {400, 70}, kCoinsAt, 48, true, kInkColor);
+    engine::RectTransform* sure = ui::Node("are-you-sure", f.content, kPanelSize);
+    c->m_areYouSure = &sure->gameObject();
+    ui::MakeText("text", &sure->transform(), "Are you sure?", {700, 120}, {0, 100}, 64, true, kInkColor);
+    c->m_areYouSure->SetActive(false);
+
+    engine::Ref<PopupMovesCoin> self(c);
+    auto add = [self] {
+        if (self) self->OnAddMoves();
+    };
+    ui::OnClick(c->m_btnBuy, add);
+    ui::OnClick(c->m_btnFree, add);
+    ui::OnClick(c->m_btnWatch, [self] {
+        if (self) self->OnWatchAdsAddMovesOnClick();
+    });
+    ui::OnClick(c->m_btnClose, [self] {
+        if (self) self->CloseOnclick(true);
+    });
+    return f.root;
+}
+
+}  // namespace hexpop
