@@ -39,7 +39,7 @@ GameRun Shell(const std::string& command, const fs::path& scratch) {
 
 fs::path GameBinary() { return fs::path(HEXPOP_BINARY_DIR) / "app" / "hexpop"; }
 
-bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+[[maybe_unused]] bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
 /// Without any X or Wayland display: SDL draws into memory.
 const char* kNoDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ";
@@ -105,7 +105,11 @@ TEST_F(WindowScreenshotTest, AWideWindowUnderXvfbShowsTheSceneBetweenBlackBars) 
 
 TEST_F(WindowScreenshotTest, WorksWithoutAnyDisplay) {
     const fs::path shot = dir.path() / "offscreen.png";
-    GameRun run = Shell(kNoDisplay + GameBinary().string() + " --frames 2 --screenshot " + shot.string(), dir.path());
+    // No video driver named either: the game picks the offscreen one by itself.
+    GameRun run = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + GameBinary().string() +
+                            " --frames 2 --screenshot " + shot.string(),
+                        dir.path());
+    EXPECT_NE(run.output.find("video driver offscreen"), std::string::npos) << run.output;
     ASSERT_EQ(run.exitCode, 0) << run.output;
     Picture picture = ReadPng(shot);
     EXPECT_EQ(picture.width, 540) << run.output;
