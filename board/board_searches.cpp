@@ -30,7 +30,7 @@ BallObject* BallOf(engine::GameObject* g) { return g ? g->GetComponent<BallObjec
 
 /// Walks b's neighbours: unprocessed bubbles go to the pending queue, marked processed;
 /// phased-out ghosts are marked and skipped by colour searches.
-void Spread(BallObject& b, bool matchColor, std::deque<engine::GameObject*>& pending) {
+void Spread(BallObject& b, bool matchColor, std::deque<BallObject*>& pending) {
     for (const TilePtr& tile : b.m_neighborList) {
         BallObject* n = tile ? tile->GetBallObj() : nullptr;
         if (!n) continue;
@@ -39,7 +39,7 @@ void Spread(BallObject& b, bool matchColor, std::deque<engine::GameObject*>& pen
             continue;
         }
         if (n->m_processed) continue;
-        pending.push_back(&n->gameObject());
+        pending.push_back(n);
         n->m_processed = true;
     }
 }
@@ -54,7 +54,7 @@ std::deque<engine::GameObject*> MainModel::FindCluster(engine::GameObject* obj, 
     if (!s) return result;
     if (reset) GameController::ResetGridProperties();
 
-    std::deque<engine::GameObject*> pending{obj};
+    std::deque<BallObject*> pending{s};
     s->m_processed = true;
     const engine::Color target = s->color;
     // Objects added by the soap rule; only these can reach the result twice.
@@ -85,15 +85,15 @@ std::deque<engine::GameObject*> MainModel::FindCluster(engine::GameObject* obj, 
     }
 
     while (!pending.empty()) {
-        engine::GameObject* g = pending.front();
+        BallObject* b = pending.front();
         pending.pop_front();
-        BallObject* b = BallOf(g);
-        if (!b) continue;
+        engine::GameObject* g = &b->gameObject();
         if (skip && b->m_removed) continue;
         if (matchColor && !b->MatchesColor(target)) continue;
         if (!inSoapAdded(g)) result.push_back(g);
         Spread(*b, matchColor, pending);
     }
+    if (soapAdded.empty()) return result;  // every member was marked on the way
     for (engine::GameObject* g : result)
         if (BallObject* b = BallOf(g)) b->m_processed = true;
     return result;
@@ -107,15 +107,14 @@ std::deque<engine::GameObject*> MainModel::FindClusterForGhost(engine::GameObjec
     BallObject* bullet = BallOf(bulletObj);
     if (!ghost || !bullet) return result;
     if (reset) GameController::ResetGridProperties();
-    std::deque<engine::GameObject*> pending{ghostObj};
+    std::deque<BallObject*> pending{ghost};
     ghost->m_processed = true;
     const engine::Color target = bullet->color;
     bool force = ghost->IsPhasedOutGhost();
     while (!pending.empty()) {
-        engine::GameObject* g = pending.front();
+        BallObject* b = pending.front();
         pending.pop_front();
-        BallObject* b = BallOf(g);
-        if (!b) continue;
+        engine::GameObject* g = &b->gameObject();
         const bool accepted = (!skip || !b->m_removed) && (force || !matchColor || b->MatchesColor(target));
         if (!accepted) continue;
         // The bullet takes the ghost's place in the cluster.

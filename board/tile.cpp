@@ -26,9 +26,19 @@ Tile::Tile(int x_, int y_, engine::SpritePtr sprite, int color_) : x(x_), y(y_),
 BallObject* Tile::GetBallObj() const {
     engine::GameObject* cell = obj.get();
     if (!cell) return nullptr;
-    for (engine::Transform* child : cell->transform().children()) {
+    const auto& children = cell->transform().children();
+    if (children.empty()) return nullptr;
+    if (BallObject* b = cachedBall_.get()) {
+        engine::GameObject& g = b->gameObject();
+        if (g.transform().parent() == &cell->transform() && g.name() == kLevelBallName && !g.destroyed()) return b;
+    }
+    for (engine::Transform* child : children) {
         engine::GameObject& g = child->gameObject();
-        if (g.name() == kLevelBallName && !g.destroyed()) return g.GetComponent<BallObject>();
+        if (g.name() == kLevelBallName && !g.destroyed()) {
+            BallObject* b = g.GetComponent<BallObject>();
+            cachedBall_ = b;
+            return b;
+        }
     }
     return nullptr;
 }

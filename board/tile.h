@@ -38,6 +38,10 @@ public:
 
     engine::Ref<engine::GameObject> obj;
     engine::Ref<engine::SpriteRenderer> m_spriteRenderer;
+
+private:
+    /// The bubble found last time; checked before use (searches ask for it thousands of times).
+    mutable engine::Ref<BallObject> cachedBall_;
 };
 
 using TilePtr = std::shared_ptr<Tile>;
