@@ -5,6 +5,11 @@ set(HEXPOP_ROOT ${CMAKE_SOURCE_DIR})
 add_library(hexpop_options INTERFACE)
 target_include_directories(hexpop_options INTERFACE ${HEXPOP_ROOT})
 target_compile_options(hexpop_options INTERFACE -Wall -Wextra -Werror)
+# g++ 12 reports -Wrestrict inside libstdc++'s own string code at -O2 and above (a known false
+# positive of that release); keep it a warning so optimised builds are not blocked by it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(hexpop_options INTERFACE -Wno-error=restrict)
+endif()
 if(HEXPOP_SANITIZE)
   target_compile_options(hexpop_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -O1
                                                   -fno-sanitize-recover=undefined)
