@@ -8,6 +8,7 @@
 #include "board/game_constant.h"
 #include "launcher/shooter.h"
 #include "level/game_controller.h"
+#include "menu/main_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -31,6 +32,7 @@ constexpr BoosterOffer kBeam{"BEAM", "Blast everything in its path.", GameConsta
 
 /// No charge left: the offer to buy one (the in-level popup host shows it).
 void OfferBooster(const BoosterOffer& offer) {
+    MainController::OpenPopup(PopupType::SpecialMovesCoin, true);
     const BallDetail* icon = ConfigLoader::assets().GetSpecialBallSprite(offer.name);
     GameController::OpenBuySpecialMovesPanel(offer.name, icon ? icon->sprite : nullptr, offer.description,
                                              offer.price);

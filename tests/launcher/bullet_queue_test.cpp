@@ -123,6 +123,22 @@ TEST_F(LauncherTest, ABoosterButtonDoesNothingWhileTheNextBulletMovesIn) {
     EXPECT_TRUE(shooter_->bullet->activeSelf());
 }
 
+TEST_F(LauncherTest, ABoosterWithoutChargesOffersItForItsPrice) {
+    StartLevel("two-moves");
+    std::string offered;
+    int price = 0;
+    auto offer = GameController::onSpecialPanelOpenEvent.Subscribe(
+        [&](const std::string& name, engine::SpritePtr, const std::string&, int p) {
+            offered = name;
+            price = p;
+        });
+    shooter_->OnChangeToRainbow();
+    EXPECT_EQ(offered, "RAINBOW");
+    EXPECT_EQ(price, 500);
+    EXPECT_EQ(MainModel::bulletType, kBulletNormal);
+    EXPECT_TRUE(MainModel::showingPopup);
+}
+
 struct DisplayCase {
     bool ready, infinite, boosted;
     int moves;

@@ -12,6 +12,7 @@
 #include "launcher/launcher_builder.h"
 #include "launcher/shooter.h"
 #include "level/game_controller.h"
+#include "menu/main_controller.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
 #include "platform/engine/camera.h"
@@ -45,6 +46,7 @@ protected:
     LauncherTest() {
         MainModel::Reset();
         GameController::Reset();
+        MainController::Reset();
         RemoteConfig::Reset();
         HexGridLayout::Reset();
         ConfigLoader::Load();
@@ -58,6 +60,7 @@ protected:
     ~LauncherTest() override {
         flow_.Clear();
         GameController::Reset();
+        MainController::Reset();
     }
 
     /// Loads level `name`, builds the launcher and runs until the first bullet is loaded.
