@@ -33,7 +33,8 @@ std::filesystem::path FindFont(FontFace face, const std::vector<std::filesystem:
     }
     std::string searched;
     for (const auto& dir : dirs) searched += (searched.empty() ? "" : ", ") + dir.string();
-    engine::Debug::LogError("fonts: " + file + " not found in " + (searched.empty() ? "no folder" : searched) +
+    engine::Debug::LogError("fonts: " + file + " not found in " +
+                            (searched.empty() ? "no folder" : searched) +
                             " (install fonts-dejavu-core); texts will not be drawn");
     return {};
 }

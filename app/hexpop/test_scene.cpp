@@ -22,8 +22,9 @@ using engine::Vec3;
 // Scene data.
 constexpr float kOrthographicSize = 9.6f;  // half of 19.2 world units: 100 canvas pixels per unit
 const Color kBackground = Color::Bytes(24, 30, 58);
-const std::array<Vec3, 7> kBubblePlaces{Vec3{-1.5f, 1.3f}, Vec3{-0.5f, 1.3f}, Vec3{0.5f, 1.3f}, Vec3{1.5f, 1.3f},
-                                        Vec3{-1.0f, 0.43f}, Vec3{0.0f, 0.43f}, Vec3{1.0f, 0.43f}};
+const std::array<Vec3, 7> kBubblePlaces{Vec3{-1.5f, 1.3f}, Vec3{-0.5f, 1.3f},  Vec3{0.5f, 1.3f},
+                                        Vec3{1.5f, 1.3f},  Vec3{-1.0f, 0.43f}, Vec3{0.0f, 0.43f},
+                                        Vec3{1.0f, 0.43f}};
 constexpr Vec3 kGlowPlace{0.f, -2.2f};
 constexpr float kGlowScale = 5.f;
 constexpr float kTitleSize = 150, kLineSize = 44;
@@ -45,7 +46,8 @@ void BuildTestScene() {
 
     engine::GameObject* board = engine::GameObject::Create("board");
     for (std::size_t i = 0; i < kBubblePlaces.size(); ++i) {
-        engine::GameObject* bubble = engine::GameObject::Create("bubble-" + std::to_string(i), &board->transform());
+        engine::GameObject* bubble =
+            engine::GameObject::Create("bubble-" + std::to_string(i), &board->transform());
         bubble->transform().set_localPosition(kBubblePlaces[i]);
         auto* sprite = bubble->AddComponent<engine::SpriteRenderer>();
         sprite->sprite = art::Balls().plain[i % art::Balls().plain.size()];

@@ -40,7 +40,8 @@ struct ViewportPoint {
 
 /// Maps a window point (window coordinates, origin top left) to the viewport. `pixelScale` is
 /// drawable pixels per window coordinate (2 on a high-DPI screen).
-inline ViewportPoint WindowToViewport(float windowX, float windowY, float pixelScale, const PixelRect& viewport) {
+inline ViewportPoint WindowToViewport(float windowX, float windowY, float pixelScale,
+                                      const PixelRect& viewport) {
     // The centre of the pixel under the pointer, in drawable pixels relative to the viewport.
     float x = (windowX + 0.5f) * pixelScale - static_cast<float>(viewport.x);
     float yDown = (windowY + 0.5f) * pixelScale - static_cast<float>(viewport.y);

@@ -11,7 +11,7 @@
 namespace engine {
 
 class IgnoreLibraryAllocations {
-public:
+  public:
 #if defined(__SANITIZE_ADDRESS__)
     IgnoreLibraryAllocations() { __lsan_disable(); }
     ~IgnoreLibraryAllocations() { __lsan_enable(); }

@@ -12,7 +12,7 @@ namespace engine {
 
 /// FNV-1a over the fields that change what a frame shows.
 class FrameHasher {
-public:
+  public:
     void Add(std::uint64_t v) {
         for (int i = 0; i < 8; ++i) {
             h_ ^= (v >> (i * 8)) & 0xff;
@@ -32,7 +32,7 @@ public:
     void Add(const Vec2& v) { Add(v.x), Add(v.y); }
     std::uint64_t value() const { return h_; }
 
-private:
+  private:
     std::uint64_t h_ = 14695981039346656037ull;
 };
 

@@ -12,14 +12,17 @@ namespace engine {
 
 namespace {
 int MixerVolume(float volume) {
-    return std::isfinite(volume) ? static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)) : 0;
+    return std::isfinite(volume)
+               ? static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME))
+               : 0;
 }
 }  // namespace
 
 SdlAudioDevice::SdlAudioDevice(bool openDevice) {
     if (!openDevice) return;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Debug::LogWarning(std::string("audio: no sound device (") + SDL_GetError() + "); the game plays silently");
+        Debug::LogWarning(std::string("audio: no sound device (") + SDL_GetError() +
+                          "); the game plays silently");
         return;
     }
     if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, 1024) != 0) {
@@ -46,14 +49,15 @@ SdlAudioDevice::~SdlAudioDevice() {
 
 Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClipPtr& clip) {
     // A live entry at this address is this clip; a dead one belonged to a clip since freed.
-    if (auto it = clips_.find(clip.get()); it != clips_.end() && !it->second.clip.expired()) return it->second.chunk;
+    if (auto it = clips_.find(clip.get()); it != clips_.end() && !it->second.clip.expired())
+        return it->second.chunk;
     DropStaleClips();
     if (clip->samples.empty() || clip->sampleRate <= 0) {
         Debug::LogWarning("audio: clip '" + clip->name + "' has no samples or no sample rate; not played");
         return nullptr;
     }
-    SDL_AudioStream* stream =
-        SDL_NewAudioStream(AUDIO_F32SYS, 1, clip->sampleRate, format_, static_cast<Uint8>(channels_), frequency_);
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 1, clip->sampleRate, format_,
+                                                 static_cast<Uint8>(channels_), frequency_);
     if (!stream) {
         Debug::LogWarning("audio: cannot convert clip '" + clip->name + "': " + SDL_GetError());
         return nullptr;
@@ -129,8 +133,10 @@ bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
 
 void SdlAudioDevice::Pause(bool paused) {
     if (!open_) return;
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@
 namespace engine {
 
 class SdlAudioDevice final : public AudioDevice {
-public:
+  public:
     static constexpr int kFrequency = 44100;
     static constexpr int kChannels = 32;
 
@@ -34,7 +34,7 @@ public:
     /// False when no sound device could be opened.
     bool open() const { return open_; }
 
-private:
+  private:
     struct Converted {
         std::weak_ptr<const AudioClip> clip;  // the entry is stale once the clip is gone
         std::vector<std::uint8_t> bytes;      // owned here: Mix_QuickLoad_RAW does not copy
@@ -48,7 +48,7 @@ private:
     int frequency_ = kFrequency, channels_ = 2;
     Uint16 format_ = AUDIO_S16SYS;
     std::unordered_map<const AudioClip*, Converted> clips_;
-    std::vector<Converted> retired_;  // clips gone while their sound still plays
+    std::vector<Converted> retired_;     // clips gone while their sound still plays
     std::vector<VoiceId> channelVoice_;  // the voice each mixer channel plays now
     VoiceId nextVoice_ = 1;
 };

@@ -40,7 +40,8 @@ bool SdlBackend::OpenWindow() {
         return false;
     }
     sdlStarted_ = true;
-    const int w = std::clamp(options_.windowWidth, 64, 16384), h = std::clamp(options_.windowHeight, 64, 16384);
+    const int w = std::clamp(options_.windowWidth, 64, 16384),
+              h = std::clamp(options_.windowHeight, 64, 16384);
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
@@ -76,8 +77,8 @@ bool SdlBackend::CreateRenderer() {
         Debug::LogError(std::string("sdl: cannot create a renderer: ") + SDL_GetError());
         return false;
     }
-    Debug::Log("sdl: video driver " + std::string(SDL_GetCurrentVideoDriver()) + ", renderer " + rendererName() +
-               " (" + choice.reason + ")");
+    Debug::Log("sdl: video driver " + std::string(SDL_GetCurrentVideoDriver()) + ", renderer " +
+               rendererName() + " (" + choice.reason + ")");
     return true;
 }
 
@@ -103,7 +104,8 @@ void SdlBackend::UpdateViewport() {
     device.safeArea = {0, 0, static_cast<float>(viewport.w), static_cast<float>(viewport.h)};
     int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
     SDL_DisplayMode mode{};
-    if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) device.refreshRate = mode.refresh_rate;
+    if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        device.refreshRate = mode.refresh_rate;
     float dpi = 0;
     if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0) device.dpi = dpi * pixelScale_;
 }
@@ -143,14 +145,16 @@ float SdlBackend::BeginFrame(FrameInput& input) {
 
 void SdlBackend::Present(const RenderList& list) {
     if (!ok()) return;
-    const bool shotFrame = !options_.screenshotPath.empty() && frame_ >= std::max(options_.screenshotFrame, 1);
+    const bool shotFrame =
+        !options_.screenshotPath.empty() && frame_ >= std::max(options_.screenshotFrame, 1);
     const std::uint64_t hash = HashRenderList(list);
     if (dirty_ || !hashed_ || hash != lastHash_ || shotFrame || !options_.skipUnchanged) {
         const auto start = std::chrono::steady_clock::now();
         drawer_->Draw(list, viewport_);
         if (shotFrame) screenshotSaved_ = SaveScreenshot();
         SDL_RenderPresent(renderer_);
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (drawMillis_.size() < kMaxSamples) drawMillis_.push_back(ms);
         ++framesDrawn_;
         lastHash_ = hash;
@@ -177,20 +181,23 @@ bool SdlBackend::SaveScreenshot() {
         return false;
     }
     SDL_RenderSetViewport(renderer_, nullptr);  // read the whole window, bars included
-    bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+    bool ok =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
     if (ok) {
         // The window has no alpha: make the picture opaque whatever the read left there.
         auto* bytes = static_cast<std::uint8_t*>(shot->pixels);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) bytes[y * shot->pitch + x * 4 + 3] = 255;
         ok = IMG_SavePNG(shot, options_.screenshotPath.c_str()) == 0;
-        if (!ok) Debug::LogError("sdl: cannot write " + options_.screenshotPath.string() + ": " + IMG_GetError());
+        if (!ok)
+            Debug::LogError("sdl: cannot write " + options_.screenshotPath.string() + ": " + IMG_GetError());
     } else {
         Debug::LogError(std::string("sdl: cannot read the frame back: ") + SDL_GetError());
     }
     SDL_FreeSurface(shot);
-    if (ok) Debug::Log("sdl: saved " + options_.screenshotPath.string() + " (" + std::to_string(w) + "x" +
-                       std::to_string(h) + ", frame " + std::to_string(frame_) + ")");
+    if (ok)
+        Debug::Log("sdl: saved " + options_.screenshotPath.string() + " (" + std::to_string(w) + "x" +
+                   std::to_string(h) + ", frame " + std::to_string(frame_) + ")");
     return ok;
 }
 

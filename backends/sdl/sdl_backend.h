@@ -39,7 +39,7 @@ struct SdlBackendOptions {
 };
 
 class SdlBackend final : public Backend {
-public:
+  public:
     explicit SdlBackend(SdlBackendOptions options);
     ~SdlBackend() override;
     SdlBackend(const SdlBackend&) = delete;
@@ -63,7 +63,7 @@ public:
     long framesDrawn() const { return framesDrawn_; }
     long framesSkipped() const { return framesSkipped_; }
 
-private:
+  private:
     bool OpenWindow();
     bool CreateRenderer();
     void UpdateViewport();

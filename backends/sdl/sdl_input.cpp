@@ -6,17 +6,33 @@ namespace engine {
 
 KeyCode KeyFromSdl(SDL_Keycode key) {
     switch (key) {
-        case SDLK_ESCAPE: return KeyCode::Escape;
-        case SDLK_AC_BACK: return KeyCode::Escape;  // the phone's back button, where SDL reports one
-        case SDLK_SPACE: return KeyCode::Space;
-        case SDLK_1: case SDLK_KP_1: return KeyCode::Alpha1;
-        case SDLK_2: case SDLK_KP_2: return KeyCode::Alpha2;
-        case SDLK_3: case SDLK_KP_3: return KeyCode::Alpha3;
-        case SDLK_4: case SDLK_KP_4: return KeyCode::Alpha4;
-        case SDLK_F11: return KeyCode::F11;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        default: return KeyCode::None;
+        case SDLK_ESCAPE:
+            return KeyCode::Escape;
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;  // the phone's back button, where SDL reports one
+        case SDLK_SPACE:
+            return KeyCode::Space;
+        case SDLK_1:
+        case SDLK_KP_1:
+            return KeyCode::Alpha1;
+        case SDLK_2:
+        case SDLK_KP_2:
+            return KeyCode::Alpha2;
+        case SDLK_3:
+        case SDLK_KP_3:
+            return KeyCode::Alpha3;
+        case SDLK_4:
+        case SDLK_KP_4:
+            return KeyCode::Alpha4;
+        case SDLK_F11:
+            return KeyCode::F11;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        default:
+            return KeyCode::None;
     }
 }
 
@@ -24,10 +40,14 @@ namespace {
 /// SDL buttons → engine buttons: left 0, right 1, middle 2.
 int ButtonIndex(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return 0;
-        case SDL_BUTTON_RIGHT: return 1;
-        case SDL_BUTTON_MIDDLE: return 2;
-        default: return -1;
+        case SDL_BUTTON_LEFT:
+            return 0;
+        case SDL_BUTTON_RIGHT:
+            return 1;
+        case SDL_BUTTON_MIDDLE:
+            return 2;
+        default:
+            return -1;
     }
 }
 }  // namespace
@@ -51,7 +71,8 @@ void SdlInput::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP:
             mouseX_ = static_cast<float>(event.button.x);
             mouseY_ = static_cast<float>(event.button.y);
-            if (int b = ButtonIndex(event.button.button); b >= 0) buttons_[b] = event.type == SDL_MOUSEBUTTONDOWN;
+            if (int b = ButtonIndex(event.button.button); b >= 0)
+                buttons_[b] = event.type == SDL_MOUSEBUTTONDOWN;
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {

@@ -15,7 +15,7 @@ namespace engine {
 KeyCode KeyFromSdl(SDL_Keycode key);
 
 class SdlInput {
-public:
+  public:
     /// Takes in one event.
     void Handle(const SDL_Event& event);
     /// This frame's input for a viewport inside the drawable (`pixelScale` drawable pixels per window
@@ -24,7 +24,7 @@ public:
     /// Keys that went down since the last Fill (the backend acts on F11 itself).
     const std::vector<KeyCode>& pressed() const { return pressed_; }
 
-private:
+  private:
     float mouseX_ = 0, mouseY_ = 0;  // window coordinates
     bool inWindow_ = false;
     bool buttons_[3] = {false, false, false};

@@ -10,7 +10,9 @@ Uint8 Byte(float channel) {
     return std::isfinite(channel) ? static_cast<Uint8>(std::lround(std::clamp(channel, 0.f, 1.f) * 255)) : 0;
 }
 SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
-SDL_BlendMode ToSdl(BlendMode mode) { return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+SDL_BlendMode ToSdl(BlendMode mode) {
+    return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
 
 /// Position of a `size` long run inside [start, start + length) for left/centre/right (0, 1, 2).
 float Place(float start, float length, float size, int where) {
@@ -18,8 +20,11 @@ float Place(float start, float length, float size, int where) {
 }
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path regularFont, std::filesystem::path boldFont)
-    : renderer_(renderer), textures_(renderer), texts_(renderer, std::move(regularFont), std::move(boldFont)) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path regularFont,
+                         std::filesystem::path boldFont)
+    : renderer_(renderer),
+      textures_(renderer),
+      texts_(renderer, std::move(regularFont), std::move(boldFont)) {
     white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
     const Uint8 white[4] = {255, 255, 255, 255};
     if (white_) SDL_UpdateTexture(white_, nullptr, white, 4);
@@ -96,15 +101,16 @@ void SdlRenderer::DrawTextBox(const DrawText& text) {
     const float scale = std::min(scaleX_, scaleY_);
     const TextImage* image = texts_.Get(SdlTextCache::KeyFor(text, scale));
     if (!image) return;
-    const Rect box{text.box.x * scaleX_, text.box.y * scaleY_, text.box.width * scaleX_, text.box.height * scaleY_};
+    const Rect box{text.box.x * scaleX_, text.box.y * scaleY_, text.box.width * scaleX_,
+                   text.box.height * scaleY_};
     const float punch = std::isfinite(text.scale) && text.scale > 0 ? text.scale : 1;
     const int column = static_cast<int>(text.align) % 3, row = static_cast<int>(text.align) / 3;
     const Vec2 centre = box.center();
     // Placed at scale 1, then scaled about the box centre.
     const float x = Place(box.x, box.width, static_cast<float>(image->width), column);
     const float y = Place(box.y, box.height, static_cast<float>(image->height), row);
-    const SDL_FRect fill{centre.x + (x - centre.x) * punch, centre.y + (y - centre.y) * punch, image->width * punch,
-                         image->height * punch};
+    const SDL_FRect fill{centre.x + (x - centre.x) * punch, centre.y + (y - centre.y) * punch,
+                         image->width * punch, image->height * punch};
 
     auto blit = [&](SDL_Texture* texture, const Color& color, const SDL_FRect& dest) {
         const SDL_Color c = ToSdl(color);
@@ -132,7 +138,8 @@ void SdlRenderer::Clip(const SetClip& clip) {
     const float x0 = limit(std::floor(clip.rect.x * scaleX_)), y0 = limit(std::floor(clip.rect.y * scaleY_));
     const float x1 = limit(std::ceil((clip.rect.x + clip.rect.width) * scaleX_));
     const float y1 = limit(std::ceil((clip.rect.y + clip.rect.height) * scaleY_));
-    SDL_Rect rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+    SDL_Rect rect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                  static_cast<int>(y1 - y0)};
     SDL_RenderSetClipRect(renderer_, &rect);
 }
 

@@ -15,7 +15,7 @@
 namespace engine {
 
 class SdlRenderer {
-public:
+  public:
     SdlRenderer(SDL_Renderer* renderer, std::filesystem::path regularFont, std::filesystem::path boldFont);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
@@ -28,7 +28,7 @@ public:
     SdlTextureCache& textures() { return textures_; }
     SdlTextCache& texts() { return texts_; }
 
-private:
+  private:
     void AddQuad(const DrawQuad& quad);
     void DrawTextBox(const DrawText& text);
     void Clip(const SetClip& clip);
@@ -37,7 +37,8 @@ private:
     SDL_Renderer* renderer_;
     SdlTextureCache textures_;
     SdlTextCache texts_;
-    SDL_Texture* white_ = nullptr;  // plain quads: SDL's software renderer ignores blend modes without a texture
+    SDL_Texture* white_ =
+        nullptr;  // plain quads: SDL's software renderer ignores blend modes without a texture
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     SDL_Texture* batchTexture_ = nullptr;

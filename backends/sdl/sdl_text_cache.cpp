@@ -20,9 +20,13 @@ void DestroyImage(TextImage& image) {
 
 int LineAlign(TextAlign align) {
     switch (align) {
-        case TextAlign::UpperLeft: case TextAlign::MiddleLeft: case TextAlign::LowerLeft:
+        case TextAlign::UpperLeft:
+        case TextAlign::MiddleLeft:
+        case TextAlign::LowerLeft:
             return TTF_WRAPPED_ALIGN_LEFT;
-        case TextAlign::UpperRight: case TextAlign::MiddleRight: case TextAlign::LowerRight:
+        case TextAlign::UpperRight:
+        case TextAlign::MiddleRight:
+        case TextAlign::LowerRight:
             return TTF_WRAPPED_ALIGN_RIGHT;
         default:
             return TTF_WRAPPED_ALIGN_CENTER;
@@ -39,13 +43,17 @@ std::size_t TextKeyHash::operator()(const TextKey& k) const {
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::filesystem::path regular, std::filesystem::path bold,
                            std::size_t capacity)
-    : renderer_(renderer), paths_{std::move(regular), std::move(bold)}, capacity_(std::max<std::size_t>(capacity, 1)) {
+    : renderer_(renderer),
+      paths_{std::move(regular), std::move(bold)},
+      capacity_(std::max<std::size_t>(capacity, 1)) {
     ttfReady_ = TTF_Init() == 0;
-    if (!ttfReady_) Debug::LogError(std::string("sdl: SDL_ttf did not start: ") + TTF_GetError() + "; no text");
+    if (!ttfReady_)
+        Debug::LogError(std::string("sdl: SDL_ttf did not start: ") + TTF_GetError() + "; no text");
     for (int face = 0; face < 2; ++face) {
         if (!paths_[face].empty()) continue;
         broken_[face] = true;
-        Debug::LogError(std::string("sdl: no ") + (face ? "bold" : "regular") + " font file; those texts are not drawn");
+        Debug::LogError(std::string("sdl: no ") + (face ? "bold" : "regular") +
+                        " font file; those texts are not drawn");
     }
 }
 
@@ -59,7 +67,8 @@ TextKey SdlTextCache::KeyFor(const DrawText& text, float scale) {
     TextKey key;
     key.text = text.text;
     float size = text.pixelSize * scale;
-    key.pixelSize = std::isfinite(size) ? std::clamp(static_cast<int>(std::lround(size)), 1, kMaxPixelSize) : 1;
+    key.pixelSize =
+        std::isfinite(size) ? std::clamp(static_cast<int>(std::lround(size)), 1, kMaxPixelSize) : 1;
     key.bold = text.bold;
     if (text.outline.a > 0 && text.outlineWidth > 0 && std::isfinite(text.outlineWidth * scale))
         key.outline = std::clamp(static_cast<int>(std::lround(text.outlineWidth * scale)), 1, 64);
@@ -96,8 +105,8 @@ bool SdlTextCache::Render(const TextKey& key, TextImage& image) {
         TTF_Font* font = Font(key.pixelSize, key.bold, outline);
         if (!font) return false;
         TTF_SetFontWrappedAlign(font, key.lineAlign);
-        SDL_Surface* surface =
-            TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(), SDL_Color{255, 255, 255, 255}, key.wrapWidth);
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(),
+                                                              SDL_Color{255, 255, 255, 255}, key.wrapWidth);
         if (!surface) {
             Debug::LogWarning("sdl: cannot render text \"" + key.text + "\": " + TTF_GetError());
             return false;

@@ -42,7 +42,7 @@ struct TextImage {
 };
 
 class SdlTextCache {
-public:
+  public:
     static constexpr std::size_t kCapacity = 256;
 
     /// Empty paths or unreadable fonts log one error each and draw nothing for that face.
@@ -58,7 +58,7 @@ public:
     const TextImage* Get(const TextKey& key);
     std::size_t size() const { return lru_.size(); }
 
-private:
+  private:
     TTF_Font* Font(int pixelSize, bool bold, int outline);
     bool Render(const TextKey& key, TextImage& image);
 

@@ -21,8 +21,8 @@ bool SdlTextureCache::Upload(const Texture& texture, Entry& entry) {
     if (!entry.sdl || entry.width != texture.width || entry.height != texture.height) {
         SDL_DestroyTexture(entry.sdl);
         // RGBA32 is the byte order R, G, B, A in memory on every platform, as Texture stores it.
-        entry.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.width,
-                                      texture.height);
+        entry.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                      texture.width, texture.height);
         if (!entry.sdl) {
             Debug::LogError("sdl: cannot create texture '" + texture.name + "': " + SDL_GetError());
             return false;

@@ -12,7 +12,7 @@
 namespace engine {
 
 class SdlTextureCache {
-public:
+  public:
     /// Frames a texture may go unused before its copy is freed.
     static constexpr long kIdleFrames = 300;
 
@@ -27,7 +27,7 @@ public:
     void Sweep(long frame);
     std::size_t size() const { return entries_.size(); }
 
-private:
+  private:
     struct Entry {
         SDL_Texture* sdl = nullptr;
         int width = 0, height = 0;

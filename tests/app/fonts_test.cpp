@@ -14,7 +14,7 @@ using hexpop::FindFont;
 using hexpop::FontFace;
 
 class FontsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::Debug::SetSink([this](engine::LogLevel level, std::string_view line) {
             if (level == engine::LogLevel::Error) errors.emplace_back(line);

@@ -15,17 +15,18 @@ TEST(Letterbox, FitsTheCanvasIntoAnyDrawable) {
         PixelRect expected;
     };
     const Case cases[] = {
-        {540, 960, {0, 0, 540, 960}},          // exactly 9:16
-        {1080, 1920, {0, 0, 1080, 1920}},      // high-DPI drawable of the same window
-        {720, 960, {90, 0, 540, 960}},         // wider: bars left and right
-        {540, 1200, {0, 120, 540, 960}},       // taller: bars above and below
-        {1920, 1080, {656, 0, 608, 1080}},     // landscape full screen, rounded width
-        {101, 100, {22, 0, 56, 100}},          // odd sizes still centre
-        {0, 0, {0, 0, 1, 1}},                  // a minimised window never yields an empty viewport
+        {540, 960, {0, 0, 540, 960}},       // exactly 9:16
+        {1080, 1920, {0, 0, 1080, 1920}},   // high-DPI drawable of the same window
+        {720, 960, {90, 0, 540, 960}},      // wider: bars left and right
+        {540, 1200, {0, 120, 540, 960}},    // taller: bars above and below
+        {1920, 1080, {656, 0, 608, 1080}},  // landscape full screen, rounded width
+        {101, 100, {22, 0, 56, 100}},       // odd sizes still centre
+        {0, 0, {0, 0, 1, 1}},               // a minimised window never yields an empty viewport
     };
     for (const Case& c : cases) {
         PixelRect r = FitCanvas(c.w, c.h);
-        EXPECT_EQ(r, c.expected) << c.w << "x" << c.h << " gave " << r.x << "," << r.y << " " << r.w << "x" << r.h;
+        EXPECT_EQ(r, c.expected) << c.w << "x" << c.h << " gave " << r.x << "," << r.y << " " << r.w << "x"
+                                 << r.h;
     }
 }
 

@@ -14,7 +14,8 @@ RenderList SampleList(const std::shared_ptr<Texture>& texture) {
     DrawQuad quad;
     quad.texture = texture;
     quad.source = {0, 0, 4, 4};
-    quad.corners[0] = {0, 0}, quad.corners[1] = {10, 0}, quad.corners[2] = {10, 10}, quad.corners[3] = {0, 10};
+    quad.corners[0] = {0, 0}, quad.corners[1] = {10, 0}, quad.corners[2] = {10, 10},
+    quad.corners[3] = {0, 10};
     list.commands.emplace_back(quad);
     DrawText text;
     text.text = "Score";
@@ -38,7 +39,8 @@ TEST(RenderListHash, EveryVisibleChangeChangesTheHash) {
         {"viewport", [](RenderList& l) { l.viewportWidth = 540; }},
         {"clear colour", [](RenderList& l) { l.clearColor.g = 0.5f; }},
         {"texture pixels (version)", [&](RenderList&) { ++texture->version; }},
-        {"another texture", [](RenderList& l) { std::get<DrawQuad>(l.commands[0]).texture = std::make_shared<Texture>(4, 4); }},
+        {"another texture",
+         [](RenderList& l) { std::get<DrawQuad>(l.commands[0]).texture = std::make_shared<Texture>(4, 4); }},
         {"no texture", [&](RenderList& l) { quad(l).texture = nullptr; }},
         {"source rect", [&](RenderList& l) { quad(l).source.x = 1; }},
         {"one corner", [&](RenderList& l) { quad(l).corners[2].y = 11; }},

@@ -86,10 +86,10 @@ TEST(SdlInput, KeysAreReportedOnceAndHeldUntilReleased) {
 
 TEST(SdlInput, ClosingTheWindowAsksToQuit) {
     for (SDL_Event e : {Window(SDL_WINDOWEVENT_CLOSE), [] {
-             SDL_Event quit{};
-             quit.type = SDL_QUIT;
-             return quit;
-         }()}) {
+                            SDL_Event quit{};
+                            quit.type = SDL_QUIT;
+                            return quit;
+                        }()}) {
         SdlInput input;
         FrameInput frame;
         input.Fill(frame, kViewport, 1);

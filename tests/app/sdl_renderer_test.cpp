@@ -12,7 +12,7 @@ namespace {
 using namespace engine;
 
 class SdlRendererTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr int kW = 90, kH = 160;
 
     void SetUp() override {

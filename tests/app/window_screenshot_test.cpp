@@ -1,4 +1,5 @@
-// The game window end to end: start the built hexpop, let it save a screenshot, read the PNG back.
+// The game window end to end: start the built hexpop on its window test scene, let it save a
+// screenshot, read the PNG back.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -62,21 +63,23 @@ Picture ReadPng(const fs::path& file) {
     picture.width = rgba->w;
     picture.height = rgba->h;
     for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(rgba->pixels) +
-                                                                 static_cast<std::ptrdiff_t>(y) * rgba->pitch);
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch);
         picture.pixels.insert(picture.pixels.end(), row, row + rgba->w);
     }
     SDL_FreeSurface(rgba);
     return picture;
 }
 
-std::size_t DistinctColours(const Picture& p) { return std::set<std::uint32_t>(p.pixels.begin(), p.pixels.end()).size(); }
+std::size_t DistinctColours(const Picture& p) {
+    return std::set<std::uint32_t>(p.pixels.begin(), p.pixels.end()).size();
+}
 
 constexpr std::uint32_t kOpaqueBlack = 0x000000ff;
 #endif
 
 class WindowScreenshotTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         if (!fs::exists(GameBinary())) GTEST_SKIP() << "the game is not built (HEXPOP_BUILD_SDL=OFF)";
 #ifndef HEXPOP_HAS_SDL
@@ -91,8 +94,9 @@ TEST_F(WindowScreenshotTest, AWideWindowUnderXvfbShowsTheSceneBetweenBlackBars) 
     if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
     const fs::path shot = dir.path() / "wide.png";
     // 720 × 960 is wider than 9:16: the 540-pixel viewport sits between two 90-pixel bars.
-    GameRun run = Shell("xvfb-run -a " + GameBinary().string() + " --width 720 --height 960 --frames 3 --screenshot " +
-                        shot.string(), dir.path());
+    GameRun run = Shell("xvfb-run -a " + GameBinary().string() +
+                            " --test-scene --width 720 --height 960 --frames 3 --screenshot " + shot.string(),
+                        dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     Picture picture = ReadPng(shot);
     ASSERT_EQ(picture.width, 720) << run.output;
@@ -107,7 +111,7 @@ TEST_F(WindowScreenshotTest, WorksWithoutAnyDisplay) {
     const fs::path shot = dir.path() / "offscreen.png";
     // No video driver named either: the game picks the offscreen one by itself.
     GameRun run = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + GameBinary().string() +
-                            " --frames 2 --screenshot " + shot.string(),
+                            " --test-scene" + " --frames 2 --screenshot " + shot.string(),
                         dir.path());
     EXPECT_NE(run.output.find("video driver offscreen"), std::string::npos) << run.output;
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -120,20 +124,23 @@ TEST_F(WindowScreenshotTest, WorksWithoutAnyDisplay) {
 
 TEST_F(WindowScreenshotTest, AnUnwritableScreenshotFailsCleanly) {
     const fs::path shot = dir.path() / "missing-folder" / "shot.png";
-    GameRun run = Shell(kNoDisplay + GameBinary().string() + " --frames 1 --screenshot " + shot.string(), dir.path());
+    GameRun run =
+        Shell(kNoDisplay + GameBinary().string() + " --test-scene --frames 1 --screenshot " + shot.string(),
+              dir.path());
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("cannot write"), std::string::npos) << run.output;
     EXPECT_FALSE(fs::exists(shot));
 }
 
 TEST_F(WindowScreenshotTest, AnUnchangingSceneIsDrawnOnceAndThenSkipped) {
-    GameRun run = Shell(kNoDisplay + GameBinary().string() + " --frames 20 --stats", dir.path());
+    GameRun run = Shell(kNoDisplay + GameBinary().string() + " --test-scene --frames 20 --stats", dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::size_t at = run.output.find("frames drawn");
     ASSERT_NE(at, std::string::npos) << run.output;
     int drawn = -1, skipped = -1;
     // "renderer software: 2 frames drawn, 18 skipped unchanged, …"
-    std::sscanf(run.output.c_str() + run.output.rfind(':', at) + 1, "%d frames drawn, %d skipped", &drawn, &skipped);
+    std::sscanf(run.output.c_str() + run.output.rfind(':', at) + 1, "%d frames drawn, %d skipped", &drawn,
+                &skipped);
     EXPECT_EQ(drawn + skipped, 20);
     EXPECT_LE(drawn, 3) << "window events may force a redraw or two, a static scene no more";
 }
