@@ -1,0 +1,225 @@
+#include "sim/bot.h"
+
+#include <cmath>
+#include <map>
+
+#include "board/assets_controller.h"
+#include "board/ball_object.h"
+#include "board/booster_objects.h"
+#include "launcher/aim_geometry.h"
+#include "launcher/shooter.h"
+#include "model/main_model.h"
+#include "platform/engine/game_object.h"
+
+namespace hexpop::sim {
+
+namespace {
+
+constexpr float kWinValue = 10000.f;
+constexpr float kDropWeight = 2.f;
+constexpr float kPopBonus = 1.f;
+constexpr float kGroupWeight = 0.25f;
+constexpr float kDepthPenalty = 0.002f;
+/// The next bullet must beat the loaded one by this much before the bot swaps.
+constexpr float kSwapMargin = 0.01f;
+/// Below this value an ordinary shot pops nothing.
+constexpr float kPopsSomething = 1.f;
+
+engine::Vec2 FromDegrees(float degrees) {
+    const float r = degrees * engine::mathf::Deg2Rad;
+    return {std::cos(r), std::sin(r)};
+}
+
+const BallObject* BallOf(const engine::Ref<engine::GameObject>& ref) {
+    const engine::GameObject* go = ref.get();
+    return go ? go->GetComponent<BallObject>() : nullptr;
+}
+
+/// A free cell a bullet could come to rest in: empty (or a phased-out ghost) and touching the
+/// ceiling or a live bubble.
+bool RestingCell(const BoardSnapshot& snapshot, int x, int y) {
+    const BallObject* here = snapshot.At(x, y);
+    if (here && !here->IsPhasedOutGhost()) return false;
+    if (y == 0) return true;
+    for (int direction = 0; direction < 6; ++direction) {
+        MainModel::GridPoint p = MainModel::NeighbourInDirection(x, y, direction);
+        if (const BallObject* n = snapshot.At(p.x, p.y); n && !n->IsPhasedOutGhost()) return true;
+    }
+    return false;
+}
+
+struct Scorer {
+    const AimQuery& query;
+    const BoardSnapshot& snapshot;
+    std::map<const Tile*, std::pair<ShotOutcome, float>> byCell;
+
+    /// Scores a traced path; false when it lands nowhere.
+    bool Score(const AimPath& path, AimChoice& out) {
+        if (!path.valid) return false;
+        out.direction = path.direction;
+        out.cell = path.cell;
+        const bool beam = query.bulletType == kBulletBeam;
+        if (!beam) {
+            if (auto it = byCell.find(path.cell.get()); it != byCell.end()) {
+                std::tie(out.outcome, out.value) = it->second;
+                return true;
+            }
+        }
+        if (query.bulletType == kBulletNormal)
+            out.outcome = snapshot.Settle(path.cell->x, path.cell->y, query.colour);
+        else
+            out.outcome = query.range ? snapshot.Blast(query.range(path, snapshot)) : ShotOutcome{};
+        out.value = Bot::Value(out.outcome, path.cell);
+        if (!beam) byCell[path.cell.get()] = {out.outcome, out.value};
+        return true;
+    }
+};
+
+}  // namespace
+
+float Bot::Value(const ShotOutcome& outcome, const TilePtr& cell) {
+    if (outcome.clearsBoard) return kWinValue + static_cast<float>(outcome.popped + outcome.fell);
+    if (outcome.popped > 0) return static_cast<float>(outcome.popped) + kDropWeight * outcome.fell + kPopBonus;
+    const float depth = cell ? static_cast<float>(cell->y) : 0.f;
+    return kGroupWeight * static_cast<float>(std::max(0, outcome.clusterSize - 1)) - kDepthPenalty * depth;
+}
+
+std::vector<AimChoice> Bot::Candidates(const AimQuery& query) const {
+    std::vector<AimChoice> out;
+    if (!query.grid) return out;
+    const BoardSnapshot snapshot(*query.grid);
+    Scorer scorer{query, snapshot, {}};
+    const float step = std::max(0.05f, settings_.sweepStepDegrees);
+    // The sweep: evenly spaced aims across the fan, the first half a step inside it.
+    for (float a = kMinAimAngle + step / 2; a < kMaxAimAngle; a += step) {
+        AimChoice c;
+        if (scorer.Score(TraceAim(query.origin, FromDegrees(a), query.bulletType, *query.grid), c)) {
+            c.width = 1;
+            out.push_back(c);
+        }
+    }
+    // Widths: how many neighbouring samples land in the same cell with the same value.
+    for (std::size_t i = 0; i < out.size();) {
+        std::size_t j = i;
+        while (j + 1 < out.size() && out[j + 1].cell == out[i].cell && out[j + 1].value == out[i].value) ++j;
+        for (std::size_t k = i; k <= j; ++k) out[k].width = static_cast<int>(j - i + 1);
+        i = j + 1;
+    }
+    if (!settings_.cellCentreAims || query.bulletType == kBulletBeam) return out;
+    // Straight aims at the centre of every free resting cell: cells the sweep may step over.
+    for (int y = 0; y < snapshot.rows(); ++y)
+        for (int x = 0; x < snapshot.columns(); ++x) {
+            if (!RestingCell(snapshot, x, y)) continue;
+            const TilePtr cell = CellAt(*query.grid, x, y);
+            if (!cell || !cell->go()) continue;
+            const engine::Vec2 d = CellCentre(*cell) - query.origin;
+            const float angle = std::atan2(d.y, d.x) * engine::mathf::Rad2Deg;
+            if (angle <= kMinAimAngle || angle >= kMaxAimAngle) continue;
+            AimChoice c;
+            AimPath path = TraceAim(query.origin, d, query.bulletType, *query.grid);
+            if (path.cell != cell || !scorer.Score(path, c)) continue;
+            c.width = 0;
+            out.push_back(c);
+        }
+    return out;
+}
+
+std::optional<AimChoice> Bot::BestAim(const AimQuery& query) const {
+    std::vector<AimChoice> all = Candidates(query);
+    std::optional<AimChoice> best;
+    std::size_t bestIndex = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const AimChoice& c = all[i];
+        if (!best || c.value > best->value || (c.value == best->value && c.width > best->width)) {
+            best = c;
+            bestIndex = i;
+        }
+    }
+    if (!best || best->width <= 1) return best;
+    // Aim at the middle of the run of samples that land alike: the steadiest direction.
+    std::size_t first = bestIndex;
+    while (first > 0 && all[first - 1].width == best->width && all[first - 1].cell == best->cell &&
+           all[first - 1].value == best->value)
+        --first;
+    return all[first + static_cast<std::size_t>(best->width) / 2];
+}
+
+BotMove Bot::Decide(const Shooter& shooter, const std::vector<BoosterOption>& boosters, bool canSwap) const {
+    BotMove move;
+    auto grid = ConfigLoader::assets().GetTilesLayout();
+    if (!grid) return move;
+    AimQuery query;
+    query.origin = shooter.spawnPos.xy();
+    query.grid = grid.get();
+    query.bulletType = MainModel::bulletType;
+    if (query.bulletType != kBulletNormal) {
+        query.range = RangeOfLoadedBullet(shooter);
+        std::optional<AimChoice> aim = BestAim(query);
+        move.kind = aim ? BotMove::Kind::Shoot : BotMove::Kind::Cancel;
+        if (aim) move.aim = *aim;
+        return move;
+    }
+    const BallObject* loaded = BallOf(shooter.bullet);
+    if (!loaded) return move;
+    query.colour = loaded->color;
+    std::optional<AimChoice> current = BestAim(query);
+    if (canSwap && shooter.bulletPoolObject.size() >= 2) {
+        if (const BallObject* next = BallOf(shooter.bulletPoolObject[1])) {
+            AimQuery other = query;
+            other.colour = next->color;
+            std::optional<AimChoice> alternative = BestAim(other);
+            if (alternative && (!current || alternative->value > current->value + kSwapMargin)) {
+                move.kind = BotMove::Kind::Swap;
+                return move;
+            }
+        }
+    }
+    if ((!current || current->value < kPopsSomething) && !boosters.empty()) {
+        // A free booster first, else the first one held.
+        const BoosterOption* pick = &boosters.front();
+        for (const BoosterOption& b : boosters)
+            if (b.free) {
+                pick = &b;
+                break;
+            }
+        move.kind = BotMove::Kind::LoadBooster;
+        move.booster = pick->name;
+        return move;
+    }
+    if (current) {
+        move.kind = BotMove::Kind::Shoot;
+        move.aim = *current;
+    }
+    return move;
+}
+
+RangeOf RangeOfLoadedBullet(const Shooter& shooter) {
+    engine::GameObject* go = shooter.bullet.get();
+    if (!go) return {};
+    switch (MainModel::bulletType) {
+    case kBulletBomb:
+        if (auto* bomb = go->GetComponent<BombObject>())
+            return [bomb](const AimPath& p, const BoardSnapshot&) { return bomb->BlastRange(p.cell->x, p.cell->y); };
+        break;
+    case kBulletLightning:
+        if (auto* lightning = go->GetComponent<LightningObject>())
+            return [lightning](const AimPath& p, const BoardSnapshot&) {
+                return lightning->BlastRange(p.cell->x, p.cell->y);
+            };
+        break;
+    case kBulletBeam:
+        if (auto* beam = go->GetComponent<BeamObject>())
+            return [beam](const AimPath& p, const BoardSnapshot&) {
+                // A beam whose first hit is no bubble takes nothing (its range stops there).
+                if (p.hits.empty() || p.hits.front().kind != AimHitKind::Ball) return std::vector<TilePtr>{};
+                return beam->BlastRange(p.hits.front().origin, p.direction);
+            };
+        break;
+    case kBulletRainbow:
+        return [](const AimPath& p, const BoardSnapshot& s) { return s.RainbowRange(p.cell->x, p.cell->y); };
+    default: break;
+    }
+    return {};
+}
+
+}  // namespace hexpop::sim
