@@ -1,0 +1,100 @@
+// Booster shots end to end, the gift-drop trigger, and presses that begin over the UI.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/engine/ui/canvas.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/slider.h"
+#include "tests/launcher/launcher_fixture.h"
+
+namespace launcher_testing {
+namespace {
+
+struct BoosterCase {
+    const char* name;
+    int type;
+    int* stock;
+    void (*choose)(Shooter&);
+};
+
+class BoosterShotTest : public LauncherTest, public ::testing::WithParamInterface<BoosterCase> {};
+
+// Each booster aimed just right of centre reaches the red bubble at the top middle.
+TEST_P(BoosterShotTest, ABoosterShotTakesACharge_AMove_AndClearsWhatItHits) {
+    const BoosterCase& c = GetParam();
+    StartLevel("two-matches");
+    *c.stock = 2;
+    c.choose(*shooter_);
+    ASSERT_EQ(MainModel::bulletType, c.type);
+    const int moves = MainModel::bulletPool;
+    Shoot(Above(0.1f), 6);
+    EXPECT_EQ(BallAt(5, 0), nullptr);
+    EXPECT_EQ(*c.stock, 1);
+    EXPECT_EQ(MainModel::bulletPool, moves - 1);
+    EXPECT_EQ(static_cast<int>(shooter_->bulletPoolObject.size()), moves - 1);
+    // The next bullet is an ordinary one again, shown at the launch point.
+    EXPECT_EQ(MainModel::bulletType, kBulletNormal);
+    EXPECT_FALSE(MainModel::isShooting);
+    ASSERT_TRUE(shooter_->bullet);
+    EXPECT_TRUE(shooter_->bullet->activeSelf());
+    EXPECT_EQ(shooter_->bullet, shooter_->bulletPoolObject.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Launcher, BoosterShotTest,
+    ::testing::Values(BoosterCase{"bomb", kBulletBomb, &MainModel::bombPool, [](Shooter& s) { s.OnChangeToBomb(); }},
+                      BoosterCase{"rainbow", kBulletRainbow, &MainModel::rainbowPool, [](Shooter& s) { s.OnChangeToRainbow(); }},
+                      BoosterCase{"lightning", kBulletLightning, &MainModel::lightningPool,
+                                  [](Shooter& s) { s.OnChangeToLightning(); }},
+                      BoosterCase{"beam", kBulletBeam, &MainModel::beamPool, [](Shooter& s) { s.OnChangeToBeam(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LauncherTest, AReadyBombIsFreeAndEmptiesTheDropBar) {
+    StartLevel("two-matches");
+    MainModel::bombReady = true;
+    shooter_->m_bombProgress->set_value(20);
+    shooter_->OnChangeToBomb();
+    EXPECT_FLOAT_EQ(shooter_->m_bombProgress->value(), 0);
+    Shoot(Above(0.1f), 6);
+    EXPECT_EQ(MainModel::bombPool, 0);
+    EXPECT_FALSE(MainModel::bombReady);
+}
+
+TEST_F(LauncherTest, OnTheGiftDropLevelTheGiftDropsThreeShotsEarly) {
+    StartLevel("open");
+    MainModel::topLevel = RemoteConfig::levelShowGiftDrop - 1;
+    std::vector<float> drops;
+    auto gift = GameController::onLevelGiftDropEvent.Subscribe([&](float d) { drops.push_back(d); });
+    shooter_->shootCount = RemoteConfig::giftDropMoves - 4;
+    Shoot(Above());
+    EXPECT_EQ(drops, std::vector<float>{5.f});
+    Shoot(Above(-2));
+    EXPECT_EQ(drops.size(), 1u);
+}
+
+TEST_F(LauncherTest, APressThatBeginsOverTheUiNeitherAimsNorFires) {
+    StartLevel("open");
+    auto* canvas = engine::GameObject::Create("test-canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>()->sortingOrder = 100;
+    auto* panel = engine::GameObject::Create("panel", &canvas->transform());
+    panel->AddComponent<engine::RectTransform>()->Stretch();
+    panel->AddComponent<engine::Image>();
+    RunFrames(1);
+    const int moves = MainModel::bulletPool;
+    Hold(Above());
+    EXPECT_TRUE(shooter_->rays.empty());
+    Release(Above());
+    EXPECT_FALSE(MainModel::isShooting);
+    EXPECT_EQ(MainModel::bulletPool, moves);
+
+    panel->SetActive(false);
+    Hold(Above());
+    EXPECT_FALSE(shooter_->rays.empty());
+}
+
+}  // namespace
+}  // namespace launcher_testing
