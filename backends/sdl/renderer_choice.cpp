@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 
 namespace engine {
 
@@ -19,8 +20,15 @@ bool LooksSoftware(std::string name) {
 }  // namespace
 
 std::string ProbeOpenGlRenderer() {
+    // Mesa's software rasteriser would start a thread per core for this one question and keep
+    // them for the life of the process; the probe needs none.
+    const bool ownThreadSetting = !std::getenv("LP_NUM_THREADS");
+    if (ownThreadSetting) setenv("LP_NUM_THREADS", "0", 0);
     SDL_Window* probe = SDL_CreateWindow("probe", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-    if (!probe) return {};
+    if (!probe) {
+        if (ownThreadSetting) unsetenv("LP_NUM_THREADS");
+        return {};
+    }
     std::string name;
     if (SDL_GLContext context = SDL_GL_CreateContext(probe)) {
         using GetString = const unsigned char* (*)(unsigned);
@@ -30,6 +38,7 @@ std::string ProbeOpenGlRenderer() {
         SDL_GL_DeleteContext(context);
     }
     SDL_DestroyWindow(probe);
+    if (ownThreadSetting) unsetenv("LP_NUM_THREADS");
     return name;
 }
 
