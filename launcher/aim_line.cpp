@@ -28,7 +28,8 @@ void Shooter::Render() {
     int drawn = 0;
     for (; drawn < count && drawn < segments; ++drawn) {
         engine::Vec3 end{rays[drawn].point, 0};
-        if (drawn == launcher_scene::kAimSegments - 1) end = CutSegment(start, end, launcher_scene::kLastSegmentLength);
+        if (drawn == launcher_scene::kAimSegments - 1)
+            end = CutSegment(start, end, launcher_scene::kLastSegmentLength);
         engine::LineRenderer* line = aimLines[drawn];
         line->positions.assign({start, end});
         line->startColor = line->endColor = bulletColor;
@@ -59,7 +60,8 @@ void Shooter::ClearLines(int start, int diff) {
         ShowObject(aimLines[i], false);
         if (i < static_cast<int>(dots.size()) && dots[i]->activeSelf()) dots[i]->SetActive(false);
     }
-    if (static_cast<int>(dots.size()) > launcher_scene::kAimSegments && dots[launcher_scene::kAimSegments]->activeSelf())
+    if (static_cast<int>(dots.size()) > launcher_scene::kAimSegments &&
+        dots[launcher_scene::kAimSegments]->activeSelf())
         dots[launcher_scene::kAimSegments]->SetActive(false);
 }
 

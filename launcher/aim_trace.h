@@ -42,7 +42,8 @@ struct AimPath {
 };
 
 /// Bullet kinds (MainModel::bulletType).
-inline constexpr int kBulletNormal = 0, kBulletBomb = 1, kBulletRainbow = 2, kBulletLightning = 3, kBulletBeam = 4;
+inline constexpr int kBulletNormal = 0, kBulletBomb = 1, kBulletRainbow = 2, kBulletLightning = 3,
+                     kBulletBeam = 4;
 /// Bounces after which a trace gives up (the fan keeps real paths far below it).
 inline constexpr int kMaxBounces = 64;
 /// How far a bounced ray starts off the wall.

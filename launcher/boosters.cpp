@@ -108,7 +108,8 @@ void Shooter::GenerateLightning() { LoadBooster(kBulletLightning, kLightning.nam
 void Shooter::GenerateBeam() { LoadBooster(kBulletBeam, kBeam.name); }
 
 void Shooter::LoadBooster(int type, const char* name) {
-    const BallObjectDetail* detail = ConfigLoader::assets().GetBallObjects(kBombTemplateId - kBulletBomb + type);
+    const BallObjectDetail* detail =
+        ConfigLoader::assets().GetBallObjects(kBombTemplateId - kBulletBomb + type);
     if (!detail || !detail->go) {
         engine::Debug::LogError(std::string("Shooter: no template for booster ") + name + "; nothing loaded");
         return;

@@ -201,7 +201,8 @@ void Shooter::resetBulletState() {
     StartSpinArrow();
     if (bulletPoolObject.size() >= 2)
         if (engine::GameObject* next = bulletPoolObject[1].get())
-            engine::DOScale(next->transform(), ballSize - kNextBulletShrink, 0.2f).SetEase(engine::Ease::OutBack);
+            engine::DOScale(next->transform(), ballSize - kNextBulletShrink, 0.2f)
+                .SetEase(engine::Ease::OutBack);
     m_reloadMove = false;
     MainModel::isShooting = false;
     GameController::OnChangeBullet(kBulletNormal, bullet.get());
@@ -226,7 +227,8 @@ void Shooter::OnReloadMoves() {
     if (remain.empty() || bulletPoolObject.empty()) return;
     std::vector<engine::SpritePtr> sprites;
     for (auto& entry : bulletPoolObject)
-        if (BallObject* b = BallOf(entry); b && b->m_spriteRenderer) sprites.push_back(b->m_spriteRenderer->sprite);
+        if (BallObject* b = BallOf(entry); b && b->m_spriteRenderer)
+            sprites.push_back(b->m_spriteRenderer->sprite);
     std::vector<int> queued = CountDistinct(sprites);
     std::sort(queued.begin(), queued.end());
     std::sort(remain.begin(), remain.end());
@@ -252,19 +254,21 @@ void Shooter::AnimateQueueRecolor(int index, int colour) {
     engine::Ref<engine::GameObject> ref(go);
     const float size = index == 0 ? ballSize : ballSize - kNextBulletShrink;
     engine::DOKill(go->transform());
-    engine::DOScale(go->transform(), 0.f, 0.2f).SetEase(engine::Ease::Linear).OnComplete([self, ref, colour, size, index] {
-        if (!ref) return;
-        if (auto* b = ref->GetComponent<BallObject>()) b->ColorGenerator(colour);
-        engine::DOScale(ref->transform(), size, 0.2f).SetEase(engine::Ease::Linear);
-        if (index == 0 && self && self->bullet == ref)
-            if (auto* b = ref->GetComponent<BallObject>()) self->bulletColor = b->color;
-    });
+    engine::DOScale(go->transform(), 0.f, 0.2f)
+        .SetEase(engine::Ease::Linear)
+        .OnComplete([self, ref, colour, size, index] {
+            if (!ref) return;
+            if (auto* b = ref->GetComponent<BallObject>()) b->ColorGenerator(colour);
+            engine::DOScale(ref->transform(), size, 0.2f).SetEase(engine::Ease::Linear);
+            if (index == 0 && self && self->bullet == ref)
+                if (auto* b = ref->GetComponent<BallObject>()) self->bulletColor = b->color;
+        });
 }
 
 void Shooter::SwapBullet() {
     BoardSound::Play("bubble_switch");
-    if (bulletPoolObject.size() < 2 || MainModel::bulletType != kBulletNormal || MainModel::isShooting || lockSwap ||
-        m_reloadMove)
+    if (bulletPoolObject.size() < 2 || MainModel::bulletType != kBulletNormal || MainModel::isShooting ||
+        lockSwap || m_reloadMove)
         return;
     engine::GameObject* first = bulletPoolObject[0].get();
     engine::GameObject* second = bulletPoolObject[1].get();
@@ -278,9 +282,11 @@ void Shooter::SwapBullet() {
     engine::DOScale(first->transform(), ballSize - kNextBulletShrink, 0.2f).SetEase(engine::Ease::InQuart);
     engine::DOScale(second->transform(), ballSize, 0.2f).SetEase(engine::Ease::InQuart);
     engine::Ref<Shooter> self(this);
-    engine::DOJump(second->transform(), spawnPos, 0.3f, 1, 0.3f).SetEase(engine::Ease::InQuart).OnComplete([self] {
-        if (self) self->StartRoutine(self->DelaySwapBullet());
-    });
+    engine::DOJump(second->transform(), spawnPos, 0.3f, 1, 0.3f)
+        .SetEase(engine::Ease::InQuart)
+        .OnComplete([self] {
+            if (self) self->StartRoutine(self->DelaySwapBullet());
+        });
     std::swap(bulletPoolObject[0], bulletPoolObject[1]);
     bullet = bulletPoolObject[0];
     if (BallObject* b = BallOf(bullet)) bulletColor = b->color;
@@ -293,7 +299,8 @@ engine::Routine Shooter::DelaySwapBullet() {
     if (currentLevel == kSwapCountedLevel) {
         ++LV2SwitchCount;
         if (LV2SwitchCount <= kSwapCountedTimes) TrackingManager::BehaviourSwitchBubblesLV2(LV2SwitchCount);
-        if (LV2SwitchCount == 1 && !MainModel::tutorialGameplayLevel) TrackingManager::BehaviourLV2SwitchFirst();
+        if (LV2SwitchCount == 1 && !MainModel::tutorialGameplayLevel)
+            TrackingManager::BehaviourLV2SwitchFirst();
     }
 }
 

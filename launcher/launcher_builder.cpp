@@ -27,7 +27,8 @@ engine::GameObject* WorldObject(const char* name, engine::Transform& parent, eng
     return go;
 }
 
-engine::RectTransform* UiObject(const char* name, engine::Transform& parent, engine::Vec2 at, engine::Vec2 size) {
+engine::RectTransform* UiObject(const char* name, engine::Transform& parent, engine::Vec2 at,
+                                engine::Vec2 size) {
     engine::GameObject* go = engine::GameObject::Create(name, &parent);
     auto* rt = go->AddComponent<engine::RectTransform>();
     rt->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size, at);
@@ -58,7 +59,8 @@ void BuildAimLine(Shooter& s, engine::Transform& root) {
     auto look = balls.aimDot.find("NORMAL");
     engine::SpritePtr dotSprite = look != balls.aimDot.end() ? look->second : nullptr;
     for (int i = 0; i < kAimSegments; ++i) {
-        engine::GameObject* segment = engine::GameObject::Create("aim-line-" + std::to_string(i), &line->transform());
+        engine::GameObject* segment =
+            engine::GameObject::Create("aim-line-" + std::to_string(i), &line->transform());
         auto* r = segment->AddComponent<engine::LineRenderer>();
         r->startWidth = r->endWidth = kAimLineWidth;
         r->sprite = dotSprite;
@@ -93,7 +95,8 @@ void BuildUi(Shooter& s, LauncherParts& parts, engine::Transform* canvasLink) {
     ui->Stretch();
     parts.ui = &ui->gameObject();
 
-    engine::RectTransform* swap = UiObject("swap-button", ui->transform(), kSwapButtonCanvas, kSwapButtonSize);
+    engine::RectTransform* swap =
+        UiObject("swap-button", ui->transform(), kSwapButtonCanvas, kSwapButtonSize);
     auto* hit = swap->gameObject().AddComponent<engine::Image>();
     hit->color = engine::Color::Clear();  // the next bullet shows through; the image only takes taps
     auto* button = swap->gameObject().AddComponent<engine::Button>();
@@ -109,7 +112,8 @@ void BuildUi(Shooter& s, LauncherParts& parts, engine::Transform* canvasLink) {
 
     engine::RectTransform* combo = UiObject("combo-label", ui->transform(), kComboLabelCanvas, {400, 160});
     engine::GameObject* comboText = engine::GameObject::Create("text", &combo->transform());
-    comboText->AddComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {400, 160}, {0, 0});
+    comboText->AddComponent<engine::RectTransform>()->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f},
+                                                          {400, 160}, {0, 0});
     auto* text = comboText->AddComponent<engine::Text>();
     text->bold = true;
     text->fontSize = 64;

@@ -16,9 +16,9 @@ class Shooter;
 
 /// Objects of other features the launcher works with; each may be absent.
 struct LauncherLinks {
-    engine::Transform* scorePanel = nullptr;  ///< the HUD's score panel, faded while aiming
+    engine::Transform* scorePanel = nullptr;    ///< the HUD's score panel, faded while aiming
     engine::Transform* tutorialHand = nullptr;  ///< the tutorial hand the aim follows on tutorial levels
-    engine::Transform* topBorder = nullptr;  ///< default: the board's ceiling "top"
+    engine::Transform* topBorder = nullptr;     ///< default: the board's ceiling "top"
     engine::Transform* canvas = nullptr;  ///< a Canvas object for the launcher's UI; default: its own canvas
 };
 

@@ -41,8 +41,8 @@ inline constexpr float kBeamBarMax = 7.f;
 inline constexpr float kSmoothTime = 0.27f;
 
 /// Punch offsets of neighbour reactions, by neighbour direction 0–5.
-inline constexpr std::array<engine::Vec2, 6> kHexDirection{{
-    {0.3f, 0}, {-0.3f, 0}, {0.15f, -0.15f}, {-0.15f, -0.15f}, {0.15f, 0.15f}, {-0.15f, 0.15f}}};
+inline constexpr std::array<engine::Vec2, 6> kHexDirection{
+    {{0.3f, 0}, {-0.3f, 0}, {0.15f, -0.15f}, {-0.15f, -0.15f}, {0.15f, 0.15f}, {-0.15f, 0.15f}}};
 
 /// Colours of the moves-change label.
 inline constexpr engine::Color kPlusColor = engine::Color::Bytes(123, 255, 117, 255);

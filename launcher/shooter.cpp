@@ -63,6 +63,8 @@ void Shooter::SubscribeHub() {
     hub_ += GameController::onBeamBuyMovesEvent.Subscribe([this] { GenerateBeam(); });
 }
 
-bool Shooter::m_lockBooster() const { return m_reloadMove || MainModel::bulletType != 0 || MainModel::isShooting; }
+bool Shooter::m_lockBooster() const {
+    return m_reloadMove || MainModel::bulletType != 0 || MainModel::isShooting;
+}
 
 }  // namespace hexpop

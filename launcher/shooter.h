@@ -44,7 +44,7 @@ namespace hexpop {
 class BallObject;
 
 class Shooter : public engine::Cloneable<Shooter> {
-public:
+  public:
     // ---- scene references (BuildLauncher fills them) ----
     engine::Transform* spawnBall = nullptr;     ///< launch point
     engine::Transform* spawnerLimit = nullptr;  ///< origin of the aim-angle test
@@ -174,13 +174,13 @@ public:
     /// Colour index of a queue entry (−1 when it is gone).
     static int ColorIndexOf(const engine::Ref<engine::GameObject>& entry);
 
-protected:
+  protected:
     void OnEnable() override;
     void Start() override;
     void Update() override;
     void OnDisable() override;
 
-private:
+  private:
     struct ShotContext;
     void SubscribeHub();
     bool TutorialRunning() const;
@@ -203,9 +203,9 @@ private:
     void CheckCloudsAround(const std::vector<TilePtr>& neighbours);
 
     engine::Subscriptions hub_;
-    bool resolving_ = false;  ///< a shot's resolution routine is running
-    std::vector<AimHit> flightHits_;  ///< the traced path of the shot in flight
-    TilePtr flightCell_;              ///< its landing cell
+    bool resolving_ = false;                     ///< a shot's resolution routine is running
+    std::vector<AimHit> flightHits_;             ///< the traced path of the shot in flight
+    TilePtr flightCell_;                         ///< its landing cell
     engine::Ref<engine::GameObject> ghostCell_;  ///< a phased-out ghost on the landing cell
     bool pressedOverUi_ = false;
     bool wasHeld_ = false;

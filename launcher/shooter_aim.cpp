@@ -58,10 +58,17 @@ void Shooter::GetTopPosition(const AimHit& hit) {
     predictPos = SnapAtCeiling(hit.point, *grid);
     if (!predictPos) return;
     switch (MainModel::bulletType) {
-        case kBulletLightning: DisplayLightningBullet(predictPos->x, predictPos->y); break;
-        case kBulletRainbow: DisplayRainbowBullet(predictPos->x, predictPos->y); break;
-        case kBulletBomb: DisplayBombBullet(predictPos->x, predictPos->y); break;
-        default: break;
+        case kBulletLightning:
+            DisplayLightningBullet(predictPos->x, predictPos->y);
+            break;
+        case kBulletRainbow:
+            DisplayRainbowBullet(predictPos->x, predictPos->y);
+            break;
+        case kBulletBomb:
+            DisplayBombBullet(predictPos->x, predictPos->y);
+            break;
+        default:
+            break;
     }
 }
 
@@ -90,7 +97,8 @@ void Shooter::GetPredictPosition(const AimHit& hit) {
 // walking an 11 × 100 board each frame would cost more than the whole trace may take.
 void Shooter::ClearHighlights() {
     for (const TilePtr& tile : finalBurstRange)
-        if (engine::SpriteRenderer* highlight = tile ? tile->sprite() : nullptr) highlight->set_enabled(false);
+        if (engine::SpriteRenderer* highlight = tile ? tile->sprite() : nullptr)
+            highlight->set_enabled(false);
     finalBurstRange.clear();
 }
 

@@ -173,7 +173,8 @@ void Shooter::shoot() {
     } else if (MainModel::CanShowGiftDrop() && shootCount == RemoteConfig::giftDropMoves) {
         GameController::OnLevelGiftDrop(kGiftDropSeconds);
     }
-    if (currentLevel == 1 && shootCount <= kTrackedLevel1Shots) TrackingManager::BehaviourShootLevel1(shootCount);
+    if (currentLevel == 1 && shootCount <= kTrackedLevel1Shots)
+        TrackingManager::BehaviourShootLevel1(shootCount);
 }
 
 }  // namespace hexpop

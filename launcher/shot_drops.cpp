@@ -48,14 +48,17 @@ void Shooter::DoFall(engine::GameObject* go, float fallRatio, float) {
     go->set_layer(engine::kIgnoreRaycastLayer);
     if (ball->m_spriteRenderer) ball->m_spriteRenderer->sortingOrder = kFallOrder;
     engine::DOKill(go->transform());
-    if (ball->colorIndex == MainModel::playerQuestType && ball->colorIndex <= 5) ++MainModel::totalQuestProgressCount;
+    if (ball->colorIndex == MainModel::playerQuestType && ball->colorIndex <= 5)
+        ++MainModel::totalQuestProgressCount;
 
     const engine::Vec3 from = go->transform().position();
-    const engine::Vec3 target{from.x + (fallRatio < 4 ? fallRatio : -4.f) + engine::Random::Range(-1.5f, 1.5f),
-                              transform().position().y + engine::Random::Range(-0.25f, 0.75f), 0};
+    const engine::Vec3 target{
+        from.x + (fallRatio < 4 ? fallRatio : -4.f) + engine::Random::Range(-1.5f, 1.5f),
+        transform().position().y + engine::Random::Range(-0.25f, 0.75f), 0};
     const float power = JumpPower(from, target);
     if (auto* captive = go->GetComponent<RescueGirlObject>()) {
-        engine::Transform* cheer = ball->x < kCaptiveLeftColumns ? rescueGirlCheerLeftPositiopn : rescueGirlCheerRightPosition;
+        engine::Transform* cheer =
+            ball->x < kCaptiveLeftColumns ? rescueGirlCheerLeftPositiopn : rescueGirlCheerRightPosition;
         captive->IsRescued(cheer, power);
         GameController::TrackingRescuedGirl(ball->colorIndex);
         return;
@@ -94,7 +97,9 @@ void Shooter::FallInto(engine::GameObject* go, BallObject* ball, engine::Vec3 ta
                 engine::Destroy(ref.get());
             };
             if (fade)
-                fade.SetEase(engine::Ease::InSine).SetDelay(engine::Random::Range(0.f, 0.02f)).OnComplete(done);
+                fade.SetEase(engine::Ease::InSine)
+                    .SetDelay(engine::Random::Range(0.f, 0.02f))
+                    .OnComplete(done);
             else
                 done();
         });
@@ -116,7 +121,8 @@ void Shooter::FlyToBombButton(engine::GameObject* go, BallObject* ball) {
             Shooter* s = self.get();
             if (!s || !s->m_bombProgress) return;
             BoardSound::Play("common_fill");
-            engine::DOValue(*s->m_bombProgress, static_cast<float>(s->dropBallCount), launcher_scene::kSmoothTime)
+            engine::DOValue(*s->m_bombProgress, static_cast<float>(s->dropBallCount),
+                            launcher_scene::kSmoothTime)
                 .SetEase(engine::Ease::InQuint)
                 .OnComplete([self] {
                     Shooter* s = self.get();

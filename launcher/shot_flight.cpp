@@ -69,7 +69,8 @@ engine::Routine Shooter::MoveBullet() {
     waypoints.back() = {CellCentre(*cell), 0};
     if (auto* ball = b->GetComponent<BallObject>()) ball->OnTrailActive(true);
 
-    engine::TweenRef flight = engine::DOPath(b->transform(), waypoints, duration).SetEase(engine::Ease::Linear);
+    engine::TweenRef flight =
+        engine::DOPath(b->transform(), waypoints, duration).SetEase(engine::Ease::Linear);
     // A bounce sound as the bullet passes each wall.
     std::vector<float> lengths;
     engine::Vec3 previous = b->transform().position();
@@ -81,7 +82,8 @@ engine::Routine Shooter::MoveBullet() {
     seq.Append(flight);
     for (std::size_t i = 0; i + 1 < hits.size(); ++i)
         if (hits[i].kind == AimHitKind::Wall && lengths.back() > 0)
-            seq.InsertCallback(duration * lengths[i] / lengths.back(), [] { BoardSound::Play("bubble_bounce"); });
+            seq.InsertCallback(duration * lengths[i] / lengths.back(),
+                               [] { BoardSound::Play("bubble_bounce"); });
     seq.SetTarget(b.get());
     co_await engine::WaitWhile([seq] { return seq.IsActive(); });
     if (!b) {
@@ -118,7 +120,8 @@ void Shooter::OnImpact(BallObject* b, int bulletType) {
     BoardSound::Play("bubble_join");
     if (b) {
         const auto neighbours = b->GetNeighborList();
-        for (int direction = 0; direction < static_cast<int>(neighbours.size()) && direction < 6; ++direction) {
+        for (int direction = 0; direction < static_cast<int>(neighbours.size()) && direction < 6;
+             ++direction) {
             const TilePtr& tile = neighbours[direction];
             BallObject* n = tile ? tile->GetBallObj() : nullptr;
             if (!n || n == b || n->IsRemoved()) continue;

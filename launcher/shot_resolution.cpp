@@ -4,16 +4,16 @@
 
 #include <cmath>
 
-#include "board/ball_object.h"
-#include "board/board_sound.h"
 #include "board/assets_controller.h"
+#include "board/ball_object.h"
 #include "board/beam_object.h"
+#include "board/board_sound.h"
 #include "board/bomb_object.h"
-#include "board/lightning_object.h"
-#include "board/rainbow_object.h"
 #include "board/duo_object.h"
 #include "board/floating_check.h"
 #include "board/hex_grid_layout.h"
+#include "board/lightning_object.h"
+#include "board/rainbow_object.h"
 #include "launcher/launcher_scene_data.h"
 #include "launcher/shooter.h"
 #include "level/game_controller.h"
@@ -61,12 +61,14 @@ engine::Transform* Shooter::DropParent() {
 
 void Shooter::ConsumeBooster(const std::string& name) {
     bool ready = (name == "BOMB" && MainModel::bombReady) || (name == "BEAM" && MainModel::beamReady);
-    bool unlimited = (name == "RAINBOW" && MainModel::rainbowInfi) || (name == "LIGHTNING" && MainModel::lightningInfi);
+    bool unlimited =
+        (name == "RAINBOW" && MainModel::rainbowInfi) || (name == "LIGHTNING" && MainModel::lightningInfi);
     bool boostedCharge = false;
     for (const auto& item : MainModel::boostedItem) boostedCharge = boostedCharge || item == name;
     if (!ready && !unlimited && !boostedCharge) MainModel::UpdateSpecialMoves(name, 0, -1);
-    bool boosted = (name == "BOMB" && MainModel::bombBoosted) || (name == "RAINBOW" && MainModel::rainbowBoosted) ||
-                   (name == "LIGHTNING" && MainModel::lightningBoosted) || (name == "BEAM" && MainModel::beamBoosted);
+    bool boosted =
+        (name == "BOMB" && MainModel::bombBoosted) || (name == "RAINBOW" && MainModel::rainbowBoosted) ||
+        (name == "LIGHTNING" && MainModel::lightningBoosted) || (name == "BEAM" && MainModel::beamBoosted);
     if (boosted) {
         GameController::UpdateBoosterSpecialMoves(name, false);
         MainModel::boostedItem.clear();
@@ -106,7 +108,8 @@ engine::Routine Shooter::CheckSurround(engine::Ref<engine::GameObject> b) {
                 bomb->OnShoot(score);
             }
             TrackingManager::ImpressionUseBomb();
-            if (OnLevels(level, {3, 4, 5, 9, 19, 20, 29, 30})) TrackingManager::BehaviourUseBullet(level, "BOMB");
+            if (OnLevels(level, {3, 4, 5, 9, 19, 20, 29, 30}))
+                TrackingManager::BehaviourUseBullet(level, "BOMB");
             if ((level == 3 || level == 9) && ++usedBombCount <= 3)
                 TrackingManager::BehaviourUseBulletCount(level, "BOMB", usedBombCount);
         } else if (type == kBulletRainbow) {
@@ -145,7 +148,8 @@ engine::Routine Shooter::CheckSurround(engine::Ref<engine::GameObject> b) {
             MainModel::beamShowNoti = false;
             TrackingManager::ImpressionUseBeam();
             if (OnLevels(level, {9, 19, 20, 29, 30})) TrackingManager::BehaviourUseBullet(level, "BEAM");
-            if (level == 9 && ++usedBeamCount <= 3) TrackingManager::BehaviourUseBulletCount(9, "BEAM", usedBeamCount);
+            if (level == 9 && ++usedBeamCount <= 3)
+                TrackingManager::BehaviourUseBulletCount(9, "BEAM", usedBeamCount);
             if (b) engine::Destroy(b.get());
         } else if (ball) {
             const int c = ball->colorIndex;
@@ -268,7 +272,8 @@ engine::Routine Shooter::DropPhases() {
     co_await engine::WaitForSeconds(kSettleWait);
 
     // Phase F: bubbles pushed off by soap and clouds.
-    std::deque<engine::GameObject*> floated = BoardFloating::CheckCloudFloatingCluster(*ConfigLoader::assets().GetTilesLayout(), DropParent());
+    std::deque<engine::GameObject*> floated =
+        BoardFloating::CheckCloudFloatingCluster(*ConfigLoader::assets().GetTilesLayout(), DropParent());
     if (!floated.empty()) {
         totalBonusScore = 0;
         dropBallCount = RoundedBar(m_bombProgress);
@@ -293,7 +298,8 @@ engine::Routine Shooter::DropPhases() {
 
     // Phase G: bubbles left hanging.
     GameController::UpdateGridLayout();
-    std::deque<engine::GameObject*> falling = BoardFloating::CheckFloatingCluster(*ConfigLoader::assets().GetTilesLayout(), DropParent());
+    std::deque<engine::GameObject*> falling =
+        BoardFloating::CheckFloatingCluster(*ConfigLoader::assets().GetTilesLayout(), DropParent());
     if (!falling.empty()) {
         totalBonusScore = 0;
         dropBallCount = RoundedBar(m_bombProgress);

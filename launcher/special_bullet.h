@@ -14,7 +14,7 @@ class Text;
 namespace hexpop {
 
 class SpecialBullet {
-public:
+  public:
     std::string name;
     engine::CanvasGroup* m_contentGroup = nullptr;
     engine::Image* m_lock = nullptr;

@@ -25,7 +25,7 @@ float SegmentLength(const engine::LineRenderer& line) {
 }
 
 // The launch point sits at x 0; these aims leave it up-left at two slopes.
-constexpr Vec2 kTwoBounceAim{-4.95f, -3.41f};  // left wall, right wall, ceiling
+constexpr Vec2 kTwoBounceAim{-4.95f, -3.41f};     // left wall, right wall, ceiling
 constexpr Vec2 kFourBounceAim{-4.365f, -5.685f};  // four walls, then a long climb to the ceiling
 
 TEST_F(LauncherTest, AimStraightUpSnapsIntoTheNearestRowZeroCellAndTheShotLandsThere) {
@@ -84,7 +84,8 @@ TEST_F(LauncherTest, TheFifthSegmentIsCutAtEightUnits) {
     // From five segments straight to one: none of the others stays up.
     Hold(Above());
     EXPECT_EQ(ShownSegments(*shooter_), 1);
-    for (int i = 1; i <= launcher_scene::kAimSegments; ++i) EXPECT_FALSE(shooter_->dots[i]->activeSelf()) << i;
+    for (int i = 1; i <= launcher_scene::kAimSegments; ++i)
+        EXPECT_FALSE(shooter_->dots[i]->activeSelf()) << i;
 }
 
 TEST_F(LauncherTest, APhasedOutGhostCellCountsAsFreeAndTheBulletReplacesTheGhost) {
@@ -107,7 +108,7 @@ TEST_F(LauncherTest, ABeamStopsAtTheFirstWall) {
     StartLevel("open");
     Hold(kTwoBounceAim);
     ASSERT_EQ(shooter_->rays.size(), 3u);  // an ordinary bullet bounces
-    Hold({3, -9});  // below the launcher, outside the fan: the aim clears
+    Hold({3, -9});                         // below the launcher, outside the fan: the aim clears
     EXPECT_TRUE(shooter_->rays.empty());
     Release({3, -9});
     EXPECT_FALSE(MainModel::isShooting);

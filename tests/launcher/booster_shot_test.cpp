@@ -43,14 +43,17 @@ TEST_P(BoosterShotTest, ABoosterShotTakesACharge_AMove_AndClearsWhatItHits) {
     EXPECT_EQ(shooter_->bullet, shooter_->bulletPoolObject.front());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Launcher, BoosterShotTest,
-    ::testing::Values(BoosterCase{"bomb", kBulletBomb, &MainModel::bombPool, [](Shooter& s) { s.OnChangeToBomb(); }},
-                      BoosterCase{"rainbow", kBulletRainbow, &MainModel::rainbowPool, [](Shooter& s) { s.OnChangeToRainbow(); }},
-                      BoosterCase{"lightning", kBulletLightning, &MainModel::lightningPool,
-                                  [](Shooter& s) { s.OnChangeToLightning(); }},
-                      BoosterCase{"beam", kBulletBeam, &MainModel::beamPool, [](Shooter& s) { s.OnChangeToBeam(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Launcher, BoosterShotTest,
+                         ::testing::Values(BoosterCase{"bomb", kBulletBomb, &MainModel::bombPool,
+                                                       [](Shooter& s) { s.OnChangeToBomb(); }},
+                                           BoosterCase{"rainbow", kBulletRainbow, &MainModel::rainbowPool,
+                                                       [](Shooter& s) { s.OnChangeToRainbow(); }},
+                                           BoosterCase{"lightning", kBulletLightning,
+                                                       &MainModel::lightningPool,
+                                                       [](Shooter& s) { s.OnChangeToLightning(); }},
+                                           BoosterCase{"beam", kBulletBeam, &MainModel::beamPool,
+                                                       [](Shooter& s) { s.OnChangeToBeam(); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LauncherTest, AReadyBombIsFreeAndEmptiesTheDropBar) {
     StartLevel("two-matches");

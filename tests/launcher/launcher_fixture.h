@@ -42,7 +42,7 @@ inline void RefreshLevelState() {
 }
 
 class LauncherTest : public testing_support::EngineTest {
-protected:
+  protected:
     LauncherTest() {
         MainModel::Reset();
         GameController::Reset();

@@ -34,7 +34,7 @@ TEST_F(LauncherTest, ATwoMatchStaysResetsTheStreakAndEmptiesTheComboBar) {
     shooter_->onStreak = true;
     shooter_->score = 30;
     shooter_->m_beamProgress->set_value(3);
-    Shoot(Above(0.1f));  // just right of centre: the bullet lands below right of the red one
+    Shoot(Above(0.1f));                // just right of centre: the bullet lands below right of the red one
     ASSERT_NE(BallAt(5, 1), nullptr);  // the bullet stays where it landed
     EXPECT_NE(BallAt(5, 0), nullptr);
     EXPECT_FALSE(shooter_->onStreak);
