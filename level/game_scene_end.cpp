@@ -77,7 +77,12 @@ engine::Routine GameScene::BonusScore() {
     ui::Show(m_effectWin, true);
     CheckRemainObj();
     std::deque<engine::Ref<engine::GameObject>> queue;
-    if (Shooter* s = shooter.get()) queue.assign(s->bulletPoolObject.begin(), s->bulletPoolObject.end());
+    // The bonus takes the bullets over: the launcher no longer trims or moves them.
+    if (Shooter* s = shooter.get()) {
+        queue.assign(s->bulletPoolObject.begin(), s->bulletPoolObject.end());
+        s->bulletPoolObject.clear();
+        s->bullet = {};
+    }
     MainModel::bulletPool = 0;
     snapRoutine_ = StartRoutine(PlayBallSnapSound());
     while (!queue.empty()) {

@@ -26,7 +26,7 @@ struct LevelScene {
 
 /// Builds the whole level scene (the scene registry calls it for "Level").
 LevelScene BuildLevelScene();
-/// The level scene built last (its references read null once that scene is gone).
+/// The level scene built last; each reference reads null once its component is gone.
 const LevelScene& CurrentLevelScene();
 
 // Parts of the scene, each in its own file.

@@ -9,7 +9,8 @@
 namespace hexpop {
 
 namespace {
-constexpr float kReadyProgress = 0.9f;
+/// A background load waits at 0.9 for activation; the margin absorbs float rounding of 0.9.
+constexpr float kReadyProgress = 0.9f - 1e-4f;
 }
 
 void FadeTransition::LoadLevel(int sceneIndex) {
@@ -45,8 +46,8 @@ engine::Routine FadeTransition::Load(int sceneIndex) {
         co_return;
     }
     op->allowSceneActivation = false;
-    co_await engine::WaitUntil([op] { return op->isDone || op->progress >= kReadyProgress; });
-    co_await engine::WaitUntil([this] { return fadeComplete_; });
+    while (!op->isDone && op->progress < kReadyProgress) co_await engine::NextFrame();
+    while (!fadeComplete_) co_await engine::NextFrame();
     op->allowSceneActivation = true;
 }
 
