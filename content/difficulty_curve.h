@@ -1,0 +1,28 @@
+#pragma once
+// The designed curve: which colours, size, shape, special kinds and budget each level gets.
+// Plans depend on the level number and the generator version only, so a designer can read the
+// curve without running the bot.
+
+#include <cstdint>
+
+#include "content/level_plan.h"
+
+namespace hexpop::content {
+
+/// Levels of the map and of the challenge pool.
+inline constexpr int kMapLevels = 1115;
+inline constexpr int kFirstChallengeLevel = 9001;
+inline constexpr int kChallengeLevels = 20;
+
+/// The level on which a special kind first appears (with the board built to show it off).
+int IntroductionLevel(Feature f);
+/// True for levels marked HARD_LEVEL (about every tenth level after the tutorials).
+bool IsHardLevel(int level);
+/// The plan of map level 1–1115.
+LevelPlan PlanMapLevel(int level);
+/// The plan of challenge file 9001–9020.
+LevelPlan PlanChallengeLevel(int fileNumber);
+/// Either of the two, by number.
+LevelPlan PlanLevel(int level);
+
+}  // namespace hexpop::content
