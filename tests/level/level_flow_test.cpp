@@ -122,6 +122,8 @@ TEST_F(LevelFlowTest, ALevelFileThatDoesNotLoadShowsTheLoadersMessageAndARetry) 
     // Retry once the file is there.
     UseLevel("one-shot", 5);
     ButtonAt(scene().m_loadErrorPanel, "retry")->Click();
+    RunFrames(1);
+    ASSERT_NE(LevelSession::phase(), LevelSession::Phase::LoadFailed);
     ASSERT_TRUE(RunUntil([] { return LevelSession::phase() == LevelSession::Phase::Playing; }, 10));
     EXPECT_EQ(scene().remainBall, 2);
 }

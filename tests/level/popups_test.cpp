@@ -1,0 +1,109 @@
+// In-level popups besides the continue offer: the add-moves offer without a video, the booster
+// purchase, the pause panel and its switches, and requests for kinds this build does not host.
+
+#include <gtest/gtest.h>
+
+#include "platform/engine/tween.h"
+#include "tests/level/level_fixture.h"
+
+namespace level_testing {
+namespace {
+
+class LevelPopupsTest : public LevelSceneTest {
+protected:
+    void SetUp() override {
+        UseLevel("stuck", 12);
+        engine::PlayerPrefs::SetInt("top-level", 11);
+        StartLevel(12);
+        ASSERT_EQ(LevelSession::phase(), LevelSession::Phase::Playing);
+    }
+};
+
+TEST_F(LevelPopupsTest, TheAddMovesOfferWithoutAVideoGivesTheButtonsBack) {
+    engine::Button* hud = scene().m_btnAddMovesAds;
+    MainModel::bulletPool = 4;
+    GameController::GetMovesLeft();
+    RunSeconds(1);
+    EXPECT_GT(hud->transform().localScale().x, 0.9f) << "offered at exactly four moves";
+    hud->Click();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(IsOpen(PopupType::MovesAds));
+    EXPECT_TRUE(MainModel::levelAdsAddMove);
+    engine::Button* watch = ButtonAt(Popup(PopupType::MovesAds), "content/watch");
+    watch->Click();
+    EXPECT_TRUE(watch->IsInteractable());
+    EXPECT_TRUE(hud->gameObject().activeSelf());
+    EXPECT_EQ(MainModel::bulletPool, 4);
+    ButtonAt(Popup(PopupType::MovesAds), "content/close")->Click();
+    RunSeconds(1);
+    EXPECT_FALSE(MainModel::isShooting);
+
+    // Taken once: not offered again at four moves in this attempt.
+    engine::DOKill(hud->transform());
+    hud->transform().set_localScale({0, 0, 1});
+    GameController::GetMovesLeft();
+    RunSeconds(1);
+    EXPECT_EQ(hud->transform().localScale().x, 0.f);
+}
+
+TEST_F(LevelPopupsTest, BuyingABoosterTakesItsPriceAndClosingBuysNothing) {
+    MainModel::totalCoin = 1000;
+    GameController::OpenBuySpecialMovesPanel("BOMB", nullptr, "Blast", 300);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(IsOpen(PopupType::SpecialMovesCoin));
+    EXPECT_TRUE(popups().m_userCoin->activeSelf()) << "the coin badge shows over the purchase";
+    ButtonAt(Popup(PopupType::SpecialMovesCoin), "content/close")->Click();
+    RunSeconds(1);
+    EXPECT_EQ(MainModel::totalCoin, 1000);
+    EXPECT_FALSE(IsOpen(PopupType::SpecialMovesCoin));
+    EXPECT_FALSE(MainModel::isShooting);
+
+    const int bombs = MainModel::bombPool;
+    GameController::OpenBuySpecialMovesPanel("BOMB", nullptr, "Blast", 300);
+    RunSeconds(0.5f);
+    popups().specialPopup.m_btnBuy->Click();
+    RunSeconds(1);
+    EXPECT_EQ(MainModel::totalCoin, 700);
+    EXPECT_EQ(MainModel::bombPool, bombs + 3);
+    EXPECT_FALSE(IsOpen(PopupType::SpecialMovesCoin));
+}
+
+TEST_F(LevelPopupsTest, ThePausePanelSwitchesPersistAndRestartReloadsTheLevel) {
+    ASSERT_TRUE(scene().m_btnPause->gameObject().activeInHierarchy());
+    scene().m_btnPause->Click();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(IsOpen(PopupType::PauseSetting));
+    engine::GameObject* pause = Popup(PopupType::PauseSetting);
+    ButtonAt(pause, "content/music")->Click();
+    ButtonAt(pause, "content/sound")->Click();
+    EXPECT_FALSE(SoundManager::IsMusicOn());
+    EXPECT_FALSE(SoundManager::IsSoundOn());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("music-setting", 1), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("sound-setting", 1), 0);
+    EXPECT_TRUE(Visible(pause, "content/music/icon-off"));
+
+    ButtonAt(pause, "content/restart")->Click();
+    EXPECT_EQ(MainModel::levelPauseRetryCount, 1);
+    ASSERT_TRUE(RunUntil([] { return LevelSession::phase() != LevelSession::Phase::Playing; }, 5)) << "the scene reloads";
+    ASSERT_TRUE(RunUntil([] { return LevelSession::phase() == LevelSession::Phase::Playing; }, 10));
+    EXPECT_FALSE(IsOpen(PopupType::PauseSetting)) << "a fresh scene";
+}
+
+TEST_F(LevelPopupsTest, PauseDoesNothingWhileAPopupIsOpen) {
+    MainController::OpenPopup(PopupType::MovesAds, false);
+    RunSeconds(0.5f);
+    scene().m_btnPause->Click();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(IsOpen(PopupType::PauseSetting));
+}
+
+TEST_F(LevelPopupsTest, ARequestForAKindThisBuildDoesNotHostLeavesPlayRunning) {
+    MainController::OpenPopup(PopupType::GiftDrop, true);
+    EXPECT_TRUE(popups().m_prev.empty());
+    RunSeconds(1);
+    EXPECT_FALSE(MainModel::isShooting);
+    EXPECT_FALSE(MainModel::showingPopup);
+}
+
+}  // namespace
+}  // namespace level_testing
