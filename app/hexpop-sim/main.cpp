@@ -1,23 +1,31 @@
-// hexpop-sim: the headless simulator. It grows with the level scene; for now it runs an empty
-// world for a number of frames and reports how long that took.
+// hexpop-sim: the headless simulator. It plays a level through the same scene code as the game —
+// from a script of shots or by the bot — and prints one JSON line per shot and a result line.
+// See Usage() in options.cpp for the options.
 
-#include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <iostream>
 #include <string>
+#include <vector>
 
-#include "backends/headless/headless_backend.h"
-#include "platform/engine/engine.h"
+#include "app/hexpop-sim/json_output.h"
+#include "app/hexpop-sim/options.h"
+#include "app/hexpop-sim/runner.h"
 
 int main(int argc, char** argv) {
-    long frames = 10000;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string(argv[i]) == "--frames") frames = std::atol(argv[i + 1]);
-    engine::HeadlessBackend backend;
-    engine::Engine world(&backend);
-    auto start = std::chrono::steady_clock::now();
-    for (long f = 0; f < frames; ++f) world.RunFrame();
-    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("{\"frames\":%ld,\"ms\":%.3f}\n", frames, ms);
-    return 0;
+    using namespace hexpop::simapp;
+    auto parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (auto* error = std::get_if<std::string>(&parsed)) {
+        RunSummary s;
+        s.result = "error";
+        s.message = *error;
+        std::cout << ResultLine(s) << std::endl;
+        std::fprintf(stderr, "hexpop-sim: %s\n%s", error->c_str(), Usage());
+        return 1;
+    }
+    const SimOptions& options = std::get<SimOptions>(parsed);
+    if (options.help) {
+        std::fputs(Usage(), stdout);
+        return 0;
+    }
+    return RunSimulation(options, std::cout, std::cin);
 }

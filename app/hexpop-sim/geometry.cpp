@@ -1,0 +1,62 @@
+#include "app/hexpop-sim/geometry.h"
+
+#include "app/hexpop-sim/json_output.h"
+#include "board/board_scene_data.h"
+#include "board/game_constant.h"
+#include "board/hex_grid_layout.h"
+#include "launcher/shooter.h"
+#include "level/level_scene.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/physics2d.h"
+
+namespace hexpop::simapp {
+
+namespace {
+
+std::string Point(engine::Vec2 p) { return "[" + JsonNumber(p.x) + "," + JsonNumber(p.y) + "]"; }
+
+/// The collider's box in world units (null when the object has none).
+const engine::BoxCollider2D* Box(const engine::GameObject* go) {
+    return go ? go->GetComponent<engine::BoxCollider2D>() : nullptr;
+}
+
+}  // namespace
+
+std::string GeometryJson() {
+    const float w = HexGridLayout::tileSize;
+    // The origin the cell formula uses, read back from cell (0, 0), which moves with the board.
+    engine::Vec2 origin = HexGridLayout::mapPosistion.xy();
+    if (!HexGridLayout::gridLayout.empty() && !HexGridLayout::gridLayout[0].empty())
+        if (engine::GameObject* cell = HexGridLayout::gridLayout[0][0]->go())
+            origin = cell->transform().position().xy() - engine::Vec2{0.5f * w, 0};
+    float left = 0, right = 0, ceiling = 0;
+    for (engine::GameObject* root : engine::Engine::Current().SceneRoots()) {
+        const engine::BoxCollider2D* box = Box(root);
+        if (!box) continue;
+        const engine::Vec2 at = root->transform().position().xy();
+        if (root->CompareTag(GameConstant::TAG_MAP_BORDER)) {
+            if (root->name() == BoardSceneData::kRightWallName) right = at.x - box->size.x / 2;
+            else left = at.x + box->size.x / 2;
+        }
+    }
+    if (engine::GameObject* board = HexGridLayout::thisTransform.get())
+        if (engine::GameObject* top = board->FindChild(BoardSceneData::kCeilingName))
+            if (const engine::BoxCollider2D* box = Box(top)) ceiling = top->transform().position().y - box->size.y / 2;
+    const Shooter* shooter = CurrentLevelScene().shooter.get();
+    const engine::Vec2 launch = shooter ? shooter->spawnPos.xy() : engine::Vec2{};
+    const engine::Vec2 fan = shooter && shooter->spawnerLimit ? shooter->spawnerLimit->position().xy() : launch;
+    std::string view = "null";
+    if (const engine::Camera* cam = engine::Camera::main())
+        view = "{\"centre\":" + Point(cam->transform().position().xy()) +
+               ",\"half_height\":" + JsonNumber(cam->orthographicSize) +
+               ",\"half_width\":" + JsonNumber(cam->orthographicSize * cam->aspect()) + "}";
+    return "{\"tile_size\":" + JsonNumber(w) + ",\"row_spacing\":" + JsonNumber(0.9 * w) +
+           ",\"grid_origin\":" + Point(origin) + ",\"columns\":" + std::to_string(HexGridLayout::hexGridSize.x) +
+           ",\"rows\":" + std::to_string(HexGridLayout::hexGridSize.y) + ",\"launch_point\":" + Point(launch) +
+           ",\"aim_origin\":" + Point(fan) + ",\"walls\":{\"left\":" + JsonNumber(left) +
+           ",\"right\":" + JsonNumber(right) + ",\"ceiling\":" + JsonNumber(ceiling) + "},\"view\":" + view + "}";
+}
+
+}  // namespace hexpop::simapp

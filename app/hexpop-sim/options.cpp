@@ -1,0 +1,81 @@
+#include "app/hexpop-sim/options.h"
+
+#include <charconv>
+
+namespace hexpop::simapp {
+
+namespace {
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+}  // namespace
+
+const char* Usage() {
+    return "hexpop-sim: plays a level headless and prints JSON lines\n"
+           "  --level N            play map level N\n"
+           "  --level-file PATH    play this level file as the stored map level\n"
+           "  --seed S             seed of every random draw (default 1)\n"
+           "  --data-dir DIR       the settings store's folder (default: a temporary one, removed at exit)\n"
+           "  --set KEY=VALUE      store an integer setting before the run (repeatable)\n"
+           "  --shots FILE         play the shots of FILE ('-' for standard input)\n"
+           "  --bot                let the bot play until the level ends\n"
+           "  --continue decline|buy  answer to the continue offer (default decline)\n"
+           "  --geometry           print tile size, grid origin, launch point and walls, then exit\n"
+           "  --assets DIR         the assets folder (default: the repository's)\n";
+}
+
+std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string>& args) {
+    SimOptions o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--bot") {
+            o.bot = true;
+        } else if (a == "--geometry") {
+            o.geometry = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--level" || a == "--level-file" || a == "--seed" || a == "--data-dir" || a == "--set" ||
+                   a == "--shots" || a == "--continue" || a == "--assets") {
+            if (!value(v)) return a + " needs a value";
+            if (a == "--level") {
+                if (!ParseNumber(v, o.level) || o.level < 1) return "--level needs a level number of 1 or more, not '" + v + "'";
+            } else if (a == "--level-file") {
+                o.levelFile = v;
+            } else if (a == "--seed") {
+                if (!ParseNumber(v, o.seed)) return "--seed needs a whole number of 0 or more, not '" + v + "'";
+            } else if (a == "--data-dir") {
+                o.dataDir = v;
+            } else if (a == "--set") {
+                const auto eq = v.find('=');
+                int number = 0;
+                if (eq == std::string::npos || eq == 0 || !ParseNumber(v.substr(eq + 1), number))
+                    return "--set needs KEY=INTEGER, not '" + v + "'";
+                o.sets.emplace_back(v.substr(0, eq), number);
+            } else if (a == "--shots") {
+                o.shots = v;
+            } else if (a == "--continue") {
+                if (v != "decline" && v != "buy") return "--continue takes decline or buy, not '" + v + "'";
+                o.buyContinue = v == "buy";
+            } else {
+                o.assets = v;
+            }
+        } else {
+            return "unknown argument '" + a + "' (see --help)";
+        }
+    }
+    if (o.bot && !o.shots.empty()) return "--bot and --shots exclude each other";
+    return o;
+}
+
+}  // namespace hexpop::simapp

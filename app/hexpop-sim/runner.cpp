@@ -1,0 +1,221 @@
+#include "app/hexpop-sim/runner.h"
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "app/hexpop-sim/geometry.h"
+#include "app/hexpop-sim/json_output.h"
+#include "app/hexpop-sim/shot_script.h"
+#include "backends/headless/headless_backend.h"
+#include "backends/sqlite/sqlite_settings_store.h"
+#include "menu/main_controller.h"
+#include "menu/scenes.h"
+#include "model/main_model.h"
+#include "model/player_pref_keys.h"
+#include "platform/data_dir.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/settings_store.h"
+#include "sim/bot.h"
+#include "sim/level_driver.h"
+
+namespace fs = std::filesystem;
+
+namespace hexpop::simapp {
+
+namespace {
+
+constexpr int kExitOk = 0, kExitFault = 1, kExitNoLevel = 2;
+
+/// A folder of our own under the system's temporary folder, removed when it goes.
+class ScratchDir {
+public:
+    explicit ScratchDir(const char* what) {
+        std::random_device rd;
+        path_ = fs::temp_directory_path() / ("hexpop-sim-" + std::string(what) + "-" + std::to_string(rd()) +
+                                             std::to_string(rd()));
+        fs::create_directories(path_);
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+/// The repository's assets, found from the working folder or above the executable.
+fs::path FindAssets() {
+    std::vector<fs::path> candidates{fs::current_path() / "assets"};
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec)
+        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
+            candidates.push_back(dir / "assets");
+#ifdef HEXPOP_ASSETS_DIR
+    candidates.emplace_back(HEXPOP_ASSETS_DIR);
+#endif
+    for (const fs::path& c : candidates)
+        if (fs::is_directory(c / "Levels", ec)) return c;
+    engine::Debug::LogWarning("hexpop-sim: no assets folder with Levels found (use --assets)");
+    return "assets";
+}
+
+struct Run {
+    const SimOptions& options;
+    std::ostream& out;
+    sim::LevelDriver& driver;
+
+    void Flush() {
+        for (const sim::ShotReport& r : driver.TakeReports()) out << ShotLine(r) << '\n';
+        out.flush();
+    }
+
+    /// Waits until the player can act, answering continue offers on the way. False once the level
+    /// ended (or stopped answering).
+    bool UntilInput(std::string& fault) {
+        for (int answers = 0;; ++answers) {
+            const sim::Halt halt = driver.RunUntilInput();
+            Flush();
+            if (halt == sim::Halt::Ready) return true;
+            if (halt == sim::Halt::Ended) return false;
+            if (halt == sim::Halt::Stalled) {
+                fault = "the level stopped answering: no input possible and no result after 120 s";
+                return false;
+            }
+            if (answers > 8 || !driver.AnswerContinue(options.buyContinue)) {
+                fault = "the continue offer could not be answered";
+                return false;
+            }
+        }
+    }
+
+    void Execute(const ShotCommand& c) {
+        auto warn = [&](const std::string& what) {
+            engine::Debug::LogWarning("hexpop-sim: shots line " + std::to_string(c.line) + ": " + what);
+        };
+        switch (c.kind) {
+        case ShotCommand::Kind::Aim:
+            if (!driver.AimAt({c.x, c.y})) warn("the aim fired no shot");
+            break;
+        case ShotCommand::Kind::Cell:
+            if (auto p = driver.CellPoint(c.column, c.row)) {
+                if (!driver.AimAt(*p)) warn("the aim at the cell fired no shot");
+            } else {
+                warn("there is no cell " + std::to_string(c.column) + "," + std::to_string(c.row));
+            }
+            break;
+        case ShotCommand::Kind::Swap:
+            if (!driver.Swap()) warn("the swap button could not be pressed");
+            break;
+        case ShotCommand::Kind::Booster:
+            if (!driver.PressBooster(c.booster)) warn("the " + c.booster + " button could not be pressed");
+            break;
+        case ShotCommand::Kind::Cancel:
+            if (!driver.Cancel()) warn("the cancel button could not be pressed");
+            break;
+        case ShotCommand::Kind::Wait: driver.Wait(c.seconds); break;
+        }
+    }
+};
+
+}  // namespace
+
+int RunSimulation(const SimOptions& o, std::ostream& out, std::istream& standardInput) {
+    auto fail = [&](int status, const std::string& message) {
+        RunSummary s;
+        s.result = "error";
+        s.message = message;
+        out << ResultLine(s) << '\n';
+        return status;
+    };
+
+    // The shots first: a faulty script is told before anything runs.
+    std::vector<ShotCommand> commands;
+    if (!o.shots.empty()) {
+        std::ifstream file;
+        if (o.shots != "-") {
+            file.open(o.shots);
+            if (!file) return fail(kExitFault, "cannot read the shots file '" + o.shots + "'");
+        }
+        auto parsed = ParseShotScript(o.shots == "-" ? standardInput : file);
+        if (auto* error = std::get_if<std::string>(&parsed)) return fail(kExitFault, "shots " + *error);
+        commands = std::move(std::get<std::vector<ShotCommand>>(parsed));
+    }
+
+    std::optional<ScratchDir> scratchData, scratchAssets;
+    fs::path dataDir = o.dataDir;
+    if (dataDir.empty()) dataDir = scratchData.emplace("data").path();
+
+    engine::HeadlessBackend backend;
+    engine::Engine game(&backend);
+    engine::Random::InitState(o.seed);
+    engine::PlayerPrefs::SetStore(engine::MakeSqliteSettingsStore(engine::SettingsFilePath(engine::PlayerDataDir(dataDir))));
+    for (const auto& [key, value] : o.sets) engine::PlayerPrefs::SetInt(key, value);
+    if (!o.sets.empty()) engine::PlayerPrefs::Save();
+    MainController::LoadConfig();
+    if (o.level > 0) MainModel::SaveMapLevel(o.level, false);
+
+    fs::path assets = o.assets.empty() ? FindAssets() : fs::path(o.assets);
+    if (!o.levelFile.empty()) {
+        // The file is played as the stored map level: it is that level's file in assets of its own.
+        const int level = std::max(1, MainModel::GetMapLevel());
+        std::ifstream in(o.levelFile, std::ios::binary);
+        if (!in) return fail(kExitNoLevel, "cannot read the level file '" + o.levelFile + "'");
+        assets = scratchAssets.emplace("assets").path();
+        fs::create_directories(assets / "Levels");
+        std::ofstream copy(assets / "Levels" / ("level-" + std::to_string(level) + ".txt"), std::ios::binary);
+        copy << in.rdbuf();
+    }
+    game.set_assetsRoot(assets);
+
+    RegisterScenes();
+    StartServices();
+    engine::SceneManager::LoadScene(SceneIndex::Level);
+
+    sim::LevelDriver driver(game, [&backend](engine::Vec2 screen, bool pressed) { backend.SetPointer(screen, pressed); });
+    Run run{o, out, driver};
+    std::string fault;
+    bool playing = run.UntilInput(fault);
+    if (driver.End() == sim::LevelEnd::LoadFailed) return fail(kExitNoLevel, "the level did not load: " + driver.LoadError());
+    if (o.geometry) {
+        out << GeometryJson() << '\n';
+        return kExitOk;
+    }
+
+    if (playing && o.bot) {
+        const sim::Bot bot;
+        sim::PlayWithBot(driver, bot, o.buyContinue, [&](const sim::ShotReport& r) { out << ShotLine(r) << '\n'; });
+        if (driver.End() == sim::LevelEnd::None) fault = "the bot could not finish the level";
+    } else if (playing) {
+        for (const ShotCommand& c : commands) {
+            if (!run.UntilInput(fault)) break;
+            run.Execute(c);
+        }
+        // Let the last shot resolve (and the level end, when it does).
+        if (fault.empty() && driver.End() == sim::LevelEnd::None) run.UntilInput(fault);
+    }
+    run.Flush();
+    MainModel::SaveAllInfo();
+
+    RunSummary s;
+    s.score = driver.score();
+    s.stars = driver.stars();
+    s.shots = driver.shots();
+    s.movesLeft = driver.shots() > 0 ? driver.lastMovesLeft() : MainModel::bulletPool;
+    switch (driver.End()) {
+    case sim::LevelEnd::Win: s.result = "win"; break;
+    case sim::LevelEnd::Lose: s.result = "lose"; break;
+    default: s.result = fault.empty() ? "unfinished" : "error"; break;
+    }
+    s.message = fault;
+    out << ResultLine(s) << '\n';
+    return s.result == "error" ? kExitFault : kExitOk;
+}
+
+}  // namespace hexpop::simapp
