@@ -120,12 +120,26 @@ engine::Vec3 AimPoint(const Shooter& s, int i) {
     return s.spawnPos + engine::Vec3{engine::mathf::Rotate({1, 0}, degrees), 0} * 3.f;
 }
 
-/// Arg 0: an ordinary bullet; arg 1: a bomb, whose preview clears and highlights cells each time.
+/// Arg 0: an ordinary bullet; 1–4: bomb, rainbow, lightning, beam, whose previews find and
+/// highlight their range on every changed aim.
 void BM_PathTraceWithSnap(benchmark::State& state) {
     BusyLevel level;
-    if (state.range(0) == 1) {
-        MainModel::bombPool = 1;
-        level.shooter->OnChangeToBomb();
+    Shooter& s = *level.shooter;
+    switch (state.range(0)) {
+        case 1:
+            MainModel::bombPool = 1, s.OnChangeToBomb();
+            break;
+        case 2:
+            MainModel::rainbowPool = 1, s.OnChangeToRainbow();
+            break;
+        case 3:
+            MainModel::lightningPool = 1, s.OnChangeToLightning();
+            break;
+        case 4:
+            MainModel::beamPool = 1, s.OnChangeToBeam();
+            break;
+        default:
+            break;
     }
     int i = 0;
     long segments = 0;
@@ -137,7 +151,7 @@ void BM_PathTraceWithSnap(benchmark::State& state) {
     }
     state.counters["segments/trace"] = benchmark::Counter(static_cast<double>(segments) / state.iterations());
 }
-BENCHMARK(BM_PathTraceWithSnap)->Arg(0)->Arg(1);
+BENCHMARK(BM_PathTraceWithSnap)->DenseRange(0, 4);
 
 void BM_OrdinaryShotResolved(benchmark::State& state) {
     long frames = 0;

@@ -111,7 +111,7 @@ void Shooter::UpdateBulletPool() {
             ++MainModel::tempBulletCount;
             StartRoutine(CalTotalPoolBallChangeTxt("+", launcher_scene::kPlusColor));
         }
-        if (!resolving_) {
+        if (resolvingShots_ == 0) {
             if (engine::GameObject* booster = boosterObject_.get()) engine::Destroy(booster);
             boosterObject_ = {};
         }
@@ -137,7 +137,7 @@ engine::Routine Shooter::ChangeBulletPhase(float delay) {
     co_await engine::WaitForSeconds(delay);
     // While a shot resolves the level flow loads the next bullet when the board has settled;
     // loading it now would let the player fire into a board that is still changing.
-    if (resolving_) co_return;
+    if (resolvingShots_ > 0) co_return;
     ToNextBullet(0);
 }
 

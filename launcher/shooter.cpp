@@ -25,6 +25,7 @@ void Shooter::OnEnable() {
 void Shooter::OnDisable() {
     hub_.Clear();
     isSnapping = false;
+    resolvingShots_ = 0;  // its routines stop with it
 }
 
 void Shooter::Start() {

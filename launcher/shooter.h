@@ -20,6 +20,7 @@
 
 #include "board/tile.h"
 #include "launcher/aim_trace.h"
+#include "model/main_model.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/math.h"
@@ -201,11 +202,15 @@ class Shooter : public engine::Cloneable<Shooter> {
     engine::Routine ResetAfter(float delay);
     engine::Routine DelaySwapBullet();
     void CheckCloudsAround(const std::vector<TilePtr>& neighbours);
+    bool PreviewHolds(int x, int y) const;
+    void ShowPreview(std::vector<TilePtr> range, int x, int y);
 
     engine::Subscriptions hub_;
-    bool resolving_ = false;                     ///< a shot's resolution routine is running
-    std::vector<AimHit> flightHits_;             ///< the traced path of the shot in flight
-    TilePtr flightCell_;                         ///< its landing cell
+    MainModel::GridPoint previewCell_{-1, -1};       ///< the cell the shown booster range was found for
+    engine::Ref<engine::GameObject> previewBullet_;  ///< and the booster it was found for
+    int resolvingShots_ = 0;          ///< shot resolutions running (the end of one may overlap the next shot)
+    std::vector<AimHit> flightHits_;  ///< the traced path of the shot in flight
+    TilePtr flightCell_;              ///< its landing cell
     engine::Ref<engine::GameObject> ghostCell_;  ///< a phased-out ghost on the landing cell
     bool pressedOverUi_ = false;
     bool wasHeld_ = false;

@@ -100,27 +100,42 @@ void Shooter::ClearHighlights() {
         if (engine::SpriteRenderer* highlight = tile ? tile->sprite() : nullptr)
             highlight->set_enabled(false);
     finalBurstRange.clear();
+    previewCell_ = {-1, -1};
+}
+
+// While aiming the board does not change, so a range found for a cell holds until the aim moves
+// to another cell; the pointer moving within one cell costs no new range search.
+bool Shooter::PreviewHolds(int x, int y) const {
+    return previewCell_.x == x && previewCell_.y == y && previewBullet_ == bullet;
+}
+
+void Shooter::ShowPreview(std::vector<TilePtr> range, int x, int y) {
+    finalBurstRange = std::move(range);
+    for (const TilePtr& tile : finalBurstRange) SetTileNoti(tile);
+    previewCell_ = {x, y};
+    previewBullet_ = bullet;
 }
 
 void Shooter::DisplayBombBullet(int x, int y) {
+    if (PreviewHolds(x, y)) return;
     ClearHighlights();
     auto* bomb = LoadedBooster<BombObject>(bullet);
-    finalBurstRange = bomb ? bomb->BlastRange(x, y) : std::vector<TilePtr>{};
-    for (const TilePtr& tile : finalBurstRange) SetTileNoti(tile);
+    ShowPreview(bomb ? bomb->BlastRange(x, y) : std::vector<TilePtr>{}, x, y);
 }
 
 void Shooter::DisplayRainbowBullet(int x, int y) {
+    if (PreviewHolds(x, y)) return;
     ClearHighlights();
     auto* rainbow = LoadedBooster<RainbowObject>(bullet);
-    finalBurstRange = rainbow ? rainbow->BlastRange(x, y) : std::vector<TilePtr>{};
-    for (const TilePtr& tile : finalBurstRange) SetTileNoti(tile);
+    ShowPreview(rainbow ? rainbow->BlastRange(x, y) : std::vector<TilePtr>{}, x, y);
 }
 
 TilePtr Shooter::DisplayLightningBullet(int x, int y) {
-    ClearHighlights();
-    auto* lightning = LoadedBooster<LightningObject>(bullet);
-    finalBurstRange = lightning ? lightning->BlastRange(x, y) : std::vector<TilePtr>{};
-    for (const TilePtr& tile : finalBurstRange) SetTileNoti(tile);
+    if (!PreviewHolds(x, y)) {
+        ClearHighlights();
+        auto* lightning = LoadedBooster<LightningObject>(bullet);
+        ShowPreview(lightning ? lightning->BlastRange(x, y) : std::vector<TilePtr>{}, x, y);
+    }
     return CellAt(*ConfigLoader::assets().GetTilesLayout(), x, y);
 }
 

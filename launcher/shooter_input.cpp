@@ -85,7 +85,7 @@ void Shooter::ClearAim() {
     const bool shown = !rays.empty() || !finalBurstRange.empty() || oldRayCount > 0;
     ClearLines(0, 0);
     DestroyRays();
-    finalBurstRange.clear();
+    ClearHighlights();
     // Clearing the highlights walks the whole board: only when there was an aim to clear.
     if (shown) GameController::ClearGridLayout();
 }
@@ -163,7 +163,7 @@ void Shooter::shoot() {
     Fire();
     ClearLines(0, 0);
     DestroyRays();
-    finalBurstRange.clear();
+    ClearHighlights();
     GameController::ClearGridLayout();
     ++shootCount;
 

@@ -20,7 +20,7 @@ void Shooter::Fire() {
     if (bulletPoolObject.empty()) return;
     BoardSound::Play("bubble_shoot");
     MainModel::isShooting = true;
-    resolving_ = true;
+    ++resolvingShots_;
     score = onStreak ? score + GameConstant::BONUS_POINT : GameConstant::BONUS_POINT;
     MainModel::bonusScore = GameConstant::SCORE_RATIO * score;
     flightHits_.assign(rays.begin(), rays.end());

@@ -313,7 +313,7 @@ engine::Routine Shooter::DropPhases() {
     }
 
     // End of the shot.
-    resolving_ = false;
+    if (resolvingShots_ > 0) --resolvingShots_;
     GameController::OnUpdateSpecialBulletPool();
     GameController::OnShootFinished(movesLeft);
     QuestReport(false);
