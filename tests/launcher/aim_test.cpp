@@ -7,6 +7,7 @@
 #include "launcher/launcher_scene_data.h"
 #include "platform/engine/line_renderer.h"
 #include "platform/engine/physics2d.h"
+#include "platform/engine/sprite_renderer.h"
 #include "tests/launcher/launcher_fixture.h"
 
 namespace launcher_testing {
@@ -120,6 +121,33 @@ TEST_F(LauncherTest, ABeamStopsAtTheFirstWall) {
     ASSERT_EQ(shooter_->rays.size(), 1u);
     EXPECT_EQ(shooter_->rays[0].kind, AimHitKind::Wall);
     EXPECT_EQ(ShownSegments(*shooter_), 1);
+}
+
+int Highlighted() {
+    int n = 0;
+    for (const TileRow& row : HexGridLayout::gridLayout)
+        for (const TilePtr& tile : row) n += tile && tile->sprite() && tile->sprite()->enabled();
+    return n;
+}
+
+TEST_F(LauncherTest, ABombPreviewHighlightsItsRangeAndFollowsTheAim) {
+    StartLevel("two-matches");
+    MainModel::bombPool = 1;
+    shooter_->OnChangeToBomb();
+    Hold(Above(0.1f));  // lands below the red pair
+    ASSERT_FALSE(shooter_->finalBurstRange.empty());
+    EXPECT_EQ(Highlighted(), static_cast<int>(shooter_->finalBurstRange.size()));
+    EXPECT_FLOAT_EQ(Cell(5, 1)->sprite()->color.a, 0.5f);  // the landing cell is empty
+    EXPECT_FLOAT_EQ(Cell(5, 0)->sprite()->color.a, 1.f);
+    const bool landingWasLit = Cell(5, 1)->sprite()->enabled();
+
+    Hold(Above(2));  // into the ceiling at the far right: another range
+    EXPECT_TRUE(landingWasLit);
+    EXPECT_FALSE(Cell(5, 1)->sprite()->enabled());
+    EXPECT_EQ(Highlighted(), static_cast<int>(shooter_->finalBurstRange.size()));
+
+    Hold({3, -9});  // out of the fan: nothing stays lit
+    EXPECT_EQ(Highlighted(), 0);
 }
 
 TEST_F(LauncherTest, ARayThatHitsNothingGivesNoAimAndReleasingDoesNotFire) {
