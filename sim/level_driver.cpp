@@ -135,6 +135,8 @@ bool LevelDriver::AimAt(engine::Vec2 point) {
     const bool wasShooting = MainModel::isShooting;
     // Remember the board as it is: the report tells what left it.
     before_.clear();
+    firedBullet_ = {};
+    if (Shooter* shooter = CurrentShooter(); shooter && MainModel::bulletType == 0) firedBullet_ = shooter->bullet;
     for (const TileRow& row : HexGridLayout::gridLayout)
         for (const TilePtr& tile : row)
             if (const BallObject* b = LiveBall(tile)) before_.emplace_back(const_cast<engine::GameObject*>(&b->gameObject()));
@@ -275,6 +277,9 @@ void LevelDriver::OnShotFinished(int movesLeft) {
         else if (b->IsRemoved()) ++r.fell;
     }
     before_.clear();
+    // An ordinary bullet that is gone popped with its group (one that settled is on the board).
+    if (firedBullet_.handle().index != 0 && !firedBullet_) ++r.popped;
+    firedBullet_ = {};
     if (Shooter* shooter = CurrentShooter()) {
         if (shooter->m_beamProgress) r.combo = static_cast<int>(std::lround(shooter->m_beamProgress->value()));
         r.drop = std::clamp(shooter->dropBallCount, 0, 20);

@@ -33,7 +33,7 @@ struct ShotReport {
     int shot = 0;
     int movesLeft = 0;
     int score = 0;
-    int popped = 0;
+    int popped = 0;  ///< bubbles popped, an ordinary bullet that popped with its group included
     int fell = 0;
     int combo = 0;  ///< combo bar value after the shot
     int drop = 0;   ///< where the drop bar is heading after the shot
@@ -109,6 +109,7 @@ private:
     engine::Subscriptions hub_;
     bool shotInFlight_ = false;
     std::vector<engine::Ref<engine::GameObject>> before_;  ///< board bubbles when the shot was fired
+    engine::Ref<engine::GameObject> firedBullet_;          ///< the ordinary bullet fired (none for boosters)
     std::vector<ShotReport> reports_;
     int shots_ = 0;
     long frames_ = 0;
