@@ -140,3 +140,20 @@ TEST_F(SceneTest, TweensBoundToNoObjectEndWithTheirScene) {
     RunFrames(1);
     EXPECT_FALSE(tween.IsActive());
 }
+
+TEST_F(SceneTest, AnEngineGoingAwayWithABackgroundLoadPendingIsClean) {
+    struct Waiter : Cloneable<Waiter> {
+        AsyncOperationPtr op;
+        Subscription done;
+        void Start() override {
+            op = SceneManager::LoadSceneAsync("Main");
+            op->allowSceneActivation = false;
+            done = op->completed.Subscribe([this] { op.reset(); });
+        }
+    };
+    SceneManager::LoadScene(0);
+    RunFrames(1);
+    GameObject::Create("fader")->AddComponent<Waiter>();
+    RunFrames(5);
+    engine_.reset();  // must not touch the destroyed component or its operation
+}
