@@ -1,5 +1,7 @@
 #include "board/tile.h"
 
+#include <string_view>
+
 #include "board/ball_object.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/sprite_renderer.h"
@@ -7,6 +9,7 @@
 namespace hexpop {
 
 namespace {
+constexpr std::string_view kBallName = kLevelBallName;  // compared by length first
 /// Draw order of the cell highlight: above the board background, below the bubbles' effects.
 constexpr int kTileSortingOrder = 5;
 }  // namespace
@@ -24,17 +27,21 @@ Tile::Tile(int x_, int y_, engine::SpritePtr sprite, int color_) : x(x_), y(y_),
 }
 
 BallObject* Tile::GetBallObj() const {
-    engine::GameObject* cell = obj.get();
-    if (!cell) return nullptr;
-    const auto& children = cell->transform().children();
-    if (children.empty()) return nullptr;
+    // Fast path: the bubble found last time is alive and still this cell's "level-ball" child.
+    // Its parent is alive while it is (destroying an object destroys its children), so comparing
+    // handles tells that the cell is alive too, with one liveness check instead of two.
     if (BallObject* b = cachedBall_.get()) {
         engine::GameObject& g = b->gameObject();
-        if (g.transform().parent() == &cell->transform() && g.name() == kLevelBallName && !g.destroyed()) return b;
+        const engine::Transform* parent = g.transform().parent();
+        if (parent && parent->gameObject().handle() == obj.handle() && !g.destroyed() &&
+            g.name() == kBallName)
+            return b;
     }
-    for (engine::Transform* child : children) {
+    engine::GameObject* cell = obj.get();
+    if (!cell) return nullptr;
+    for (engine::Transform* child : cell->transform().children()) {
         engine::GameObject& g = child->gameObject();
-        if (g.name() == kLevelBallName && !g.destroyed()) {
+        if (!g.destroyed() && g.name() == kBallName) {
             BallObject* b = g.GetComponent<BallObject>();
             cachedBall_ = b;
             return b;
