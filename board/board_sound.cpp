@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "services/sound_manager.h"
+
 namespace hexpop::BoardSound {
 
 namespace {
@@ -12,8 +14,11 @@ Sink& CurrentSink() {
 }  // namespace
 
 void Play(std::string_view clip, bool loop, bool music) {
-    // Until the sound service exists the default is silence.
-    if (auto& sink = CurrentSink()) sink(clip, loop, music);
+    if (auto& sink = CurrentSink()) {
+        sink(clip, loop, music);
+        return;
+    }
+    SoundManager::PlaySound(clip, loop, music);
 }
 
 void SetSink(Sink sink) { CurrentSink() = std::move(sink); }

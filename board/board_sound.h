@@ -1,6 +1,6 @@
 #pragma once
-// The one place the board and the level hub ask for sounds, so moving to the sound service is a
-// one-line change. Tests may install a sink to hear what was played.
+// The one place the board and the level hub ask for sounds. Requests go to the sound service;
+// tests may install a sink that hears them instead.
 
 #include <functional>
 #include <string_view>
@@ -9,9 +9,9 @@ namespace hexpop {
 
 namespace BoardSound {
 using Sink = std::function<void(std::string_view clip, bool loop, bool music)>;
-/// Plays a clip by name ("bubble_pop1", "play_star1" …).
+/// Plays a clip by name ("bubble_pop1", "play_star1" …) through SoundManager, or into the sink.
 void Play(std::string_view clip, bool loop = false, bool music = false);
-/// Replaces where requests go; an empty sink restores the default.
+/// Sends requests to `sink` instead of the sound service; an empty sink restores the service.
 void SetSink(Sink sink);
 }  // namespace BoardSound
 

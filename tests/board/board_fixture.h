@@ -18,6 +18,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/resources.h"
 #include "platform/settings_store.h"
+#include "services/sound_manager.h"
 #include "tests/support/support.h"
 
 namespace board_testing {
@@ -28,6 +29,7 @@ inline void ResetBoardState() {
     hexpop::RemoteConfig::Reset();
     hexpop::HexGridLayout::Reset();
     hexpop::ConfigLoader::Reset();
+    hexpop::SoundManager::Reset();
     engine::PlayerPrefs::SetStore(nullptr);
     engine::Debug::SetSink({});
 }
