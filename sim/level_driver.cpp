@@ -102,14 +102,24 @@ bool LevelDriver::ReadyForInput() const {
     const GameScene* scene = CurrentLevelScene().gameScene.get();
     const bool over = (MainModel::levelResult && MainModel::levelResult->isComplete) || !scene || scene->levelWon ||
                       scene->levelFailing;
-    return shooter && !over && LevelSession::phase() == LevelSession::Phase::Playing && !MainModel::startLevel &&
-           !MainModel::isShooting && !MainModel::showingPopup && MainModel::bulletPool > 0 && shooter->bullet &&
-           !shooter->m_reloadMove && !IngamePopupManager::AnyOpen();
+    if (!shooter || over || LevelSession::phase() != LevelSession::Phase::Playing || MainModel::startLevel ||
+        MainModel::isShooting || MainModel::showingPopup || MainModel::bulletPool <= 0 || !shooter->bullet ||
+        shooter->m_reloadMove || IngamePopupManager::AnyOpen())
+        return false;
+    // A player waits until the front bullets show colours still on the board (they are recoloured
+    // with a short animation when their colour leaves it).
+    const auto& remain = MainModel::remainPoolColor;
+    for (std::size_t i = 0; i < 2 && i < shooter->bulletPoolObject.size() && !remain.empty(); ++i)
+        if (std::find(remain.begin(), remain.end(), Shooter::ColorIndexOf(shooter->bulletPoolObject[i])) == remain.end())
+            return false;
+    return true;
 }
 
 bool LevelDriver::ContinueOfferOpen() const {
     IngamePopupManager* host = CurrentLevelScene().popups.get();
-    return host && host->IsOpen(PopupType::MovesCoin);
+    const GameScene* scene = CurrentLevelScene().gameScene.get();
+    // Once answered it is closing: moves were added, or the level is failing.
+    return host && host->IsOpen(PopupType::MovesCoin) && MainModel::bulletPool <= 0 && scene && !scene->levelFailing;
 }
 
 Halt LevelDriver::RunUntilInput(float maxSeconds) {
