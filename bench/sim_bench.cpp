@@ -1,0 +1,73 @@
+// Bot throughput headless: each starter level played once by the bot through the whole level
+// scene, from loading to the result screen. CPU time per level; frames and the outcome as counters.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "backends/headless/headless_backend.h"
+#include "board/assets_controller.h"
+#include "board/hex_grid_layout.h"
+#include "level/game_controller.h"
+#include "level/level_session.h"
+#include "menu/scenes.h"
+#include "menu/system_controller.h"
+#include "model/main_model.h"
+#include "model/remote_config.h"
+#include "model/system_variable.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/settings_store.h"
+#include "services/sound_manager.h"
+#include "sim/bot.h"
+#include "sim/level_driver.h"
+
+namespace {
+
+using namespace hexpop;
+
+/// Every static hub and model back to its process-start state, a fresh in-memory store.
+void FreshProcess() {
+    engine::PlayerPrefs::SetStore(nullptr);
+    MainModel::Reset();
+    RemoteConfig::Reset();
+    SystemVariable::Reset();
+    SystemController::Reset();
+    GameController::Reset();
+    SoundManager::Reset();
+    ConfigLoader::Reset();
+    HexGridLayout::Reset();
+    LevelSession::Reset();
+}
+
+void BM_BotPlaysLevel(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    engine::Debug::SetSink([](engine::LogLevel, std::string_view) {});
+    long frames = 0;
+    int won = 0, shots = 0;
+    for (auto _ : state) {
+        FreshProcess();
+        engine::HeadlessBackend backend;
+        engine::Engine game(&backend);
+        engine::Random::InitState(1);
+        game.set_assetsRoot(std::filesystem::path(HEXPOP_SOURCE_DIR) / "assets");
+        MainModel::SaveMapLevel(level, false);
+        RegisterScenes();
+        StartServices();
+        engine::SceneManager::LoadScene(SceneIndex::Level);
+        sim::LevelDriver driver(game, [&backend](engine::Vec2 s, bool pressed) { backend.SetPointer(s, pressed); });
+        const sim::Bot bot;
+        won = sim::PlayWithBot(driver, bot, false, nullptr) == sim::LevelEnd::Win ? 1 : 0;
+        frames = driver.frames();
+        shots = driver.shots();
+    }
+    engine::Debug::SetSink(nullptr);
+    state.counters["frames"] = static_cast<double>(frames);
+    state.counters["shots"] = shots;
+    state.counters["won"] = won;
+}
+BENCHMARK(BM_BotPlaysLevel)->DenseRange(1, 30)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
