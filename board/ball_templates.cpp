@@ -26,6 +26,7 @@
 #include "platform/engine/physics2d.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/text_mesh.h"
+#include "platform/skeleton.h"
 
 namespace hexpop {
 
@@ -48,6 +49,17 @@ void Glow(engine::GameObject& parent, const char* name, const engine::SpritePtr&
     ps->startSpeed = speed;
     ps->startSize = 0.35f;
     ps->startLifetime = 0.5f;
+}
+
+/// The captive's character: a skeleton with its four animations (lengths in seconds).
+void CaptiveSkeleton(engine::GameObject& captive, const char* name) {
+    auto* skeleton = engine::GameObject::Create(kCaptiveSkeletonChild, &captive.transform())
+                         ->AddComponent<engine::SkeletonAnimation>();
+    skeleton->skeletonName = name;
+    skeleton->AddAnimation("idle", 1.6f);
+    skeleton->AddAnimation("help", 1.2f);
+    skeleton->AddAnimation("thanks", 1.f);
+    skeleton->AddAnimation("hit", 0.8f);
 }
 
 void Label(engine::GameObject& parent, const char* name, float size) {
@@ -135,7 +147,9 @@ void BuildBallTemplates(AssetsController& a) {
 
     for (int i = 0; i < 4; ++i) {
         static const char* const names[4] = {"CAPTIVE_1", "CAPTIVE_2", "CAPTIVE_3", "CAPTIVE_4"};
-        Bubble<BallObject>(a, 12 + i, names[i], At(a.captiveSprites, i))->gameObject().AddComponent<RescueGirlObject>();
+        auto* captive = Bubble<BallObject>(a, 12 + i, names[i], At(a.captiveSprites, i));
+        CaptiveSkeleton(captive->gameObject(), names[i]);
+        captive->gameObject().AddComponent<RescueGirlObject>();
     }
 
     auto* plus = Bubble<BallPlusObject>(a, 16, "PLUS", a.ballAddObjSprites.empty() ? nullptr : a.ballAddObjSprites[0].sprite);

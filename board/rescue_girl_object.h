@@ -1,11 +1,12 @@
 #pragma once
 // A captive in a bubble: it waves for help until it falls, then jumps to the cheer point on its
-// side and says thanks. Its animations are named "idle", "help", "thanks" and "hit".
-
-#include <string>
+// side and says thanks. Its skeleton (on the child "captive") plays "idle", "help", "thanks" and
+// "hit".
 
 #include "platform/engine/component.h"
+#include "platform/engine/event.h"
 #include "platform/engine/math.h"
+#include "platform/skeleton.h"
 
 namespace engine {
 class Transform;
@@ -17,24 +18,28 @@ class BallObject;
 
 /// Captives left of this column cheer on the left.
 inline constexpr int kCaptiveLeftColumns = 5;
+/// Name of the captive's child that carries its skeleton.
+inline constexpr const char* kCaptiveSkeletonChild = "captive";
 
 class RescueGirlObject : public engine::Cloneable<RescueGirlObject> {
-public:
+  public:
     BallObject* ballObj = nullptr;
+    engine::SkeletonAnimation* skeleton = nullptr;  ///< on the child "captive"
     bool isOnLeft = false;
     engine::Vec3 finalJumpPos;
-    /// The animation playing now and whether it loops (shown by the skeleton once it is wired).
-    std::string animation;
-    bool animationLoops = false;
 
-    /// The captive fell: it jumps to `jumpDestination` (its cheer point) and cheers.
+    /// The captive fell: it jumps to `jumpDestination` (its cheer point), says thanks, then cheers.
     void IsRescued(engine::Transform* jumpDestination, float jumpForce);
+    /// Plays `name` on the skeleton's first track now.
     void PlayAnimation(const std::string& name, bool loop);
     void RemapReferences(const engine::CloneMap& map) override;
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
+
+  private:
+    engine::Subscription onComplete_;
 };
 
 }  // namespace hexpop
