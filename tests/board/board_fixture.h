@@ -12,6 +12,7 @@
 #include "board/board_scene.h"
 #include "board/hex_grid_layout.h"
 #include "level/game_controller.h"
+#include "menu/main_controller.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
 #include "platform/engine/log.h"
@@ -25,6 +26,7 @@ namespace board_testing {
 
 inline void ResetBoardState() {
     hexpop::GameController::Reset();
+    hexpop::MainController::Reset();
     hexpop::MainModel::Reset();
     hexpop::RemoteConfig::Reset();
     hexpop::HexGridLayout::Reset();

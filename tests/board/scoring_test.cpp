@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <any>
+
 #include "board/board_sound.h"
+#include "board/game_constant.h"
 #include "board/score_calculator.h"
+#include "menu/main_controller.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/text.h"
 #include "tests/board/board_fixture.h"
@@ -92,6 +97,19 @@ TEST_F(ScoringTest, BuyingBoostersGoesThroughTheModelAndOnlyForKnownNames) {
     GameController::Reset();
     GameController::AddSpecialMoves("BOMB", 0, 1);
     EXPECT_EQ(bombs, 1) << "Reset drops every handler";
+}
+
+TEST_F(ScoringTest, OpeningThePiggyRequestsItsPopupWithTheSoundBeforeItsEvent) {
+    hexpop::SoundManager::Create();
+    std::vector<std::string> order;
+    auto a = hexpop::MainController::openPopupEvent.Subscribe([&](hexpop::PopupType type, const std::any&) {
+        order.push_back(type == hexpop::PopupType::Piggy ? "popup Piggy" : "another popup");
+    });
+    auto b = GameController::onPiggyOpenEvent.Subscribe([&] { order.push_back("event"); });
+    GameController::OnPiggyOpen();
+    EXPECT_EQ(order, (std::vector<std::string>{"popup Piggy", "event"}));
+    auto heard = backend.recordedAudio().names();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), hexpop::GameConstant::AUDIO_POPUP_OUT), heard.end());
 }
 
 TEST_F(ScoringTest, AWonLevelRecordsBetterStars) {
