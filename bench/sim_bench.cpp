@@ -57,7 +57,8 @@ void BM_BotPlaysLevel(benchmark::State& state) {
         RegisterScenes();
         StartServices();
         engine::SceneManager::LoadScene(SceneIndex::Level);
-        sim::LevelDriver driver(game, [&backend](engine::Vec2 s, bool pressed) { backend.SetPointer(s, pressed); });
+        sim::LevelDriver driver(game,
+                                [&backend](engine::Vec2 s, bool pressed) { backend.SetPointer(s, pressed); });
         const sim::Bot bot;
         won = sim::PlayWithBot(driver, bot, false, nullptr) == sim::LevelEnd::Win ? 1 : 0;
         frames = driver.frames();

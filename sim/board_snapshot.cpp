@@ -156,7 +156,8 @@ std::vector<TilePtr> BoardSnapshot::RainbowRange(int x, int y) const {
         ColourGroup(bx, by, b->color, group, forced);
         group[around[i]] = 1;
         for (int j = 0; j < static_cast<int>(group.size()); ++j)
-            if (group[j] && cells_[j] && !cells_[j]->IsBoosterImmune() && !cells_[j]->IsPhasedOutGhost()) range[j] = 1;
+            if (group[j] && cells_[j] && !cells_[j]->IsBoosterImmune() && !cells_[j]->IsPhasedOutGhost())
+                range[j] = 1;
     }
     std::vector<TilePtr> out;
     for (int i = 0; i < static_cast<int>(range.size()); ++i)

@@ -22,15 +22,15 @@ class BallObject;
 namespace hexpop::sim {
 
 struct ShotOutcome {
-    int popped = 0;           ///< board bubbles popped (or hit by a booster)
-    int fell = 0;             ///< board bubbles that fall afterwards
-    int clusterSize = 0;      ///< an ordinary bullet: the size of its colour group, itself included
-    int countedLeft = 0;      ///< counted bubbles left afterwards
-    bool clearsBoard = false; ///< no counted bubble left: the shot wins the level
+    int popped = 0;            ///< board bubbles popped (or hit by a booster)
+    int fell = 0;              ///< board bubbles that fall afterwards
+    int clusterSize = 0;       ///< an ordinary bullet: the size of its colour group, itself included
+    int countedLeft = 0;       ///< counted bubbles left afterwards
+    bool clearsBoard = false;  ///< no counted bubble left: the shot wins the level
 };
 
 class BoardSnapshot {
-public:
+  public:
     /// Copies the rows of `grid` from the top to one below the lowest live bubble.
     explicit BoardSnapshot(const TileGrid& grid);
 
@@ -49,7 +49,7 @@ public:
     /// of its neighbours, metal, black holes, keys and phased-out ghosts left out.
     std::vector<TilePtr> RainbowRange(int x, int y) const;
 
-private:
+  private:
     int Index(int x, int y) const { return y * columns_ + x; }
     /// On-grid neighbour indices of (x, y) in direction order.
     int Neighbours(int x, int y, int out[6]) const;

@@ -79,7 +79,8 @@ struct Scorer {
 
 float Bot::Value(const ShotOutcome& outcome, const TilePtr& cell) {
     if (outcome.clearsBoard) return kWinValue + static_cast<float>(outcome.popped + outcome.fell);
-    if (outcome.popped > 0) return static_cast<float>(outcome.popped) + kDropWeight * outcome.fell + kPopBonus;
+    if (outcome.popped > 0)
+        return static_cast<float>(outcome.popped) + kDropWeight * outcome.fell + kPopBonus;
     const float depth = cell ? static_cast<float>(cell->y) : 0.f;
     return kGroupWeight * static_cast<float>(std::max(0, outcome.clusterSize - 1)) - kDepthPenalty * depth;
 }
@@ -197,27 +198,32 @@ RangeOf RangeOfLoadedBullet(const Shooter& shooter) {
     engine::GameObject* go = shooter.bullet.get();
     if (!go) return {};
     switch (MainModel::bulletType) {
-    case kBulletBomb:
-        if (auto* bomb = go->GetComponent<BombObject>())
-            return [bomb](const AimPath& p, const BoardSnapshot&) { return bomb->BlastRange(p.cell->x, p.cell->y); };
-        break;
-    case kBulletLightning:
-        if (auto* lightning = go->GetComponent<LightningObject>())
-            return [lightning](const AimPath& p, const BoardSnapshot&) {
-                return lightning->BlastRange(p.cell->x, p.cell->y);
-            };
-        break;
-    case kBulletBeam:
-        if (auto* beam = go->GetComponent<BeamObject>())
-            return [beam](const AimPath& p, const BoardSnapshot&) {
-                // A beam whose first hit is no bubble takes nothing (its range stops there).
-                if (p.hits.empty() || p.hits.front().kind != AimHitKind::Ball) return std::vector<TilePtr>{};
-                return beam->BlastRange(p.hits.front().origin, p.direction);
-            };
-        break;
-    case kBulletRainbow:
-        return [](const AimPath& p, const BoardSnapshot& s) { return s.RainbowRange(p.cell->x, p.cell->y); };
-    default: break;
+        case kBulletBomb:
+            if (auto* bomb = go->GetComponent<BombObject>())
+                return [bomb](const AimPath& p, const BoardSnapshot&) {
+                    return bomb->BlastRange(p.cell->x, p.cell->y);
+                };
+            break;
+        case kBulletLightning:
+            if (auto* lightning = go->GetComponent<LightningObject>())
+                return [lightning](const AimPath& p, const BoardSnapshot&) {
+                    return lightning->BlastRange(p.cell->x, p.cell->y);
+                };
+            break;
+        case kBulletBeam:
+            if (auto* beam = go->GetComponent<BeamObject>())
+                return [beam](const AimPath& p, const BoardSnapshot&) {
+                    // A beam whose first hit is no bubble takes nothing (its range stops there).
+                    if (p.hits.empty() || p.hits.front().kind != AimHitKind::Ball)
+                        return std::vector<TilePtr>{};
+                    return beam->BlastRange(p.hits.front().origin, p.direction);
+                };
+            break;
+        case kBulletRainbow:
+            return
+                [](const AimPath& p, const BoardSnapshot& s) { return s.RainbowRange(p.cell->x, p.cell->y); };
+        default:
+            break;
     }
     return {};
 }

@@ -51,8 +51,8 @@ struct AimQuery {
 
 /// A booster the player could load now.
 struct BoosterOption {
-    std::string name;  ///< "BOMB", "RAINBOW", "LIGHTNING", "BEAM"
-    bool free = false; ///< ready, unlimited or boosted: using it costs no charge
+    std::string name;   ///< "BOMB", "RAINBOW", "LIGHTNING", "BEAM"
+    bool free = false;  ///< ready, unlimited or boosted: using it costs no charge
 };
 
 struct BotMove {
@@ -63,7 +63,7 @@ struct BotMove {
 };
 
 class Bot {
-public:
+  public:
     explicit Bot(BotSettings settings = {}) : settings_(settings) {}
 
     /// The best aim for `query`, or nothing when no aim in the fan lands anywhere.
@@ -77,7 +77,7 @@ public:
     /// (drops count double, as they score double), then growing a group of the bullet's colour.
     static float Value(const ShotOutcome& outcome, const TilePtr& cell);
 
-private:
+  private:
     BotSettings settings_;
 };
 

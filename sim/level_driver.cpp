@@ -71,8 +71,10 @@ PopupMovesCoin* ContinueOffer() {
 
 }  // namespace
 
-LevelDriver::LevelDriver(engine::Engine& engine, PointerFn pointer) : engine_(engine), pointer_(std::move(pointer)) {
-    hub_ += GameController::onShootFinishedEvent.Subscribe([this](int movesLeft) { OnShotFinished(movesLeft); });
+LevelDriver::LevelDriver(engine::Engine& engine, PointerFn pointer)
+    : engine_(engine), pointer_(std::move(pointer)) {
+    hub_ +=
+        GameController::onShootFinishedEvent.Subscribe([this](int movesLeft) { OnShotFinished(movesLeft); });
 }
 
 LevelDriver::~LevelDriver() = default;
@@ -88,10 +90,14 @@ void LevelDriver::Wait(float seconds) { RunFrames(Frames(seconds)); }
 
 LevelEnd LevelDriver::End() const {
     switch (LevelSession::phase()) {
-    case LevelSession::Phase::Won: return LevelEnd::Win;
-    case LevelSession::Phase::Lost: return LevelEnd::Lose;
-    case LevelSession::Phase::LoadFailed: return LevelEnd::LoadFailed;
-    default: return LevelEnd::None;
+        case LevelSession::Phase::Won:
+            return LevelEnd::Win;
+        case LevelSession::Phase::Lost:
+            return LevelEnd::Lose;
+        case LevelSession::Phase::LoadFailed:
+            return LevelEnd::LoadFailed;
+        default:
+            return LevelEnd::None;
     }
 }
 
@@ -100,8 +106,8 @@ std::string LevelDriver::LoadError() const { return LevelSession::loadError(); }
 bool LevelDriver::ReadyForInput() const {
     Shooter* shooter = CurrentShooter();
     const GameScene* scene = CurrentLevelScene().gameScene.get();
-    const bool over = (MainModel::levelResult && MainModel::levelResult->isComplete) || !scene || scene->levelWon ||
-                      scene->levelFailing;
+    const bool over = (MainModel::levelResult && MainModel::levelResult->isComplete) || !scene ||
+                      scene->levelWon || scene->levelFailing;
     if (!shooter || over || LevelSession::phase() != LevelSession::Phase::Playing || MainModel::startLevel ||
         MainModel::isShooting || MainModel::showingPopup || MainModel::bulletPool <= 0 || !shooter->bullet ||
         shooter->m_reloadMove || IngamePopupManager::AnyOpen())
@@ -110,7 +116,8 @@ bool LevelDriver::ReadyForInput() const {
     // with a short animation when their colour leaves it).
     const auto& remain = MainModel::remainPoolColor;
     for (std::size_t i = 0; i < 2 && i < shooter->bulletPoolObject.size() && !remain.empty(); ++i)
-        if (std::find(remain.begin(), remain.end(), Shooter::ColorIndexOf(shooter->bulletPoolObject[i])) == remain.end())
+        if (std::find(remain.begin(), remain.end(), Shooter::ColorIndexOf(shooter->bulletPoolObject[i])) ==
+            remain.end())
             return false;
     return true;
 }
@@ -119,7 +126,8 @@ bool LevelDriver::ContinueOfferOpen() const {
     IngamePopupManager* host = CurrentLevelScene().popups.get();
     const GameScene* scene = CurrentLevelScene().gameScene.get();
     // Once answered it is closing: moves were added, or the level is failing.
-    return host && host->IsOpen(PopupType::MovesCoin) && MainModel::bulletPool <= 0 && scene && !scene->levelFailing;
+    return host && host->IsOpen(PopupType::MovesCoin) && MainModel::bulletPool <= 0 && scene &&
+           !scene->levelFailing;
 }
 
 Halt LevelDriver::RunUntilInput(float maxSeconds) {
@@ -146,10 +154,12 @@ bool LevelDriver::AimAt(engine::Vec2 point) {
     // Remember the board as it is: the report tells what left it.
     before_.clear();
     firedBullet_ = {};
-    if (Shooter* shooter = CurrentShooter(); shooter && MainModel::bulletType == 0) firedBullet_ = shooter->bullet;
+    if (Shooter* shooter = CurrentShooter(); shooter && MainModel::bulletType == 0)
+        firedBullet_ = shooter->bullet;
     for (const TileRow& row : HexGridLayout::gridLayout)
         for (const TilePtr& tile : row)
-            if (const BallObject* b = LiveBall(tile)) before_.emplace_back(const_cast<engine::GameObject*>(&b->gameObject()));
+            if (const BallObject* b = LiveBall(tile))
+                before_.emplace_back(const_cast<engine::GameObject*>(&b->gameObject()));
     const engine::Vec2 screen = ToScreen(point);
     pointer_(screen, true);
     RunFrames(1);
@@ -167,7 +177,8 @@ bool LevelDriver::AimAlong(engine::Vec2 direction) {
     const engine::Vec2 launch = shooter->spawnPos.xy();
     const engine::Vec2 fanOrigin = shooter->spawnerLimit ? shooter->spawnerLimit->position().xy() : launch;
     const engine::Vec2 centre = cam->transform().position().xy();
-    const float halfH = cam->orthographicSize - kViewMargin, halfW = cam->orthographicSize * cam->aspect() - kViewMargin;
+    const float halfH = cam->orthographicSize - kViewMargin,
+                halfW = cam->orthographicSize * cam->aspect() - kViewMargin;
     const engine::Vec2 d = direction.Normalized();
     for (float reach : kAimReach) {
         const engine::Vec2 p = launch + d * reach;
@@ -181,7 +192,8 @@ bool LevelDriver::AimAlong(engine::Vec2 direction) {
 
 std::optional<engine::Vec2> LevelDriver::CellPoint(int column, int row) const {
     const TileGrid& grid = HexGridLayout::gridLayout;
-    if (row < 0 || row >= static_cast<int>(grid.size()) || column < 0 || column >= static_cast<int>(grid[row].size()))
+    if (row < 0 || row >= static_cast<int>(grid.size()) || column < 0 ||
+        column >= static_cast<int>(grid[row].size()))
         return std::nullopt;
     const TilePtr& tile = grid[row][column];
     if (!tile || !tile->go()) return std::nullopt;
@@ -192,7 +204,8 @@ bool LevelDriver::Click(engine::Button* button) {
     for (int i = 0, limit = Frames(kButtonPatience); !Pressable(button) && i < limit; ++i) RunFrames(1);
     if (!Pressable(button)) return false;
     engine::Ref<engine::Button> keep(button);
-    const engine::Vec2 screen = CanvasToScreen(button->gameObject().GetComponent<engine::RectTransform>()->canvasRect().center());
+    const engine::Vec2 screen =
+        CanvasToScreen(button->gameObject().GetComponent<engine::RectTransform>()->canvasRect().center());
     // Something drawn over the button would take the touch instead.
     engine::Graphic* top = engine::UiEvents::Get().Raycast(screen);
     if (!top || !IsUnder(&top->gameObject(), &button->gameObject())) return false;
@@ -249,7 +262,8 @@ std::vector<BoosterOption> LevelDriver::Boosters() const {
     };
     const State states[] = {
         {"BOMB", MainModel::bombPool, MainModel::bombReady || MainModel::bombBoosted, MainModel::bombLock},
-        {"RAINBOW", MainModel::rainbowPool, MainModel::rainbowInfi || MainModel::rainbowBoosted, MainModel::rainbowLock},
+        {"RAINBOW", MainModel::rainbowPool, MainModel::rainbowInfi || MainModel::rainbowBoosted,
+         MainModel::rainbowLock},
         {"LIGHTNING", MainModel::lightningPool, MainModel::lightningInfi || MainModel::lightningBoosted,
          MainModel::lightningLock},
         {"BEAM", MainModel::beamPool, MainModel::beamReady || MainModel::beamBoosted, MainModel::beamLock},
@@ -257,7 +271,8 @@ std::vector<BoosterOption> LevelDriver::Boosters() const {
     for (const State& s : states) {
         if (s.locked || (s.stock <= 0 && !s.free)) continue;
         bool unlocked = false;
-        for (std::size_t i = 0; i < scene->specialBullets.size() && i < scene->specialBulletButtons.size(); ++i)
+        for (std::size_t i = 0; i < scene->specialBullets.size() && i < scene->specialBulletButtons.size();
+             ++i)
             if (scene->specialBullets[i].name == s.name)
                 unlocked = scene->currentLevel >= scene->specialBullets[i].levelUnlock &&
                            Pressable(scene->specialBulletButtons[i]);
@@ -268,8 +283,8 @@ std::vector<BoosterOption> LevelDriver::Boosters() const {
 
 bool LevelDriver::CanSwap() const {
     Shooter* shooter = CurrentShooter();
-    return shooter && !shooter->lockSwap && shooter->bulletPoolObject.size() >= 2 && MainModel::bulletType == 0 &&
-           Pressable(shooter->m_swapBtn);
+    return shooter && !shooter->lockSwap && shooter->bulletPoolObject.size() >= 2 &&
+           MainModel::bulletType == 0 && Pressable(shooter->m_swapBtn);
 }
 
 void LevelDriver::OnShotFinished(int movesLeft) {
@@ -283,15 +298,18 @@ void LevelDriver::OnShotFinished(int movesLeft) {
     for (const engine::Ref<engine::GameObject>& ref : before_) {
         engine::GameObject* go = ref.get();
         const BallObject* b = go ? go->GetComponent<BallObject>() : nullptr;
-        if (!b) ++r.popped;  // popped bubbles are gone at once; falling ones are still on their way
-        else if (b->IsRemoved()) ++r.fell;
+        if (!b)
+            ++r.popped;  // popped bubbles are gone at once; falling ones are still on their way
+        else if (b->IsRemoved())
+            ++r.fell;
     }
     before_.clear();
     // An ordinary bullet that is gone popped with its group (one that settled is on the board).
     if (firedBullet_.handle().index != 0 && !firedBullet_) ++r.popped;
     firedBullet_ = {};
     if (Shooter* shooter = CurrentShooter()) {
-        if (shooter->m_beamProgress) r.combo = static_cast<int>(std::lround(shooter->m_beamProgress->value()));
+        if (shooter->m_beamProgress)
+            r.combo = static_cast<int>(std::lround(shooter->m_beamProgress->value()));
         r.drop = std::clamp(shooter->dropBallCount, 0, 20);
     }
     r.board = BoardRows(HexGridLayout::gridLayout);
@@ -330,11 +348,21 @@ LevelEnd PlayWithBot(LevelDriver& driver, const Bot& bot, bool buyContinue,
                                   !mustShoot && driver.CanSwap());
         bool done = false;
         switch (move.kind) {
-        case BotMove::Kind::Shoot: done = driver.AimAlong(move.aim.direction); break;
-        case BotMove::Kind::Swap: done = driver.Swap(); break;
-        case BotMove::Kind::LoadBooster: done = driver.PressBooster(move.booster); break;
-        case BotMove::Kind::Cancel: done = driver.Cancel(); break;
-        case BotMove::Kind::None: driver.Wait(0.25f); break;  // nothing to aim at yet
+            case BotMove::Kind::Shoot:
+                done = driver.AimAlong(move.aim.direction);
+                break;
+            case BotMove::Kind::Swap:
+                done = driver.Swap();
+                break;
+            case BotMove::Kind::LoadBooster:
+                done = driver.PressBooster(move.booster);
+                break;
+            case BotMove::Kind::Cancel:
+                done = driver.Cancel();
+                break;
+            case BotMove::Kind::None:
+                driver.Wait(0.25f);
+                break;  // nothing to aim at yet
         }
         if (move.kind == BotMove::Kind::Shoot && done) {
             idleMoves = 0;

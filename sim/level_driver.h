@@ -50,7 +50,7 @@ enum class Halt {
 enum class LevelEnd { None, Win, Lose, LoadFailed };
 
 class LevelDriver {
-public:
+  public:
     LevelDriver(engine::Engine& engine, PointerFn pointer);
     ~LevelDriver();
     LevelDriver(const LevelDriver&) = delete;
@@ -100,7 +100,7 @@ public:
 
     void RunFrames(int count);
 
-private:
+  private:
     void OnShotFinished(int movesLeft);
     engine::Vec2 ToScreen(engine::Vec2 world) const;
 

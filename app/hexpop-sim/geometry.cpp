@@ -37,26 +37,32 @@ std::string GeometryJson() {
         if (!box) continue;
         const engine::Vec2 at = root->transform().position().xy();
         if (root->CompareTag(GameConstant::TAG_MAP_BORDER)) {
-            if (root->name() == BoardSceneData::kRightWallName) right = at.x - box->size.x / 2;
-            else left = at.x + box->size.x / 2;
+            if (root->name() == BoardSceneData::kRightWallName)
+                right = at.x - box->size.x / 2;
+            else
+                left = at.x + box->size.x / 2;
         }
     }
     if (engine::GameObject* board = HexGridLayout::thisTransform.get())
         if (engine::GameObject* top = board->FindChild(BoardSceneData::kCeilingName))
-            if (const engine::BoxCollider2D* box = Box(top)) ceiling = top->transform().position().y - box->size.y / 2;
+            if (const engine::BoxCollider2D* box = Box(top))
+                ceiling = top->transform().position().y - box->size.y / 2;
     const Shooter* shooter = CurrentLevelScene().shooter.get();
     const engine::Vec2 launch = shooter ? shooter->spawnPos.xy() : engine::Vec2{};
-    const engine::Vec2 fan = shooter && shooter->spawnerLimit ? shooter->spawnerLimit->position().xy() : launch;
+    const engine::Vec2 fan =
+        shooter && shooter->spawnerLimit ? shooter->spawnerLimit->position().xy() : launch;
     std::string view = "null";
     if (const engine::Camera* cam = engine::Camera::main())
         view = "{\"centre\":" + Point(cam->transform().position().xy()) +
                ",\"half_height\":" + JsonNumber(cam->orthographicSize) +
                ",\"half_width\":" + JsonNumber(cam->orthographicSize * cam->aspect()) + "}";
     return "{\"tile_size\":" + JsonNumber(w) + ",\"row_spacing\":" + JsonNumber(0.9 * w) +
-           ",\"grid_origin\":" + Point(origin) + ",\"columns\":" + std::to_string(HexGridLayout::hexGridSize.x) +
-           ",\"rows\":" + std::to_string(HexGridLayout::hexGridSize.y) + ",\"launch_point\":" + Point(launch) +
-           ",\"aim_origin\":" + Point(fan) + ",\"walls\":{\"left\":" + JsonNumber(left) +
-           ",\"right\":" + JsonNumber(right) + ",\"ceiling\":" + JsonNumber(ceiling) + "},\"view\":" + view + "}";
+           ",\"grid_origin\":" + Point(origin) +
+           ",\"columns\":" + std::to_string(HexGridLayout::hexGridSize.x) +
+           ",\"rows\":" + std::to_string(HexGridLayout::hexGridSize.y) +
+           ",\"launch_point\":" + Point(launch) + ",\"aim_origin\":" + Point(fan) +
+           ",\"walls\":{\"left\":" + JsonNumber(left) + ",\"right\":" + JsonNumber(right) +
+           ",\"ceiling\":" + JsonNumber(ceiling) + "},\"view\":" + view + "}";
 }
 
 }  // namespace hexpop::simapp

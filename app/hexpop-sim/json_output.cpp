@@ -9,19 +9,29 @@ std::string JsonString(const std::string& text) {
     std::string out = "\"";
     for (unsigned char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                out += buf;
-            } else {
-                out += static_cast<char>(c);
-            }
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (c < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += static_cast<char>(c);
+                }
         }
     }
     return out + "\"";
@@ -38,7 +48,8 @@ std::string JsonNumber(double value) {
 }
 
 std::string ShotLine(const sim::ShotReport& r) {
-    std::string out = "{\"shot\":" + std::to_string(r.shot) + ",\"moves_left\":" + std::to_string(r.movesLeft) +
+    std::string out = "{\"shot\":" + std::to_string(r.shot) +
+                      ",\"moves_left\":" + std::to_string(r.movesLeft) +
                       ",\"score\":" + std::to_string(r.score) + ",\"popped\":" + std::to_string(r.popped) +
                       ",\"fell\":" + std::to_string(r.fell) + ",\"combo\":" + std::to_string(r.combo) +
                       ",\"drop\":" + std::to_string(r.drop) + ",\"board\":[";

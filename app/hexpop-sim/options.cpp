@@ -45,15 +45,17 @@ std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string
             o.geometry = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
-        } else if (a == "--level" || a == "--level-file" || a == "--seed" || a == "--data-dir" || a == "--set" ||
-                   a == "--shots" || a == "--continue" || a == "--assets") {
+        } else if (a == "--level" || a == "--level-file" || a == "--seed" || a == "--data-dir" ||
+                   a == "--set" || a == "--shots" || a == "--continue" || a == "--assets") {
             if (!value(v)) return a + " needs a value";
             if (a == "--level") {
-                if (!ParseNumber(v, o.level) || o.level < 1) return "--level needs a level number of 1 or more, not '" + v + "'";
+                if (!ParseNumber(v, o.level) || o.level < 1)
+                    return "--level needs a level number of 1 or more, not '" + v + "'";
             } else if (a == "--level-file") {
                 o.levelFile = v;
             } else if (a == "--seed") {
-                if (!ParseNumber(v, o.seed)) return "--seed needs a whole number of 0 or more, not '" + v + "'";
+                if (!ParseNumber(v, o.seed))
+                    return "--seed needs a whole number of 0 or more, not '" + v + "'";
             } else if (a == "--data-dir") {
                 o.dataDir = v;
             } else if (a == "--set") {

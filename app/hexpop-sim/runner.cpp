@@ -32,11 +32,11 @@ constexpr int kExitOk = 0, kExitFault = 1, kExitNoLevel = 2;
 
 /// A folder of our own under the system's temporary folder, removed when it goes.
 class ScratchDir {
-public:
+  public:
     explicit ScratchDir(const char* what) {
         std::random_device rd;
-        path_ = fs::temp_directory_path() / ("hexpop-sim-" + std::string(what) + "-" + std::to_string(rd()) +
-                                             std::to_string(rd()));
+        path_ = fs::temp_directory_path() /
+                ("hexpop-sim-" + std::string(what) + "-" + std::to_string(rd()) + std::to_string(rd()));
         fs::create_directories(path_);
     }
     ~ScratchDir() {
@@ -45,7 +45,7 @@ public:
     }
     const fs::path& path() const { return path_; }
 
-private:
+  private:
     fs::path path_;
 };
 
@@ -55,7 +55,8 @@ fs::path FindAssets() {
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec)
-        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
+        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path();
+             dir = dir.parent_path())
             candidates.push_back(dir / "assets");
 #ifdef HEXPOP_ASSETS_DIR
     candidates.emplace_back(HEXPOP_ASSETS_DIR);
@@ -100,26 +101,29 @@ struct Run {
             engine::Debug::LogWarning("hexpop-sim: shots line " + std::to_string(c.line) + ": " + what);
         };
         switch (c.kind) {
-        case ShotCommand::Kind::Aim:
-            if (!driver.AimAt({c.x, c.y})) warn("the aim fired no shot");
-            break;
-        case ShotCommand::Kind::Cell:
-            if (auto p = driver.CellPoint(c.column, c.row)) {
-                if (!driver.AimAt(*p)) warn("the aim at the cell fired no shot");
-            } else {
-                warn("there is no cell " + std::to_string(c.column) + "," + std::to_string(c.row));
-            }
-            break;
-        case ShotCommand::Kind::Swap:
-            if (!driver.Swap()) warn("the swap button could not be pressed");
-            break;
-        case ShotCommand::Kind::Booster:
-            if (!driver.PressBooster(c.booster)) warn("the " + c.booster + " button could not be pressed");
-            break;
-        case ShotCommand::Kind::Cancel:
-            if (!driver.Cancel()) warn("the cancel button could not be pressed");
-            break;
-        case ShotCommand::Kind::Wait: driver.Wait(c.seconds); break;
+            case ShotCommand::Kind::Aim:
+                if (!driver.AimAt({c.x, c.y})) warn("the aim fired no shot");
+                break;
+            case ShotCommand::Kind::Cell:
+                if (auto p = driver.CellPoint(c.column, c.row)) {
+                    if (!driver.AimAt(*p)) warn("the aim at the cell fired no shot");
+                } else {
+                    warn("there is no cell " + std::to_string(c.column) + "," + std::to_string(c.row));
+                }
+                break;
+            case ShotCommand::Kind::Swap:
+                if (!driver.Swap()) warn("the swap button could not be pressed");
+                break;
+            case ShotCommand::Kind::Booster:
+                if (!driver.PressBooster(c.booster))
+                    warn("the " + c.booster + " button could not be pressed");
+                break;
+            case ShotCommand::Kind::Cancel:
+                if (!driver.Cancel()) warn("the cancel button could not be pressed");
+                break;
+            case ShotCommand::Kind::Wait:
+                driver.Wait(c.seconds);
+                break;
         }
     }
 };
@@ -155,7 +159,8 @@ int RunSimulation(const SimOptions& o, std::ostream& out, std::istream& standard
     engine::HeadlessBackend backend;
     engine::Engine game(&backend);
     engine::Random::InitState(o.seed);
-    engine::PlayerPrefs::SetStore(engine::MakeSqliteSettingsStore(engine::SettingsFilePath(engine::PlayerDataDir(dataDir))));
+    engine::PlayerPrefs::SetStore(
+        engine::MakeSqliteSettingsStore(engine::SettingsFilePath(engine::PlayerDataDir(dataDir))));
     for (const auto& [key, value] : o.sets) engine::PlayerPrefs::SetInt(key, value);
     if (!o.sets.empty()) engine::PlayerPrefs::Save();
     MainController::LoadConfig();
@@ -178,11 +183,13 @@ int RunSimulation(const SimOptions& o, std::ostream& out, std::istream& standard
     StartServices();
     engine::SceneManager::LoadScene(SceneIndex::Level);
 
-    sim::LevelDriver driver(game, [&backend](engine::Vec2 screen, bool pressed) { backend.SetPointer(screen, pressed); });
+    sim::LevelDriver driver(
+        game, [&backend](engine::Vec2 screen, bool pressed) { backend.SetPointer(screen, pressed); });
     Run run{o, out, driver};
     std::string fault;
     bool playing = run.UntilInput(fault);
-    if (driver.End() == sim::LevelEnd::LoadFailed) return fail(kExitNoLevel, "the level did not load: " + driver.LoadError());
+    if (driver.End() == sim::LevelEnd::LoadFailed)
+        return fail(kExitNoLevel, "the level did not load: " + driver.LoadError());
     if (o.geometry) {
         out << GeometryJson() << '\n';
         return kExitOk;
@@ -190,7 +197,8 @@ int RunSimulation(const SimOptions& o, std::ostream& out, std::istream& standard
 
     if (playing && o.bot) {
         const sim::Bot bot;
-        sim::PlayWithBot(driver, bot, o.buyContinue, [&](const sim::ShotReport& r) { out << ShotLine(r) << '\n'; });
+        sim::PlayWithBot(driver, bot, o.buyContinue,
+                         [&](const sim::ShotReport& r) { out << ShotLine(r) << '\n'; });
         if (driver.End() == sim::LevelEnd::None) fault = "the bot could not finish the level";
     } else if (playing) {
         for (const ShotCommand& c : commands) {
@@ -209,9 +217,15 @@ int RunSimulation(const SimOptions& o, std::ostream& out, std::istream& standard
     s.shots = driver.shots();
     s.movesLeft = driver.shots() > 0 ? driver.lastMovesLeft() : MainModel::bulletPool;
     switch (driver.End()) {
-    case sim::LevelEnd::Win: s.result = "win"; break;
-    case sim::LevelEnd::Lose: s.result = "lose"; break;
-    default: s.result = fault.empty() ? "unfinished" : "error"; break;
+        case sim::LevelEnd::Win:
+            s.result = "win";
+            break;
+        case sim::LevelEnd::Lose:
+            s.result = "lose";
+            break;
+        default:
+            s.result = fault.empty() ? "unfinished" : "error";
+            break;
     }
     s.message = fault;
     out << ResultLine(s) << '\n';

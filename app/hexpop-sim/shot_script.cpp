@@ -34,7 +34,8 @@ bool ToInt(const std::string& s, int& out) {
 }
 
 std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return s;
 }
 
@@ -48,7 +49,8 @@ std::variant<ShotCommand, std::string> ParseCommand(const std::vector<std::strin
     };
     if (verb == "aim") {
         if (auto e = arity(2, "aim X Y"); !e.empty()) return e;
-        if (!ToFloat(w[1], c.x) || !ToFloat(w[2], c.y)) return "aim needs two numbers, not '" + w[1] + " " + w[2] + "'";
+        if (!ToFloat(w[1], c.x) || !ToFloat(w[2], c.y))
+            return "aim needs two numbers, not '" + w[1] + " " + w[2] + "'";
         c.kind = Kind::Aim;
     } else if (verb == "cell") {
         if (auto e = arity(2, "cell C R"); !e.empty()) return e;
@@ -85,7 +87,8 @@ std::variant<std::vector<ShotCommand>, std::string> ParseShotScript(std::istream
         std::vector<std::string> words = Words(text);
         if (words.empty()) continue;
         auto parsed = ParseCommand(words);
-        if (auto* error = std::get_if<std::string>(&parsed)) return "line " + std::to_string(line) + ": " + *error;
+        if (auto* error = std::get_if<std::string>(&parsed))
+            return "line " + std::to_string(line) + ": " + *error;
         ShotCommand c = std::get<ShotCommand>(parsed);
         c.line = line;
         commands.push_back(std::move(c));

@@ -27,7 +27,9 @@ struct SimRun {
     const json& result() const { return lines.back(); }
 };
 
-std::string Fixture(const std::string& name) { return (SourceDir() / "tests/app/sim_fixtures" / name).string(); }
+std::string Fixture(const std::string& name) {
+    return (SourceDir() / "tests/app/sim_fixtures" / name).string();
+}
 
 /// Runs hexpop-sim with `args` (standard error dropped) and parses every line it prints.
 SimRun Sim(const std::string& args) {
@@ -40,13 +42,15 @@ SimRun Sim(const std::string& args) {
     const int raw = pclose(pipe);
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     std::istringstream in(run.text);
-    for (std::string line; std::getline(in, line);) run.lines.push_back(json::parse(line));  // each line is JSON
+    for (std::string line; std::getline(in, line);)
+        run.lines.push_back(json::parse(line));  // each line is JSON
     return run;
 }
 
 TEST(SimCli, BotWinsALevelAndTheWinIsStored) {
     TempDir data;
-    SimRun run = Sim("--bot --level-file " + Fixture("Levels/level-1.txt") + " --data-dir " + data.path().string());
+    SimRun run =
+        Sim("--bot --level-file " + Fixture("Levels/level-1.txt") + " --data-dir " + data.path().string());
     ASSERT_EQ(run.status, 0) << run.text;
     ASSERT_GE(run.lines.size(), 2u);
     EXPECT_EQ(run.result()["result"], "win");
@@ -100,7 +104,8 @@ TEST(SimCli, ALevelThatDoesNotLoadExitsWithStatusTwo) {
 }
 
 TEST(SimCli, AShotScriptPlaysTheSameWayEveryTime) {
-    const std::string args = "--level-file " + Fixture("Levels/level-3.txt") + " --shots " + Fixture("three_shots.txt");
+    const std::string args =
+        "--level-file " + Fixture("Levels/level-3.txt") + " --shots " + Fixture("three_shots.txt");
     SimRun first = Sim(args), second = Sim(args);
     ASSERT_EQ(first.status, 0) << first.text;
     EXPECT_EQ(first.text, second.text);
@@ -114,7 +119,8 @@ TEST(SimCli, AShotScriptPlaysTheSameWayEveryTime) {
 }
 
 TEST(SimCli, ShotsComeFromStandardInputToo) {
-    SimRun run = Sim("--level-file " + Fixture("Levels/level-3.txt") + " --shots - < " + Fixture("three_shots.txt"));
+    SimRun run =
+        Sim("--level-file " + Fixture("Levels/level-3.txt") + " --shots - < " + Fixture("three_shots.txt"));
     ASSERT_EQ(run.status, 0) << run.text;
     EXPECT_EQ(run.result()["shots"], 2);
 }

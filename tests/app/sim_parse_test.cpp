@@ -13,8 +13,9 @@ namespace {
 using namespace hexpop::simapp;
 
 TEST(SimOptions, ReadsEveryOption) {
-    auto parsed = ParseOptions({"--level", "7", "--seed", "42", "--data-dir", "/tmp/x", "--set", "user-coin=500",
-                                "--set", "map-level=-3", "--bot", "--continue", "buy", "--assets", "a"});
+    auto parsed =
+        ParseOptions({"--level", "7", "--seed", "42", "--data-dir", "/tmp/x", "--set", "user-coin=500",
+                      "--set", "map-level=-3", "--bot", "--continue", "buy", "--assets", "a"});
     ASSERT_TRUE(std::holds_alternative<SimOptions>(parsed)) << std::get<std::string>(parsed);
     const SimOptions& o = std::get<SimOptions>(parsed);
     EXPECT_EQ(o.level, 7);
@@ -30,9 +31,9 @@ TEST(SimOptions, ReadsEveryOption) {
 
 TEST(SimOptions, RejectsFaultyArguments) {
     const std::vector<std::vector<std::string>> faulty{
-        {"--level"},         {"--level", "0"},        {"--level", "3x"},      {"--seed", "-1"},
-        {"--set", "coins"},  {"--set", "=5"},         {"--set", "k=five"},    {"--continue", "maybe"},
-        {"--frobnicate"},    {"--bot", "--shots", "-"},
+        {"--level"},        {"--level", "0"},          {"--level", "3x"},   {"--seed", "-1"},
+        {"--set", "coins"}, {"--set", "=5"},           {"--set", "k=five"}, {"--continue", "maybe"},
+        {"--frobnicate"},   {"--bot", "--shots", "-"},
     };
     for (const auto& args : faulty) {
         auto parsed = ParseOptions(args);
@@ -41,7 +42,8 @@ TEST(SimOptions, RejectsFaultyArguments) {
 }
 
 TEST(ShotScript, ReadsCommandsAndSkipsCommentsAndBlankLines) {
-    std::istringstream in("# a comment\n\naim -1.5 2\ncell 3 4  # trailing comment\nswap\nbooster bomb\ncancel\nwait 0.25\n");
+    std::istringstream in(
+        "# a comment\n\naim -1.5 2\ncell 3 4  # trailing comment\nswap\nbooster bomb\ncancel\nwait 0.25\n");
     auto parsed = ParseShotScript(in);
     ASSERT_TRUE(std::holds_alternative<std::vector<ShotCommand>>(parsed)) << std::get<std::string>(parsed);
     const auto& c = std::get<std::vector<ShotCommand>>(parsed);
@@ -62,9 +64,9 @@ TEST(ShotScript, ReadsCommandsAndSkipsCommentsAndBlankLines) {
 
 TEST(ShotScript, NamesTheLineOfTheFirstFault) {
     const std::vector<std::pair<std::string, std::string>> faulty{
-        {"aim 1\n", "line 1"},          {"swap\naim 1 y\n", "line 2"}, {"cell -1 0\n", "line 1"},
-        {"cell 1.5 2\n", "line 1"},     {"booster SHIELD\n", "line 1"}, {"wait -2\n", "line 1"},
-        {"swap now\n", "line 1"},       {"\n\nshoot\n", "line 3"},      {"aim nan 1\n", "line 1"},
+        {"aim 1\n", "line 1"},      {"swap\naim 1 y\n", "line 2"},  {"cell -1 0\n", "line 1"},
+        {"cell 1.5 2\n", "line 1"}, {"booster SHIELD\n", "line 1"}, {"wait -2\n", "line 1"},
+        {"swap now\n", "line 1"},   {"\n\nshoot\n", "line 3"},      {"aim nan 1\n", "line 1"},
     };
     for (const auto& [text, where] : faulty) {
         std::istringstream in(text);
@@ -81,7 +83,8 @@ TEST(SimJson, EscapesTextAndWritesResultLines) {
     EXPECT_EQ(JsonNumber(3), "3");
     RunSummary s{"error", 10, 0, 2, 3, "bad \"file\""};
     EXPECT_EQ(ResultLine(s),
-              "{\"result\":\"error\",\"score\":10,\"stars\":0,\"shots\":2,\"moves_left\":3,\"message\":\"bad \\\"file\\\"\"}");
+              "{\"result\":\"error\",\"score\":10,\"stars\":0,\"shots\":2,\"moves_left\":3,\"message\":\"bad "
+              "\\\"file\\\"\"}");
     s.result = "win";
     EXPECT_EQ(ResultLine(s).find("message"), std::string::npos);
 }
