@@ -33,6 +33,31 @@ bool Int(const std::string& s, int& out) {
 
 }  // namespace
 
+std::string WriteRecordLine(const LevelRecord& r) {
+    std::ostringstream out;
+    out << "| " << r.level << " | " << r.attempt << " | " << r.colours << " | " << r.rows << " | " << r.bubbles << " | "
+        << r.moveLimit << " | " << (r.hard ? "yes" : "") << " | " << r.shape << " | " << r.intent << " | " << r.kinds
+        << " | " << r.wins << "/" << r.seeds << " | " << r.medianScore << " | " << r.medianMoves << " | " << r.stars[0]
+        << " | " << r.stars[1] << " | " << r.stars[2] << " |";
+    return out.str();
+}
+
+std::optional<LevelRecord> ReadRecordLine(const std::string& line) {
+    std::vector<std::string> c = Cells(line);
+    if (c.size() != 16) return std::nullopt;
+    LevelRecord r;
+    std::size_t slash = c[10].find('/');
+    if (slash == std::string::npos) return std::nullopt;
+    bool ok = Int(c[0], r.level) && Int(c[1], r.attempt) && Int(c[2], r.colours) && Int(c[3], r.rows) &&
+              Int(c[4], r.bubbles) && Int(c[5], r.moveLimit) && Int(c[10].substr(0, slash), r.wins) &&
+              Int(c[10].substr(slash + 1), r.seeds) && Int(c[11], r.medianScore) && Int(c[12], r.medianMoves) &&
+              Int(c[13], r.stars[0]) && Int(c[14], r.stars[1]) && Int(c[15], r.stars[2]);
+    if (!ok) return std::nullopt;
+    r.hard = c[6] == "yes";
+    r.shape = c[7], r.intent = c[8], r.kinds = c[9];
+    return r;
+}
+
 const LevelRecord* CalibrationTable::Find(int level) const {
     for (const auto& r : records)
         if (r.level == level) return &r;
@@ -48,12 +73,7 @@ std::string WriteCalibrationTable(const CalibrationTable& t) {
         << "Star 3 is the level's maximum score.\n\n"
         << kHeader << "\n"
         << "|---:|---:|---:|---:|---:|---:|:-:|---|---|---|---:|---:|---:|---:|---:|---:|\n";
-    for (const auto& r : t.records) {
-        out << "| " << r.level << " | " << r.attempt << " | " << r.colours << " | " << r.rows << " | " << r.bubbles
-            << " | " << r.moveLimit << " | " << (r.hard ? "yes" : "") << " | " << r.shape << " | " << r.intent << " | "
-            << r.kinds << " | " << r.wins << "/" << r.seeds << " | " << r.medianScore << " | " << r.medianMoves << " | "
-            << r.stars[0] << " | " << r.stars[1] << " | " << r.stars[2] << " |\n";
-    }
+    for (const auto& r : t.records) out << WriteRecordLine(r) << "\n";
     return out.str();
 }
 
@@ -73,19 +93,9 @@ std::optional<CalibrationTable> ReadCalibrationTable(const std::string& text) {
             continue;
         }
         if (!header || line.rfind("| ", 0) != 0) continue;
-        std::vector<std::string> c = Cells(line);
-        if (c.size() != 16) return std::nullopt;
-        LevelRecord r;
-        std::size_t slash = c[10].find('/');
-        if (slash == std::string::npos) return std::nullopt;
-        bool ok = Int(c[0], r.level) && Int(c[1], r.attempt) && Int(c[2], r.colours) && Int(c[3], r.rows) &&
-                  Int(c[4], r.bubbles) && Int(c[5], r.moveLimit) && Int(c[10].substr(0, slash), r.wins) &&
-                  Int(c[10].substr(slash + 1), r.seeds) && Int(c[11], r.medianScore) && Int(c[12], r.medianMoves) &&
-                  Int(c[13], r.stars[0]) && Int(c[14], r.stars[1]) && Int(c[15], r.stars[2]);
-        if (!ok) return std::nullopt;
-        r.hard = c[6] == "yes";
-        r.shape = c[7], r.intent = c[8], r.kinds = c[9];
-        t.records.push_back(std::move(r));
+        auto r = ReadRecordLine(line);
+        if (!r) return std::nullopt;
+        t.records.push_back(std::move(*r));
     }
     if (!header) return std::nullopt;
     return t;

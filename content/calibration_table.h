@@ -34,6 +34,10 @@ struct CalibrationTable {
     const LevelRecord* Find(int level) const;
 };
 
+/// One table line, and back (nothing when the line is not one).
+std::string WriteRecordLine(const LevelRecord& record);
+std::optional<LevelRecord> ReadRecordLine(const std::string& line);
+
 /// The table as Markdown.
 std::string WriteCalibrationTable(const CalibrationTable& table);
 /// Reads a table written by WriteCalibrationTable; nothing when the text is not one.

@@ -196,6 +196,7 @@ LevelPlan PlanChallengeLevel(int fileNumber) {
                   kKinds[static_cast<std::size_t>(i + 7) % kKinds.size()]};
     if (p.shape == Shape::MetalWall && p.features[0] != Feature::Metal && p.features[1] != Feature::Metal)
         p.features[1] = Feature::Metal;
+    p.rows += 3;  // a little more board than the map level of the same rank
     p.featureCells = 6;
     p.slack = 0.3;
     return p;

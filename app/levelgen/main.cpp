@@ -1,10 +1,13 @@
 // levelgen: writes the game's level files (map levels 1–1115 and challenge files 9001–9020) from
 // a seed and a generator version, checks every file with the game's parser, and prints a summary.
 //
-//   levelgen [--out assets/Levels] [--seed S] [--version V] [--levels 1-1115] [--no-challenge]
+//   levelgen [--calibrate] [--seeds 5] [--jobs N] [--out assets/Levels] [--seed S] [--version V]
+//            [--levels 1-1115] [--no-challenge]
+//   levelgen --validate [--seeds 5] [--jobs N]     checks every shipped file and lets the bot play it
 //   levelgen --preview 12 --out level-12.png [--assets assets]
 //
-// The same seed and version always give byte-identical files.
+// The same seed and version always give byte-identical files: without --calibrate the limits and
+// stars are the generator's estimate; with it, the bot's (the designers' table records which).
 
 #include <CLI/CLI.hpp>
 
@@ -13,12 +16,18 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "app/levelgen/bot_runner.h"
 #include "app/levelgen/preview.h"
 #include "app/levelgen/progress_bar.h"
+#include "app/levelgen/worker_pool.h"
 #include "board/level_parser.h"
+#include "content/calibration.h"
 #include "content/calibration_table.h"
 #include "content/difficulty_curve.h"
 #include "content/level_generator.h"
@@ -38,7 +47,45 @@ struct Options {
     bool noChallenge = false;
     int preview = 0;
     fs::path table;
+    bool calibrate = false;
+    bool validate = false;
+    int seeds = 5;
+    int jobs = 0;
 };
+
+int Jobs(const Options& o) {
+    if (o.jobs > 0) return o.jobs;
+    long cores = sysconf(_SC_NPROCESSORS_ONLN);
+    return static_cast<int>(std::max(1L, cores));
+}
+
+/// A scratch folder for the workers' level files, removed when it goes.
+struct Scratch {
+    fs::path path = fs::temp_directory_path() / ("levelgen-" + std::to_string(getpid()));
+    Scratch() {
+        fs::create_directories(path);
+        levelgen::SetScratchRoot(path);
+    }
+    ~Scratch() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+std::vector<int> LevelList(int first, int last, bool challenge) {
+    std::vector<int> levels;
+    for (int l = first; l <= last; ++l) levels.push_back(l);
+    if (challenge)
+        for (int i = 0; i < kChallengeLevels; ++i) levels.push_back(kFirstChallengeLevel + i);
+    return levels;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
 
 bool ParseRange(const std::string& text, int& first, int& last) {
     std::size_t dash = text.find('-');
@@ -107,36 +154,69 @@ int Generate(const Options& o) {
     const fs::path outDir = o.out.empty() ? o.assets / "Levels" : o.out;
     std::error_code ec;
     fs::create_directories(outDir, ec);
-    std::vector<int> levels;
-    for (int l = first; l <= last; ++l) levels.push_back(l);
-    if (!o.noChallenge)
-        for (int i = 0; i < kChallengeLevels; ++i) levels.push_back(kFirstChallengeLevel + i);
+    const std::vector<int> levels = LevelList(first, last, !o.noChallenge);
 
     const auto start = std::chrono::steady_clock::now();
-    levelgen::ProgressBar bar("levelgen", static_cast<int>(levels.size()));
+    levelgen::ProgressBar bar(o.calibrate ? "calibrating" : "generating", static_cast<int>(levels.size()));
     CalibrationTable table;
     table.seed = o.seed;
     table.version = o.version;
-    table.note = "Thresholds and limits are the generator's estimate: the bot has not played these levels.";
-    int failures = 0;
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        GeneratorKey key{o.seed, o.version, levels[i], 0};
-        GeneratedLevel g = GenerateLevel(key);
-        LevelFile file = FinishLevel(g, g.file.moveLimit, g.file.stars);
-        const std::string name = "level-" + std::to_string(levels[i]);
-        const std::string text = WriteLevelText(file);
-        auto parsed = hexpop::ParseLevelText(text, name);
-        if (!parsed.ok()) {
-            std::fprintf(stderr, "\nlevelgen: %s does not parse: %s\n", name.c_str(), parsed.error().Message().c_str());
-            ++failures;
-        } else if (!WriteFile(outDir / (name + ".txt"), text)) {
-            std::fprintf(stderr, "\nlevelgen: cannot write %s\n", (outDir / (name + ".txt")).string().c_str());
-            ++failures;
+    table.note = o.calibrate ? "Limits and thresholds come from the bot (" + std::to_string(o.seeds) +
+                                   " seeds a level, no boosters, no continues)."
+                             : "Thresholds and limits are the generator's estimate: the bot has not played these levels.";
+    CalibrationSettings settings;
+    settings.seeds = o.seeds;
+    // Each task writes its level file and returns its table line ("!" first when it failed).
+    auto task = [&](int level) -> std::string {
+        const GeneratorKey key{o.seed, o.version, level, 0};
+        std::string text;
+        LevelRecord record;
+        bool accepted = true;
+        if (o.calibrate) {
+            CalibratedLevel c = CalibrateLevel(key, levelgen::PlayText, settings);
+            text = c.text, record = c.record, accepted = c.accepted;
+        } else {
+            GeneratedLevel g = GenerateLevel(key);
+            LevelFile file = FinishLevel(g, g.file.moveLimit, g.file.stars);
+            text = WriteLevelText(file);
+            record = DescribeLevel(g, file, 0);
         }
-        table.records.push_back(DescribeLevel(g, file, 0));
-        bar.Update(static_cast<int>(i + 1), name);
+        const std::string name = "level-" + std::to_string(level);
+        auto parsed = hexpop::ParseLevelText(text, name);
+        if (!parsed.ok()) return "!" + name + " does not parse: " + parsed.error().Message();
+        if (!WriteFile(outDir / (name + ".txt"), text)) return "!cannot write " + (outDir / (name + ".txt")).string();
+        return (accepted ? "" : "?") + WriteRecordLine(record);
+    };
+    std::vector<std::optional<LevelRecord>> records(levels.size());
+    int failures = 0;
+    std::vector<std::string> problems;
+    auto collect = [&](std::size_t index, const std::string& line) {
+        std::string body = line;
+        if (!body.empty() && body[0] == '!') {
+            problems.push_back(body.substr(1));
+            ++failures;
+        } else {
+            if (!body.empty() && body[0] == '?') {
+                problems.push_back("level " + std::to_string(levels[index]) + ": no attempt passed the bot");
+                ++failures;
+                body.erase(0, 1);
+            }
+            records[index] = ReadRecordLine(body);
+        }
+        bar.Update(static_cast<int>(std::count_if(records.begin(), records.end(), [](auto& r) { return r.has_value(); })) +
+                       static_cast<int>(problems.size()),
+                   "level " + std::to_string(levels[index]));
+    };
+    if (o.calibrate) {
+        Scratch scratch;
+        if (!levelgen::RunInWorkers(levels, Jobs(o), task, collect)) problems.push_back("a worker process failed");
+    } else {
+        for (std::size_t i = 0; i < levels.size(); ++i) collect(i, task(levels[i]));
     }
     bar.Finish();
+    for (auto& p : problems) std::fprintf(stderr, "levelgen: %s\n", p.c_str());
+    for (auto& r : records)
+        if (r) table.records.push_back(*r);
     const fs::path tablePath = o.table.empty() ? o.assets / "level-calibration.md" : o.table;
     if (!WriteFile(tablePath, WriteCalibrationTable(table))) {
         std::fprintf(stderr, "levelgen: cannot write %s\n", tablePath.string().c_str());
@@ -144,9 +224,127 @@ int Generate(const Options& o) {
     }
     PrintSummary(table.records,
                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    return failures ? 1 : 0;
+    return failures || problems.size() ? 1 : 0;
 }
 
+/// What the validation found for one level, as a tab-separated line.
+struct Verdict {
+    int level = 0, wins = 0, seeds = 0, required = 0, medianScore = 0, medianShots = 0;
+    std::string problem;  ///< empty when the file, the table and the bot agree
+};
+
+std::string VerdictLine(const Verdict& v) {
+    return std::to_string(v.level) + "\t" + std::to_string(v.wins) + "\t" + std::to_string(v.seeds) + "\t" +
+           std::to_string(v.required) + "\t" + std::to_string(v.medianScore) + "\t" + std::to_string(v.medianShots) +
+           "\t" + v.problem;
+}
+
+Verdict ReadVerdict(const std::string& line) {
+    Verdict v;
+    std::istringstream in(line);
+    std::string field;
+    int* numbers[] = {&v.level, &v.wins, &v.seeds, &v.required, &v.medianScore, &v.medianShots};
+    for (int* n : numbers) {
+        std::getline(in, field, '\t');
+        *n = std::atoi(field.c_str());
+    }
+    std::getline(in, v.problem);
+    return v;
+}
+
+int Validate(const Options& o) {
+    const auto start = std::chrono::steady_clock::now();
+    const fs::path tablePath = o.table.empty() ? o.assets / "level-calibration.md" : o.table;
+    auto table = ReadCalibrationTable(ReadFile(tablePath));
+    if (!table) {
+        std::fprintf(stderr, "levelgen: %s is missing or is not a calibration table\n", tablePath.string().c_str());
+        return 2;
+    }
+    const fs::path levelsDir = o.assets / "Levels";
+    const std::vector<int> levels = LevelList(1, kMapLevels, true);
+    auto task = [&](int level) -> std::string {
+        Verdict v;
+        v.level = level;
+        const std::string name = "level-" + std::to_string(level);
+        const std::string text = ReadFile(levelsDir / (name + ".txt"));
+        auto parsed = hexpop::ParseLevelText(text, name);
+        const LevelRecord* record = table->Find(level);
+        if (!parsed.ok()) return v.problem = parsed.error().Message(), VerdictLine(v);
+        if (!record) return v.problem = "no line in the table", VerdictLine(v);
+        const hexpop::LevelData& data = parsed.level();
+        if (data.moveLimit != record->moveLimit || data.stars != record->stars || data.hardLevel != record->hard)
+            return v.problem = "the file and its table line disagree", VerdictLine(v);
+        if (static_cast<int>(data.definedBulletColor.size()) != data.moveLimit)
+            return v.problem = "DEFINED_BULLET is shorter than the move limit", VerdictLine(v);
+        if (!(data.stars[0] < data.stars[1] && data.stars[1] < data.stars[2]))
+            return v.problem = "the star thresholds do not rise", VerdictLine(v);
+        if (RebuildLevel({table->seed, table->version, level, 0}, *record) != text)
+            return v.problem = "regenerating it does not give the same bytes", VerdictLine(v);
+        std::vector<int> scores, shots;
+        for (int i = 0; i < o.seeds; ++i) {
+            hexpop::content::BotRun run = levelgen::PlayShipped(o.assets, level, static_cast<std::uint64_t>(i + 1));
+            if (!run.won) continue;
+            scores.push_back(run.score);
+            shots.push_back(run.shots);
+        }
+        std::sort(scores.begin(), scores.end());
+        std::sort(shots.begin(), shots.end());
+        v.wins = static_cast<int>(scores.size());
+        v.seeds = o.seeds;
+        v.required = RequiredWins(level, data.hardLevel, o.seeds);
+        v.medianScore = scores.empty() ? 0 : scores[scores.size() / 2];
+        v.medianShots = shots.empty() ? 0 : shots[shots.size() / 2];
+        if (v.wins < v.required) v.problem = "the bot won too few games";
+        return VerdictLine(v);
+    };
+    std::vector<Verdict> verdicts;
+    levelgen::ProgressBar bar("validating", static_cast<int>(levels.size()));
+    bool ok;
+    {
+        Scratch scratch;
+        ok = levelgen::RunInWorkers(levels, Jobs(o), task, [&](std::size_t, const std::string& line) {
+            verdicts.push_back(ReadVerdict(line));
+            bar.Update(static_cast<int>(verdicts.size()), "level " + std::to_string(verdicts.back().level));
+        });
+    }
+    bar.Finish();
+    std::sort(verdicts.begin(), verdicts.end(), [](auto& a, auto& b) { return a.level < b.level; });
+
+    // Figures by group: wins over games played, levels that met their requirement, median score.
+    struct Group {
+        int levels = 0, met = 0, wins = 0, games = 0;
+        std::vector<int> medians;
+    };
+    std::map<std::string, Group> groups;
+    int bad = 0;
+    for (const Verdict& v : verdicts) {
+        const bool hard = hexpop::content::IsHardLevel(v.level);
+        std::string key = v.level >= kFirstChallengeLevel ? "4 challenge 9001-9020"
+                          : v.level <= 30                 ? "1 levels 1-30"
+                          : hard                          ? "3 hard levels"
+                                                          : "2 other levels 31-1115";
+        Group& g = groups[key];
+        ++g.levels;
+        g.met += v.problem.empty();
+        g.wins += v.wins, g.games += v.seeds;
+        if (v.wins) g.medians.push_back(v.medianScore);
+        if (!v.problem.empty()) {
+            ++bad;
+            std::fprintf(stderr, "levelgen: level %d: %s (bot %d/%d, needs %d)\n", v.level, v.problem.c_str(), v.wins,
+                         v.seeds, v.required);
+        }
+    }
+    std::printf("\n%-24s %7s %7s %13s %13s\n", "group", "levels", "passed", "bot wins", "median score");
+    for (auto& [key, g] : groups) {
+        std::sort(g.medians.begin(), g.medians.end());
+        std::string wins = std::to_string(g.wins) + "/" + std::to_string(g.games);
+        std::printf("%-24s %7d %7d %13s %13d\n", key.substr(2).c_str(), g.levels, g.met, wins.c_str(),
+                    g.medians.empty() ? 0 : g.medians[g.medians.size() / 2]);
+    }
+    std::printf("%zu files validated in %.1f s: %d with problems\n", verdicts.size(),
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), bad);
+    return ok && bad == 0 && verdicts.size() == levels.size() ? 0 : 1;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,6 +357,10 @@ int main(int argc, char** argv) {
     app.add_option("--levels", o.levels, "Map levels to write, A-B");
     app.add_flag("--no-challenge", o.noChallenge, "Leave out the challenge files 9001-9020");
     app.add_option("--table", o.table, "Designers' table to write (default <assets>/level-calibration.md)");
+    app.add_flag("--calibrate", o.calibrate, "Let the bot play every level and set limits and stars from its games");
+    app.add_flag("--validate", o.validate, "Check the shipped files and the table, and let the bot play every level");
+    app.add_option("--seeds", o.seeds, "Bot games per level (seeds 1..N)")->check(CLI::Range(1, 50));
+    app.add_option("--jobs", o.jobs, "Worker processes (default: one per core)")->check(CLI::Range(1, 256));
     app.add_option("--preview", o.preview, "Render level N to the PNG given with --out")->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
@@ -169,5 +371,5 @@ int main(int argc, char** argv) {
         }
         return levelgen::RenderPreview(o.preview, o.assets, o.out) ? 0 : 1;
     }
-    return Generate(o);
+    return o.validate ? Validate(o) : Generate(o);
 }

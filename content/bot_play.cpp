@@ -1,0 +1,107 @@
+#include "content/bot_play.h"
+
+#include "board/assets_controller.h"
+#include "board/hex_grid_layout.h"
+#include "content/difficulty_curve.h"
+#include "level/game_controller.h"
+#include "level/level_scene.h"
+#include "level/level_session.h"
+#include "menu/main_controller.h"
+#include "menu/scenes.h"
+#include "menu/system_controller.h"
+#include "model/main_model.h"
+#include "model/remote_config.h"
+#include "model/system_variable.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/settings_store.h"
+#include "services/ads_manager.h"
+#include "services/sound_manager.h"
+#include "sim/bot.h"
+
+namespace hexpop::content {
+
+namespace {
+
+/// The bot's choices, without boosters; a loaded booster (a tutorial may load one) is put back.
+void PlayToEnd(sim::LevelDriver& driver, const sim::Bot& bot, BotRun& run) {
+    constexpr int kMaxShots = 400;
+    int idle = 0;
+    while (driver.shots() < kMaxShots) {
+        const sim::Halt halt = driver.RunUntilInput();
+        driver.TakeReports();
+        if (halt == sim::Halt::Ended) {
+            run.finished = true;
+            return;
+        }
+        if (halt == sim::Halt::ContinueOffer) {  // out of moves: the limit was not enough
+            run.finished = true;
+            return;
+        }
+        if (halt == sim::Halt::Stalled || ++idle > 12) return;
+        if (MainModel::bulletType != 0) {
+            driver.Cancel();
+            continue;
+        }
+        const Shooter* shooter = CurrentLevelScene().shooter.get();
+        if (!shooter) return;
+        sim::BotMove move = bot.Decide(*shooter, {}, idle < 3 && driver.CanSwap());
+        bool done = false;
+        switch (move.kind) {
+            case sim::BotMove::Kind::Shoot: done = driver.AimAlong(move.aim.direction); break;
+            case sim::BotMove::Kind::Swap: driver.Swap(); break;
+            case sim::BotMove::Kind::Cancel: driver.Cancel(); break;
+            case sim::BotMove::Kind::LoadBooster:
+            case sim::BotMove::Kind::None: driver.Wait(0.25f); break;
+        }
+        if (done) idle = 0;
+    }
+}
+
+}  // namespace
+
+void ResetGameState() {
+    engine::PlayerPrefs::SetStore(nullptr);  // a fresh in-memory store: a new player
+    MainModel::Reset();
+    RemoteConfig::Reset();
+    SystemVariable::Reset();
+    SystemController::Reset();
+    GameController::Reset();
+    SoundManager::Reset();
+    ConfigLoader::Reset();
+    HexGridLayout::Reset();
+    MainController::Reset();
+    LevelSession::Reset();
+    AdsManager::Reset();
+}
+
+BotRun PlayLevelWithBot(engine::Engine& engine, const sim::PointerFn& pointer,
+                        const std::filesystem::path& assetsRoot, int level, std::uint64_t seed) {
+    ResetGameState();
+    engine::Random::InitState(seed);
+    MainController::LoadConfig();
+    // A challenge file is played in the challenge track: the map level is not capped at the map's end.
+    MainModel::isChallengeLevel = level >= kFirstChallengeLevel;
+    MainModel::SaveMapLevel(level, false);
+    engine.set_assetsRoot(assetsRoot);
+    RegisterScenes();
+    StartServices();
+    engine::SceneManager::LoadScene(SceneIndex::Level);
+
+    BotRun run;
+    {
+        sim::LevelDriver driver(engine, pointer);
+        const sim::Bot bot;
+        PlayToEnd(driver, bot, run);
+        run.won = driver.End() == sim::LevelEnd::Win;
+        run.finished = run.finished && driver.End() != sim::LevelEnd::LoadFailed;
+        run.shots = driver.shots();
+        run.movesLeft = driver.lastMovesLeft();
+        run.score = driver.score();
+    }
+    return run;
+}
+
+}  // namespace hexpop::content

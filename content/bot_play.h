@@ -1,0 +1,34 @@
+#pragma once
+// Plays one level to its end with the bot, as the calibration needs it: no boosters, and a
+// continue offer counts as a loss (the bot must win within the level's move limit).
+
+#include <cstdint>
+#include <filesystem>
+
+#include "sim/level_driver.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace hexpop::content {
+
+struct BotRun {
+    bool won = false;
+    bool finished = false;  ///< false: the level did not load or stopped answering
+    int shots = 0;
+    int score = 0;          ///< final score, the moves-left bonus of a win included
+    int movesLeft = 0;      ///< moves left after the last shot
+};
+
+/// Returns the game's static hubs and models to their process-start state (before every run); the
+/// log sink is left as it is.
+void ResetGameState();
+
+/// Plays level `level` (map level or challenge file number) read from `assetsRoot`/Levels in the
+/// level scene of `engine`, a fresh engine made for this run; `pointer` reaches its backend's
+/// pointer. `seed` seeds every random draw of the run.
+BotRun PlayLevelWithBot(engine::Engine& engine, const sim::PointerFn& pointer,
+                        const std::filesystem::path& assetsRoot, int level, std::uint64_t seed);
+
+}  // namespace hexpop::content
