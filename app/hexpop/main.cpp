@@ -1,10 +1,14 @@
 // hexpop: the game in an SDL2 window. Until the loading scene and the menu exist it opens the
 // level scene directly on the stored map level ("map-level", default 1).
 //
-//   hexpop [--level N] [--seed S] [--data-dir DIR] [--assets DIR]
-//          [--width W --height H] [--renderer auto|software|accelerated]
+//   hexpop [--level N | --level-file PATH] [--seed S] [--data-dir DIR] [--assets DIR]
+//          [--shots FILE] [--width W --height H] [--renderer auto|software|accelerated]
 //   hexpop --screenshot shot.png --frames 30     saves frame 30 as PNG and exits
 //   hexpop --test-scene                          the window test scene instead of the game
+//
+// --shots plays a hexpop-sim shots script (aim, cell, swap, booster, cancel, wait) with the
+// script holding the pointer; it stops at the continue offer or the level's end, then the mouse
+// takes over. Keys: Esc pauses or closes the top popup, Space swaps, 1-4 boosters, F11 full screen.
 //
 // Without a display: SDL_VIDEODRIVER=offscreen hexpop --screenshot shot.png --frames 30
 
@@ -16,10 +20,15 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "app/hexpop/keyboard_shortcuts.h"
+#include "app/hexpop/scripted_play.h"
 #include "app/hexpop/test_scene.h"
 #include "art/fonts.h"
 #include "backends/sdl/sdl_backend.h"
@@ -45,6 +54,9 @@ struct Options {
     std::string dataDir;
     std::string assets;
     int level = 0;
+    std::string levelFile;
+    std::string shots;
+    std::vector<float> hold;
     std::uint64_t seed = 1;
     bool testScene = false;
     engine::RendererKind renderer = engine::RendererKind::Auto;
@@ -78,6 +90,39 @@ fs::path FindAssets(const std::string& named) {
     return "assets";
 }
 
+/// A folder of our own under the system's temporary folder, removed when it goes.
+class ScratchDir {
+public:
+    ScratchDir() {
+        std::random_device rd;
+        path_ = fs::temp_directory_path() / ("hexpop-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
+        fs::create_directories(path_);
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+/// Assets of their own in which `levelFile` is the file of map level `level` (as hexpop-sim does).
+bool AssetsForLevelFile(const std::string& levelFile, int level, const fs::path& assets) {
+    std::ifstream in(levelFile, std::ios::binary);
+    if (!in) {
+        engine::Debug::LogError("hexpop: cannot read the level file '" + levelFile + "'");
+        return false;
+    }
+    fs::create_directories(assets / "Levels");
+    std::ofstream copy(assets / "Levels" / ("level-" + std::to_string(level) + ".txt"), std::ios::binary);
+    copy << in.rdbuf();
+    return static_cast<bool>(copy);
+}
+
 /// The player's data: the SQLite settings store in the data folder, then the stored progress.
 void OpenPlayerData(const std::string& dataDir) {
     const fs::path dir = engine::PlayerDataDir(dataDir);
@@ -98,6 +143,11 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", o.dataDir, "Folder of the player's data (settings store)");
     app.add_option("--assets", o.assets, "Folder of the game's assets (Levels/level-N.txt)")->check(CLI::ExistingDirectory);
     app.add_option("--level", o.level, "Play this map level (stored as the map level)")->check(CLI::Range(1, 1115));
+    app.add_option("--level-file", o.levelFile, "Play this level file (as the stored map level)");
+    app.add_option("--shots", o.shots, "Play this shots script (hexpop-sim's commands) with the pointer");
+    app.add_option("--hold", o.hold, "After the script, hold the pointer at world point X,Y (aiming)")
+        ->expected(2)
+        ->delimiter(',');
     app.add_option("--seed", o.seed, "Seed of every random draw");
     app.add_flag("--test-scene", o.testScene, "Open the window test scene instead of the game");
     const std::map<std::string, engine::RendererKind> renderers{{"auto", engine::RendererKind::Auto},
@@ -109,6 +159,13 @@ int main(int argc, char** argv) {
     app.add_flag("--stats", o.stats, "Print frame statistics at exit");
     app.add_flag("--always-draw", o.alwaysDraw, "Draw every frame, even unchanged ones (to measure drawing)");
     CLI11_PARSE(app, argc, argv);
+
+    // A faulty script is told before a window opens.
+    std::vector<hexpop::simapp::ShotCommand> commands;
+    if (std::string error; !o.shots.empty() && !hexpop::ReadShotScript(o.shots, commands, error)) {
+        engine::Debug::LogError("hexpop: " + error);
+        return 1;
+    }
 
     engine::SdlBackendOptions options;
     options.windowWidth = o.width;
@@ -132,17 +189,44 @@ int main(int argc, char** argv) {
         game.BeginBatch();
         hexpop::BuildTestScene();
         game.EndBatch();
-    } else {
-        game.set_assetsRoot(FindAssets(o.assets));
+    }
+    std::optional<ScratchDir> levelAssets;
+    if (!o.testScene) {
         OpenPlayerData(o.dataDir);
         if (o.level > 0) hexpop::MainModel::SaveMapLevel(o.level, false);
+        fs::path assets = FindAssets(o.assets);
+        if (!o.levelFile.empty()) {
+            const int level = std::max(1, hexpop::MainModel::GetMapLevel());
+            if (!AssetsForLevelFile(o.levelFile, level, levelAssets.emplace().path())) return 2;
+            assets = levelAssets->path();
+        }
+        game.set_assetsRoot(assets);
         hexpop::RegisterScenes();
         hexpop::StartServices();
         engine::SceneManager::LoadScene(hexpop::SceneIndex::Level);
     }
 
-    for (long frame = 1; game.RunFrame() && !backend.finished(); ++frame)
-        if (o.screenshot.empty() && o.frames > 0 && frame >= o.frames) break;
+    long frame = 0;
+    auto enough = [&] {
+        return backend.finished() || game.quitting() || (o.screenshot.empty() && o.frames > 0 && frame >= o.frames);
+    };
+    if (!commands.empty() || !o.hold.empty()) {
+        hexpop::ScriptHooks hooks;
+        hooks.pointer = [&](engine::Vec2 screen, bool pressed) {
+            backend.SetScriptedPointer(screen, pressed);
+            backend.SetTitle(hexpop::WindowTitle());
+        };
+        hooks.finished = enough;
+        if (o.hold.size() == 2) hooks.hold = engine::Vec2{o.hold[0], o.hold[1]};
+        hexpop::PlayShotScript(game, commands, hooks);
+        if (!hooks.hold) backend.EndScriptedPointer();
+    }
+    while (!enough() && game.RunFrame()) {
+        ++frame;
+        if (o.testScene) continue;
+        hexpop::HandleKeyboardShortcuts();
+        backend.SetTitle(hexpop::WindowTitle());
+    }
 
     if (!o.testScene) hexpop::MainModel::SaveAllInfo();
     if (o.stats) PrintStats(backend);

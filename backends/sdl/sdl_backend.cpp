@@ -42,6 +42,7 @@ bool SdlBackend::OpenWindow() {
     sdlStarted_ = true;
     const int w = std::clamp(options_.windowWidth, 64, 16384),
               h = std::clamp(options_.windowHeight, 64, 16384);
+    title_ = options_.title;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
@@ -110,6 +111,13 @@ void SdlBackend::UpdateViewport() {
     if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0) device.dpi = dpi * pixelScale_;
 }
 
+void SdlBackend::SetTitle(const std::string& title) {
+    if (!window_ || title == title_) return;
+    title_ = title;
+    IgnoreLibraryAllocations x11;  // X11 keeps a small buffer for the window's text properties
+    SDL_SetWindowTitle(window_, title.c_str());
+}
+
 void SdlBackend::ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
@@ -144,7 +152,7 @@ float SdlBackend::BeginFrame(FrameInput& input) {
 }
 
 void SdlBackend::Present(const RenderList& list) {
-    if (!ok()) return;
+    if (!ok() || finished_) return;  // after the screenshot a script may still be winding down: draw nothing
     const bool shotFrame =
         !options_.screenshotPath.empty() && frame_ >= std::max(options_.screenshotFrame, 1);
     const std::uint64_t hash = HashRenderList(list);

@@ -53,6 +53,12 @@ class SdlBackend final : public Backend {
     void Present(const RenderList& list) override;
     AudioDevice& audio() override { return *audio_; }
 
+    /// The window's title (set only when it changed).
+    void SetTitle(const std::string& title);
+    /// The pointer follows a script from now on instead of the mouse (see SdlInput).
+    void SetScriptedPointer(Vec2 viewportPoint, bool pressed) { input_.SetScriptedPointer(viewportPoint, pressed); }
+    void EndScriptedPointer() { input_.EndScriptedPointer(); }
+
     /// True once the screenshot frame was presented (saved or not).
     bool finished() const { return finished_; }
     bool screenshotSaved() const { return screenshotSaved_; }
@@ -85,6 +91,7 @@ class SdlBackend final : public Backend {
     std::uint64_t lastHash_ = 0;
     long frame_ = 0;
     std::chrono::steady_clock::time_point lastBegin_{};
+    std::string title_;
     bool finished_ = false, screenshotSaved_ = false;
     long framesDrawn_ = 0, framesSkipped_ = 0;
     std::vector<double> drawMillis_;

@@ -88,11 +88,24 @@ void SdlInput::Handle(const SDL_Event& event) {
     }
 }
 
+void SdlInput::SetScriptedPointer(Vec2 viewportPoint, bool pressed) {
+    scripted_ = true;
+    scriptedPoint_ = viewportPoint;
+    scriptedPressed_ = pressed;
+}
+
 void SdlInput::Fill(FrameInput& input, const PixelRect& viewport, float pixelScale) {
-    ViewportPoint p = WindowToViewport(mouseX_, mouseY_, pixelScale, viewport);
-    input.pointer = p.position;
-    input.pointerInside = inWindow_ && p.inside;
-    std::copy(std::begin(buttons_), std::end(buttons_), std::begin(input.buttons));
+    if (scripted_) {
+        input.pointer = scriptedPoint_;
+        input.pointerInside = true;
+        input.buttons[0] = scriptedPressed_;
+        input.buttons[1] = input.buttons[2] = false;
+    } else {
+        ViewportPoint p = WindowToViewport(mouseX_, mouseY_, pixelScale, viewport);
+        input.pointer = p.position;
+        input.pointerInside = inWindow_ && p.inside;
+        std::copy(std::begin(buttons_), std::end(buttons_), std::begin(input.buttons));
+    }
     std::copy(std::begin(held_), std::end(held_), std::begin(input.keysHeld));
     input.keysPressed = std::move(pressed_);
     pressed_.clear();

@@ -23,6 +23,11 @@ class SdlInput {
     void Fill(FrameInput& input, const PixelRect& viewport, float pixelScale);
     /// Keys that went down since the last Fill (the backend acts on F11 itself).
     const std::vector<KeyCode>& pressed() const { return pressed_; }
+    /// From now on the pointer is this point (viewport pixels, origin bottom left) instead of the
+    /// mouse: a shots script drives the game through the same input path as a hand.
+    void SetScriptedPointer(Vec2 viewportPoint, bool pressed);
+    /// The mouse is the pointer again (the script let go).
+    void EndScriptedPointer() { scripted_ = false; }
 
   private:
     float mouseX_ = 0, mouseY_ = 0;  // window coordinates
@@ -31,6 +36,9 @@ class SdlInput {
     bool held_[static_cast<int>(KeyCode::Count)] = {};
     std::vector<KeyCode> pressed_;
     bool quit_ = false;
+    bool scripted_ = false;
+    Vec2 scriptedPoint_;
+    bool scriptedPressed_ = false;
 };
 
 }  // namespace engine

@@ -79,6 +79,10 @@ void SdlRenderer::AddQuad(const DrawQuad& quad) {
         const float w = static_cast<float>(quad.texture->width), h = static_cast<float>(quad.texture->height);
         u0 = quad.source.x / w, v0 = quad.source.y / h;
         u1 = (quad.source.x + quad.source.width) / w, v1 = (quad.source.y + quad.source.height) / h;
+        // SDL refuses a whole batch when one coordinate strays past [0, 1] by a rounding error
+        // (a line piece's 32.000004 of 32 pixels hid the aim line and its dots).
+        u0 = std::clamp(u0, 0.f, 1.f), v0 = std::clamp(v0, 0.f, 1.f);
+        u1 = std::clamp(u1, 0.f, 1.f), v1 = std::clamp(v1, 0.f, 1.f);
     }
     const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     const SDL_Color color = ToSdl(quad.tint);

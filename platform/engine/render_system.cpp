@@ -77,6 +77,9 @@ void DrawLine(RenderList& list, const WorldView& view, const LineRenderer& line)
             if (tiled) {
                 float pos = along + s;
                 float inRepeat = std::fmod(pos, line.textureRepeat);
+                // At a repeat boundary fmod may round to just under a whole repeat: a piece of no
+                // length that never advances would use up the piece budget and cut the line short.
+                if (line.textureRepeat - inRepeat < line.textureRepeat * 1e-3f) inRepeat = 0;
                 e = std::min(len, s + line.textureRepeat - inRepeat);
                 u0 = inRepeat / line.textureRepeat;
                 u1 = u0 + (e - s) / line.textureRepeat;

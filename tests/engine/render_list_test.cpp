@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <variant>
@@ -283,6 +284,24 @@ TEST_F(RenderListTest, LineIsAStripSplitWhereItsTextureRepeats) {
         EXPECT_NEAR(quads[i].source.width, sources[i].width, 1e-3) << i;
     }
     EXPECT_NEAR(quads[4].corners[1].x, 640, 1e-3);
+}
+
+TEST_F(RenderListTest, LongTiledLineReachesItsEndWhereRepeatsMeetInRounding) {
+    // The launcher's aim: 12.27 units straight up in repeats of 0.24. Float rounding puts some
+    // boundaries a hair under a whole repeat; the strip must still cover the whole length.
+    MakeCamera();
+    auto* line = GameObject::Create("aim")->AddComponent<LineRenderer>();
+    line->positions = {{0, -7.2f}, {0, 5.07f}};
+    line->startWidth = line->endWidth = 0.12f;
+    line->sprite = MakeSprite(32, 32);
+    line->textureRepeat = 0.24f;
+    auto quads = Quads(engine_->BuildRenderList());
+    ASSERT_FALSE(quads.empty());
+    EXPECT_LE(quads.size(), 53u);  // one piece a repeat, no empty pieces
+    float top = 1e9f;
+    for (const auto& q : quads)
+        for (const Vec2& c : q.corners) top = std::min(top, c.y);
+    EXPECT_NEAR(top, 960 - 5.07f * 100, 0.5f);  // 100 px a unit, y down
 }
 
 TEST_F(RenderListTest, LiveParticlesDrawAsQuadsWithTheirBlend) {
