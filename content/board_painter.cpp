@@ -15,7 +15,8 @@ constexpr int K(BallType t) { return static_cast<int>(t); }
 bool IsPlain(int kind) { return kind >= 0 && kind <= 5; }
 
 void Shuffle(std::vector<Cell>& cells, engine::Rng& rng) {
-    for (int i = static_cast<int>(cells.size()) - 1; i > 0; --i) std::swap(cells[i], cells[rng.Range(0, i + 1)]);
+    for (int i = static_cast<int>(cells.size()) - 1; i > 0; --i)
+        std::swap(cells[i], cells[rng.Range(0, i + 1)]);
 }
 
 /// Grows a group of about `size` unpainted cells from `start` and gives it the colour its
@@ -98,58 +99,74 @@ void PlaceFeature(Feature f, int count, const std::vector<int>& palette, engine:
     auto inner = [&](Cell c) { return c.y > 0 && FilledNeighbours(b, c) >= 4; };
     switch (f) {
         case Feature::Metal:  // pegs that deflect and shelter
-            Place(b, Candidates(b, rng, [&](Cell c) { return c.y > 0 && c.y % 3 == 1; }), count,
-                  [](Cell, int) { return K(BallType::MetalBall); }, b);
+            Place(
+                b, Candidates(b, rng, [&](Cell c) { return c.y > 0 && c.y % 3 == 1; }), count,
+                [](Cell, int) { return K(BallType::MetalBall); }, b);
             break;
         case Feature::Ice:  // inside groups, where a pop next to it thaws it
-            Place(b, Candidates(b, rng, inner), count, [](Cell, int) { return K(BallType::IceBall); }, b);
+            Place(
+                b, Candidates(b, rng, inner), count, [](Cell, int) { return K(BallType::IceBall); }, b);
             break;
         case Feature::Plus:
-            Place(b, Candidates(b, rng, lowerHalf), count, [](Cell, int c) { return K(BallType::BluePlus) + c; }, b);
+            Place(
+                b, Candidates(b, rng, lowerHalf), count,
+                [](Cell, int c) { return K(BallType::BluePlus) + c; }, b);
             break;
         case Feature::Minus:
-            Place(b, Candidates(b, rng, lowerHalf), std::max(1, count / 2),
-                  [](Cell, int c) { return K(BallType::BlueMinus) + c; }, b);
+            Place(
+                b, Candidates(b, rng, lowerHalf), std::max(1, count / 2),
+                [](Cell, int c) { return K(BallType::BlueMinus) + c; }, b);
             break;
         case Feature::Wood: {  // a breakable shelf across the middle
             int shelf = std::clamp(rows / 2, 1, rows - 1);
             std::vector<Cell> cells = Candidates(b, rng, [&](Cell c) { return c.y == shelf; });
             std::sort(cells.begin(), cells.end(), [](Cell a, Cell c) { return a.x < c.x; });
             static constexpr int kWoods[3] = {K(BallType::Wood1), K(BallType::Wood2), K(BallType::Wood3)};
-            Place(b, cells, std::min<int>(count, static_cast<int>(cells.size()) - 2),
-                  [&](Cell c, int) { return kWoods[c.x % 3]; }, b);
+            Place(
+                b, cells, std::min<int>(count, static_cast<int>(cells.size()) - 2),
+                [&](Cell c, int) { return kWoods[c.x % 3]; }, b);
             break;
         }
         case Feature::Key:  // deep in the board: it pays when it falls
-            Place(b, Candidates(b, rng, [&](Cell c) { return c.y >= 2 && inner(c); }), std::min(count, 3),
-                  [](Cell, int) { return K(BallType::KeyObject); }, b);
+            Place(
+                b, Candidates(b, rng, [&](Cell c) { return c.y >= 2 && inner(c); }), std::min(count, 3),
+                [](Cell, int) { return K(BallType::KeyObject); }, b);
             break;
         case Feature::Soap:
-            Place(b, Candidates(b, rng, lowerHalf), std::max(1, count / 2),
-                  [](Cell, int) { return K(BallType::BubbleSoap); }, b);
+            Place(
+                b, Candidates(b, rng, lowerHalf), std::max(1, count / 2),
+                [](Cell, int) { return K(BallType::BubbleSoap); }, b);
             break;
         case Feature::Paint:
-            Place(b, Candidates(b, rng, any), count, [](Cell, int c) { return K(BallType::BluePaint) + c; }, b);
+            Place(
+                b, Candidates(b, rng, any), count, [](Cell, int c) { return K(BallType::BluePaint) + c; }, b);
             break;
         case Feature::Duo:
-            Place(b, Candidates(b, rng, any), count, [&](Cell, int c) { return DuoKind(c, palette, rng); }, b);
+            Place(
+                b, Candidates(b, rng, any), count, [&](Cell, int c) { return DuoKind(c, palette, rng); }, b);
             break;
         case Feature::Ghost:
-            Place(b, Candidates(b, rng, any), count, [&](Cell c, int colour) {
-                return (c.x % 2 == 0 ? K(BallType::BlueGhost) : K(BallType::BlueGhostOff)) + colour;
-            }, b);
+            Place(
+                b, Candidates(b, rng, any), count,
+                [&](Cell c, int colour) {
+                    return (c.x % 2 == 0 ? K(BallType::BlueGhost) : K(BallType::BlueGhostOff)) + colour;
+                },
+                b);
             break;
         case Feature::Cloud:  // clouds hold groups up in the middle of the board
-            Place(b, Candidates(b, rng, [&](Cell c) { return c.y >= 2 && c.y <= rows / 2 && c.y % 2 == 0; }),
-                  std::max(2, count / 2), [](Cell, int) { return K(BallType::Cloud); }, b);
+            Place(
+                b, Candidates(b, rng, [&](Cell c) { return c.y >= 2 && c.y <= rows / 2 && c.y % 2 == 0; }),
+                std::max(2, count / 2), [](Cell, int) { return K(BallType::Cloud); }, b);
             break;
         case Feature::BlackHole:
-            Place(b, Candidates(b, rng, [&](Cell c) { return c.y > 1 && c.y < rows - 1; }), std::max(1, count / 3),
-                  [](Cell, int) { return K(BallType::BlackHole); }, b);
+            Place(
+                b, Candidates(b, rng, [&](Cell c) { return c.y > 1 && c.y < rows - 1; }),
+                std::max(1, count / 3), [](Cell, int) { return K(BallType::BlackHole); }, b);
             break;
         case Feature::Morph:
-            Place(b, Candidates(b, rng, any), std::max(2, count / 2), [](Cell, int) { return K(BallType::MorphBall); },
-                  b);
+            Place(
+                b, Candidates(b, rng, any), std::max(2, count / 2),
+                [](Cell, int) { return K(BallType::MorphBall); }, b);
             break;
         case Feature::Captive: {  // at the bottom of hanging groups: freed by a drop
             std::vector<Cell> cells = Candidates(b, rng, [&](Cell c) { return HeldByColours(b, c); });
@@ -163,12 +180,16 @@ void PlaceFeature(Feature f, int count, const std::vector<int>& palette, engine:
             break;
         }
         case Feature::SwitchHole:
-            Place(b, Candidates(b, rng, [&](Cell c) { return c.y > 1; }), std::max(2, count / 3),
-                  [](Cell c, int) { return c.x % 2 ? K(BallType::SwitchBlackHoleOn) : K(BallType::SwitchBlackHoleOff); },
-                  b);
+            Place(
+                b, Candidates(b, rng, [&](Cell c) { return c.y > 1; }), std::max(2, count / 3),
+                [](Cell c, int) {
+                    return c.x % 2 ? K(BallType::SwitchBlackHoleOn) : K(BallType::SwitchBlackHoleOff);
+                },
+                b);
             break;
         case Feature::Random:
-            Place(b, Candidates(b, rng, any), count, [](Cell, int) { return K(BallType::RandomBall); }, b);
+            Place(
+                b, Candidates(b, rng, any), count, [](Cell, int) { return K(BallType::RandomBall); }, b);
             break;
     }
 }
@@ -182,7 +203,8 @@ std::vector<int> ChoosePalette(int count, engine::Rng& rng) {
     return all;
 }
 
-void PaintColours(HexBoard& board, const std::vector<int>& palette, int blob, engine::Rng& rng, int bandColour) {
+void PaintColours(HexBoard& board, const std::vector<int>& palette, int blob, engine::Rng& rng,
+                  int bandColour) {
     std::map<int, int> regionColour;
     int previous = -1;
     for (Cell c : board.FilledCells()) {
@@ -214,12 +236,15 @@ void PaintColours(HexBoard& board, const std::vector<int>& palette, int blob, en
     }
 }
 
-void PlaceFeatures(const LevelPlan& plan, const std::vector<int>& palette, engine::Rng& rng, HexBoard& board) {
+void PlaceFeatures(const LevelPlan& plan, const std::vector<int>& palette, engine::Rng& rng,
+                   HexBoard& board) {
     if (plan.features.empty()) return;
     const int n = static_cast<int>(plan.features.size());
     for (int i = 0; i < n; ++i) {
         // The main kind takes half of the cells, the others share the rest.
-        int count = n == 1 ? plan.featureCells : i == 0 ? plan.featureCells / 2 : plan.featureCells / (2 * (n - 1));
+        int count = n == 1   ? plan.featureCells
+                    : i == 0 ? plan.featureCells / 2
+                             : plan.featureCells / (2 * (n - 1));
         PlaceFeature(plan.features[static_cast<std::size_t>(i)], std::max(1, count), palette, rng, board);
     }
 }
@@ -236,8 +261,10 @@ bool IsObstacle(int kind) {
         case BallType::Wood3:
         case BallType::Cloud:
         case BallType::SwitchBlackHoleOn:
-        case BallType::SwitchBlackHoleOff: return true;
-        default: return false;
+        case BallType::SwitchBlackHoleOff:
+            return true;
+        default:
+            return false;
     }
 }
 

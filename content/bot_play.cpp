@@ -50,11 +50,19 @@ void PlayToEnd(sim::LevelDriver& driver, const sim::Bot& bot, BotRun& run) {
         sim::BotMove move = bot.Decide(*shooter, {}, idle < 3 && driver.CanSwap());
         bool done = false;
         switch (move.kind) {
-            case sim::BotMove::Kind::Shoot: done = driver.AimAlong(move.aim.direction); break;
-            case sim::BotMove::Kind::Swap: driver.Swap(); break;
-            case sim::BotMove::Kind::Cancel: driver.Cancel(); break;
+            case sim::BotMove::Kind::Shoot:
+                done = driver.AimAlong(move.aim.direction);
+                break;
+            case sim::BotMove::Kind::Swap:
+                driver.Swap();
+                break;
+            case sim::BotMove::Kind::Cancel:
+                driver.Cancel();
+                break;
             case sim::BotMove::Kind::LoadBooster:
-            case sim::BotMove::Kind::None: driver.Wait(0.25f); break;
+            case sim::BotMove::Kind::None:
+                driver.Wait(0.25f);
+                break;
         }
         if (done) idle = 0;
     }

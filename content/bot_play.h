@@ -17,8 +17,8 @@ struct BotRun {
     bool won = false;
     bool finished = false;  ///< false: the level did not load or stopped answering
     int shots = 0;
-    int score = 0;          ///< final score, the moves-left bonus of a win included
-    int movesLeft = 0;      ///< moves left after the last shot
+    int score = 0;      ///< final score, the moves-left bonus of a win included
+    int movesLeft = 0;  ///< moves left after the last shot
 };
 
 /// Returns the game's static hubs and models to their process-start state (before every run); the

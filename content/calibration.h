@@ -28,8 +28,8 @@ struct CalibrationSettings {
 
 struct CalibratedLevel {
     bool accepted = false;
-    std::string text;     ///< the level file as shipped
-    LevelRecord record;   ///< the designers' table line
+    std::string text;    ///< the level file as shipped
+    LevelRecord record;  ///< the designers' table line
 };
 
 /// Wins the level needs out of `seeds`: all on levels 1–30, one on hard levels, else a majority.

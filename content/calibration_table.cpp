@@ -8,7 +8,8 @@ namespace hexpop::content {
 namespace {
 
 constexpr const char* kHeader =
-    "| level | attempt | colours | rows | bubbles | limit | hard | shape | intent | kinds | bot wins | median score | "
+    "| level | attempt | colours | rows | bubbles | limit | hard | shape | intent | kinds | bot wins | "
+    "median score | "
     "median moves | star 1 | star 2 | star 3 |";
 
 std::vector<std::string> Cells(const std::string& line) {
@@ -35,10 +36,11 @@ bool Int(const std::string& s, int& out) {
 
 std::string WriteRecordLine(const LevelRecord& r) {
     std::ostringstream out;
-    out << "| " << r.level << " | " << r.attempt << " | " << r.colours << " | " << r.rows << " | " << r.bubbles << " | "
-        << r.moveLimit << " | " << (r.hard ? "yes" : "") << " | " << r.shape << " | " << r.intent << " | " << r.kinds
-        << " | " << r.wins << "/" << r.seeds << " | " << r.medianScore << " | " << r.medianMoves << " | " << r.stars[0]
-        << " | " << r.stars[1] << " | " << r.stars[2] << " |";
+    out << "| " << r.level << " | " << r.attempt << " | " << r.colours << " | " << r.rows << " | "
+        << r.bubbles << " | " << r.moveLimit << " | " << (r.hard ? "yes" : "") << " | " << r.shape << " | "
+        << r.intent << " | " << r.kinds << " | " << r.wins << "/" << r.seeds << " | " << r.medianScore
+        << " | " << r.medianMoves << " | " << r.stars[0] << " | " << r.stars[1] << " | " << r.stars[2]
+        << " |";
     return out.str();
 }
 
@@ -50,8 +52,9 @@ std::optional<LevelRecord> ReadRecordLine(const std::string& line) {
     if (slash == std::string::npos) return std::nullopt;
     bool ok = Int(c[0], r.level) && Int(c[1], r.attempt) && Int(c[2], r.colours) && Int(c[3], r.rows) &&
               Int(c[4], r.bubbles) && Int(c[5], r.moveLimit) && Int(c[10].substr(0, slash), r.wins) &&
-              Int(c[10].substr(slash + 1), r.seeds) && Int(c[11], r.medianScore) && Int(c[12], r.medianMoves) &&
-              Int(c[13], r.stars[0]) && Int(c[14], r.stars[1]) && Int(c[15], r.stars[2]);
+              Int(c[10].substr(slash + 1), r.seeds) && Int(c[11], r.medianScore) &&
+              Int(c[12], r.medianMoves) && Int(c[13], r.stars[0]) && Int(c[14], r.stars[1]) &&
+              Int(c[15], r.stars[2]);
     if (!ok) return std::nullopt;
     r.hard = c[6] == "yes";
     r.shape = c[7], r.intent = c[8], r.kinds = c[9];
@@ -68,7 +71,8 @@ std::string WriteCalibrationTable(const CalibrationTable& t) {
     std::ostringstream out;
     out << "# Level calibration\n\n"
         << "Written by levelgen (seed " << t.seed << ", version " << t.version << "). " << t.note << "\n\n"
-        << "Bubbles counts the bubbles that must go for a win (obstacles excluded). Bot wins is the number of\n"
+        << "Bubbles counts the bubbles that must go for a win (obstacles excluded). Bot wins is the number "
+           "of\n"
         << "seeds the bot won without boosters within the limit; median score and moves are over its wins.\n"
         << "Star 3 is the level's maximum score.\n\n"
         << kHeader << "\n"

@@ -13,10 +13,10 @@ namespace hexpop::content {
 
 struct LevelRecord {
     int level = 0;
-    int attempt = 0;       ///< generator attempt that was kept
+    int attempt = 0;  ///< generator attempt that was kept
     int colours = 0;
     int rows = 0;
-    int bubbles = 0;       ///< counted bubbles
+    int bubbles = 0;  ///< counted bubbles
     int moveLimit = 0;
     bool hard = false;
     std::string shape, intent, kinds;

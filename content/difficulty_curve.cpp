@@ -16,10 +16,21 @@ struct Introduction {
 // Each kind has a level of its own. 7, 15 and 69 show the "Check It!" picture; the others come
 // between the booster tutorials and get a plain board around them.
 constexpr std::array<Introduction, kFeatureCount> kIntroductions{{
-    {Feature::Metal, 7},       {Feature::Plus, 11},      {Feature::Ice, 15},    {Feature::Wood, 23},
-    {Feature::Minus, 26},      {Feature::Key, 33},       {Feature::Soap, 37},   {Feature::Paint, 42},
-    {Feature::Duo, 47},        {Feature::Ghost, 53},     {Feature::Cloud, 59},  {Feature::BlackHole, 69},
-    {Feature::Morph, 74},      {Feature::Captive, 81},   {Feature::SwitchHole, 86},
+    {Feature::Metal, 7},
+    {Feature::Plus, 11},
+    {Feature::Ice, 15},
+    {Feature::Wood, 23},
+    {Feature::Minus, 26},
+    {Feature::Key, 33},
+    {Feature::Soap, 37},
+    {Feature::Paint, 42},
+    {Feature::Duo, 47},
+    {Feature::Ghost, 53},
+    {Feature::Cloud, 59},
+    {Feature::BlackHole, 69},
+    {Feature::Morph, 74},
+    {Feature::Captive, 81},
+    {Feature::SwitchHole, 86},
     {Feature::Random, 96},
 }};
 
@@ -64,11 +75,12 @@ std::vector<Feature> PickFeatures(int level, int want) {
 }
 
 Shape PickShape(int level, bool metal) {
-    static constexpr std::array<Shape, 8> kEarly{Shape::Wide,    Shape::Pyramid, Shape::Funnel,  Shape::Chandelier,
-                                                 Shape::Diamond, Shape::Stripes, Shape::Columns, Shape::Pockets};
-    static constexpr std::array<Shape, 10> kLater{Shape::Wide,    Shape::Pyramid, Shape::Funnel,  Shape::Chandelier,
-                                                  Shape::Diamond, Shape::Stripes, Shape::Columns, Shape::Pockets,
-                                                  Shape::MetalWall, Shape::Chandelier};
+    static constexpr std::array<Shape, 8> kEarly{Shape::Wide,       Shape::Pyramid, Shape::Funnel,
+                                                 Shape::Chandelier, Shape::Diamond, Shape::Stripes,
+                                                 Shape::Columns,    Shape::Pockets};
+    static constexpr std::array<Shape, 10> kLater{
+        Shape::Wide,    Shape::Pyramid, Shape::Funnel,  Shape::Chandelier, Shape::Diamond,
+        Shape::Stripes, Shape::Columns, Shape::Pockets, Shape::MetalWall,  Shape::Chandelier};
     std::uint32_t h = Hash(static_cast<std::uint32_t>(level), 0x5A);
     return metal ? kLater[h % kLater.size()] : kEarly[h % kEarly.size()];
 }
@@ -89,7 +101,8 @@ std::optional<LevelPlan> TutorialPlan(int level) {
             p.budget = 0.8;
             return p;
         case 3:
-            p.intent = Intent::DropCharge, p.shape = Shape::Chandelier, p.rows = 9, p.density = 100, p.blob = 8;
+            p.intent = Intent::DropCharge, p.shape = Shape::Chandelier, p.rows = 9, p.density = 100,
+            p.blob = 8;
             p.budget = 0.7;
             return p;
         case 4:
@@ -159,7 +172,7 @@ LevelPlan PlanMapLevel(int level) {
             p.colours = std::max(3, p.colours - (level > 20 ? 1 : 0));
             p.budget *= 1.1;
             p.slack = std::max(p.slack, 0.5);
-            p.shape = i.feature == Feature::Metal ? Shape::MetalWall
+            p.shape = i.feature == Feature::Metal     ? Shape::MetalWall
                       : i.feature == Feature::Captive ? Shape::Chandelier
                       : i.feature == Feature::Cloud   ? Shape::Chandelier
                                                       : Shape::Wide;
@@ -171,7 +184,8 @@ LevelPlan PlanMapLevel(int level) {
     if (!relief) p.features = PickFeatures(level, want);
     const bool metalKnown = level > IntroductionLevel(Feature::Metal);
     p.shape = PickShape(level, metalKnown);
-    if (p.shape == Shape::MetalWall && std::find(p.features.begin(), p.features.end(), Feature::Metal) == p.features.end())
+    if (p.shape == Shape::MetalWall &&
+        std::find(p.features.begin(), p.features.end(), Feature::Metal) == p.features.end())
         p.features.insert(p.features.begin(), Feature::Metal);
     p.featureCells = 4 + static_cast<int>(std::lround(8 * t)) + (p.hard ? 2 : 0);
     return p;
@@ -181,17 +195,18 @@ LevelPlan PlanChallengeLevel(int fileNumber) {
     const int i = std::clamp(fileNumber - kFirstChallengeLevel, 0, kChallengeLevels - 1);
     // Moderate: the difficulty of map levels 40–230, each with a different shape and two kinds.
     LevelPlan p = PlanMapLevel(41 + i * 10);
-    static constexpr std::array<Shape, 10> kShapes{Shape::Chandelier, Shape::MetalWall, Shape::Pyramid, Shape::Pockets,
-                                                   Shape::Diamond,    Shape::Stripes,   Shape::Funnel,  Shape::Columns,
-                                                   Shape::Wide,       Shape::Chandelier};
+    static constexpr std::array<Shape, 10> kShapes{
+        Shape::Chandelier, Shape::MetalWall, Shape::Pyramid, Shape::Pockets, Shape::Diamond,
+        Shape::Stripes,    Shape::Funnel,    Shape::Columns, Shape::Wide,    Shape::Chandelier};
     p.level = fileNumber;
     p.hard = false;
     p.intent = Intent::Plain;
     p.shape = kShapes[static_cast<std::size_t>(i) % kShapes.size()];
     static constexpr std::array<Feature, kFeatureCount> kKinds{
-        Feature::Ice,       Feature::Metal,  Feature::Plus,    Feature::Wood,    Feature::Soap, Feature::Paint,
-        Feature::Duo,       Feature::Ghost,  Feature::Cloud,   Feature::BlackHole, Feature::Morph, Feature::Captive,
-        Feature::SwitchHole, Feature::Key,   Feature::Minus,   Feature::Random};
+        Feature::Ice,        Feature::Metal,     Feature::Plus,  Feature::Wood,
+        Feature::Soap,       Feature::Paint,     Feature::Duo,   Feature::Ghost,
+        Feature::Cloud,      Feature::BlackHole, Feature::Morph, Feature::Captive,
+        Feature::SwitchHole, Feature::Key,       Feature::Minus, Feature::Random};
     p.features = {kKinds[static_cast<std::size_t>(i) % kKinds.size()],
                   kKinds[static_cast<std::size_t>(i + 7) % kKinds.size()]};
     if (p.shape == Shape::MetalWall && p.features[0] != Feature::Metal && p.features[1] != Feature::Metal)

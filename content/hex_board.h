@@ -19,7 +19,7 @@ struct Cell {
 };
 
 class HexBoard {
-public:
+  public:
     explicit HexBoard(int rows);
 
     int rows() const { return static_cast<int>(cells_.size()); }
@@ -46,7 +46,7 @@ public:
     /// Removes empty rows at the bottom (at least one row stays).
     void TrimBottom();
 
-private:
+  private:
     std::vector<std::array<int, kColumns>> cells_;
 };
 

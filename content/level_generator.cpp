@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/ball_type.h"
 #include "content/board_painter.h"
 #include "content/difficulty_curve.h"
 #include "content/shape_makers.h"
-#include "board/ball_type.h"
 #include "platform/engine/random.h"
 
 namespace hexpop::content {
@@ -57,7 +57,8 @@ int Draw(const std::vector<int>& weight, engine::Rng& rng) {
     return 0;
 }
 
-std::vector<int> MakeBullets(const LevelPlan& plan, const HexBoard& b, int bandColour, int count, engine::Rng& rng) {
+std::vector<int> MakeBullets(const LevelPlan& plan, const HexBoard& b, int bandColour, int count,
+                             engine::Rng& rng) {
     std::vector<int> weight = ColourWeights(b);
     std::vector<int> lower = weight;
     if (bandColour >= 0) lower[bandColour] = 0;
@@ -96,15 +97,16 @@ std::array<int, 3> EstimateStars(int countedBubbles, int moveLimit) {
     // A shot scores about 15 a bubble on average with streaks and drops; a third of the moves are
     // left over on a good game.
     const double base = countedBubbles * 15.0;
-    return {RoundTo50(base), RoundTo50(base * 2 + 500.0 * moveLimit / 8), RoundTo50(base * 3 + 500.0 * moveLimit / 3)};
+    return {RoundTo50(base), RoundTo50(base * 2 + 500.0 * moveLimit / 8),
+            RoundTo50(base * 3 + 500.0 * moveLimit / 3)};
 }
 
 GeneratedLevel GenerateLevel(const GeneratorKey& key) {
     GeneratedLevel out;
     out.plan = PlanLevel(key.level);
-    std::uint64_t seed = Mix(Mix(Mix(key.seed, static_cast<std::uint64_t>(key.version)),
-                                 static_cast<std::uint64_t>(key.level)),
-                             static_cast<std::uint64_t>(key.attempt));
+    std::uint64_t seed = Mix(
+        Mix(Mix(key.seed, static_cast<std::uint64_t>(key.version)), static_cast<std::uint64_t>(key.level)),
+        static_cast<std::uint64_t>(key.attempt));
     engine::Rng rng(seed);
     const LevelPlan& plan = out.plan;
     out.palette = ChoosePalette(plan.colours, rng);
@@ -123,7 +125,8 @@ GeneratedLevel GenerateLevel(const GeneratorKey& key) {
     file.moveLimit = EstimateMoveLimit(plan, counted);
     file.stars = EstimateStars(counted, file.moveLimit);
     // Long enough for the calibration's generous budget; FinishLevel cuts it.
-    file.definedBullets = MakeBullets(plan, board, band, 3 * file.moveLimit + 2 * PlusBubbles(file) + 10, rng);
+    file.definedBullets =
+        MakeBullets(plan, board, band, 3 * file.moveLimit + 2 * PlusBubbles(file) + 10, rng);
     return out;
 }
 
@@ -134,7 +137,9 @@ LevelFile FinishLevel(const GeneratedLevel& level, int moveLimit, const std::arr
     std::size_t want = static_cast<std::size_t>(moveLimit + 2 * PlusBubbles(file));
     // A limit above the generated list repeats the list from its start.
     for (std::size_t i = 0; file.definedBullets.size() < want; ++i)
-        file.definedBullets.push_back(level.file.definedBullets.empty() ? 0 : level.file.definedBullets[i % level.file.definedBullets.size()]);
+        file.definedBullets.push_back(level.file.definedBullets.empty()
+                                          ? 0
+                                          : level.file.definedBullets[i % level.file.definedBullets.size()]);
     file.definedBullets.resize(want);
     return file;
 }

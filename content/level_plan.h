@@ -23,32 +23,46 @@ enum class Shape {
 
 /// Special bubble kinds, each introduced on a level of its own.
 enum class Feature {
-    Metal, Ice, Plus, Wood, Minus, Key, Soap, Paint, Duo, Ghost, Cloud, BlackHole, Morph, Captive,
-    SwitchHole, Random,
+    Metal,
+    Ice,
+    Plus,
+    Wood,
+    Minus,
+    Key,
+    Soap,
+    Paint,
+    Duo,
+    Ghost,
+    Cloud,
+    BlackHole,
+    Morph,
+    Captive,
+    SwitchHole,
+    Random,
 };
 inline constexpr int kFeatureCount = 16;
 
 /// Why a level exists, beyond its place on the curve.
 enum class Intent {
     Plain,
-    WideEasy,      ///< level 1
-    SwapHelps,     ///< level 2
-    DropCharge,    ///< level 3: 20 dropped bubbles charge the bomb
-    BankShots,     ///< level 4
-    ComboSeven,    ///< level 9: a combo of 7 is reachable
-    RainbowBoard,  ///< levels 19 and 20: groups touching each other
-    LightningBoard,///< levels 29 and 30: long full rows
-    Introduction,  ///< a special kind is shown for the first time
-    Relief,        ///< an easier breather after a climb
-    Hard,          ///< marked HARD_LEVEL, tighter budget
+    WideEasy,        ///< level 1
+    SwapHelps,       ///< level 2
+    DropCharge,      ///< level 3: 20 dropped bubbles charge the bomb
+    BankShots,       ///< level 4
+    ComboSeven,      ///< level 9: a combo of 7 is reachable
+    RainbowBoard,    ///< levels 19 and 20: groups touching each other
+    LightningBoard,  ///< levels 29 and 30: long full rows
+    Introduction,    ///< a special kind is shown for the first time
+    Relief,          ///< an easier breather after a climb
+    Hard,            ///< marked HARD_LEVEL, tighter budget
 };
 
 struct LevelPlan {
-    int level = 1;        ///< map level, or the challenge file number (9001–9020)
-    int colours = 3;      ///< play colours 3–6
-    int rows = 6;         ///< rows of the board before pruning
-    int density = 90;     ///< percent of the shape's cells that get a bubble
-    int blob = 5;         ///< mean size of a one-colour group
+    int level = 1;     ///< map level, or the challenge file number (9001–9020)
+    int colours = 3;   ///< play colours 3–6
+    int rows = 6;      ///< rows of the board before pruning
+    int density = 90;  ///< percent of the shape's cells that get a bubble
+    int blob = 5;      ///< mean size of a one-colour group
     Shape shape = Shape::Wide;
     Intent intent = Intent::Plain;
     bool hard = false;

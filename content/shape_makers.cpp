@@ -18,7 +18,9 @@ void FillWhere(HexBoard& board, auto&& inside, int value = kPaint) {
         if (inside(c)) board.set(c, value);
 }
 
-void Wide(HexBoard& b) { FillWhere(b, [](Cell) { return true; }); }
+void Wide(HexBoard& b) {
+    FillWhere(b, [](Cell) { return true; });
+}
 
 /// Narrow on top, widening downwards: the top rows hold everything below.
 void Pyramid(HexBoard& b) {
@@ -87,7 +89,8 @@ void MetalWall(HexBoard& b, engine::Rng& rng) {
     FillWhere(b, [&](Cell c) { return c.y < wall && b.at(c) == kEmpty; });
     // Bubbles also hang under the wall, thinning towards the bottom.
     FillWhere(b, [&](Cell c) {
-        return c.y > wall && c.y <= wall + 2 && b.at({c.x, wall}) == kMetal && std::abs(CentreX(c) - kMid) < 4.8;
+        return c.y > wall && c.y <= wall + 2 && b.at({c.x, wall}) == kMetal &&
+               std::abs(CentreX(c) - kMid) < 4.8;
     });
 }
 
@@ -130,7 +133,8 @@ void Columns(HexBoard& b) {
 /// A top band of one colour (region 0) above groups of the other colours.
 void SwapBand(HexBoard& b) {
     const int band = std::max(2, b.rows() / 3);
-    FillWhere(b, [&](Cell c) { return c.y < band; }, kRegion);
+    FillWhere(
+        b, [&](Cell c) { return c.y < band; }, kRegion);
     FillWhere(b, [&](Cell c) { return c.y >= band && std::abs(CentreX(c) - kMid) <= 4.2; });
 }
 
@@ -154,16 +158,36 @@ void ApplyDensity(HexBoard& b, int density, engine::Rng& rng) {
 
 void MakeShape(const LevelPlan& plan, engine::Rng& rng, HexBoard& board) {
     switch (plan.shape) {
-        case Shape::Wide: Wide(board); break;
-        case Shape::Pyramid: Pyramid(board); break;
-        case Shape::Funnel: Funnel(board); break;
-        case Shape::Chandelier: Chandelier(board, rng, plan.intent == Intent::DropCharge); break;
-        case Shape::MetalWall: MetalWall(board, rng); break;
-        case Shape::Pockets: Pockets(board, plan.level > 7); break;
-        case Shape::Diamond: Diamond(board); break;
-        case Shape::Stripes: Stripes(board, rng); break;
-        case Shape::Columns: Columns(board); break;
-        case Shape::Swap: SwapBand(board); break;
+        case Shape::Wide:
+            Wide(board);
+            break;
+        case Shape::Pyramid:
+            Pyramid(board);
+            break;
+        case Shape::Funnel:
+            Funnel(board);
+            break;
+        case Shape::Chandelier:
+            Chandelier(board, rng, plan.intent == Intent::DropCharge);
+            break;
+        case Shape::MetalWall:
+            MetalWall(board, rng);
+            break;
+        case Shape::Pockets:
+            Pockets(board, plan.level > 7);
+            break;
+        case Shape::Diamond:
+            Diamond(board);
+            break;
+        case Shape::Stripes:
+            Stripes(board, rng);
+            break;
+        case Shape::Columns:
+            Columns(board);
+            break;
+        case Shape::Swap:
+            SwapBand(board);
+            break;
     }
     ApplyDensity(board, plan.density, rng);
     board.DropUnanchored();

@@ -23,8 +23,8 @@ hexpop::content::BotRun PlayShipped(const fs::path& assetsRoot, int level, std::
     engine::HeadlessBackend backend;
     engine::Engine world(&backend);
     return hexpop::content::PlayLevelWithBot(
-        world, [&backend](engine::Vec2 screen, bool pressed) { backend.SetPointer(screen, pressed); }, assetsRoot,
-        level, seed);
+        world, [&backend](engine::Vec2 screen, bool pressed) { backend.SetPointer(screen, pressed); },
+        assetsRoot, level, seed);
 }
 
 hexpop::content::BotRun PlayText(const std::string& levelText, int level, std::uint64_t seed) {

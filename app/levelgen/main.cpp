@@ -128,14 +128,15 @@ void PrintSummary(const std::vector<LevelRecord>& records, double seconds) {
             at = comma + 2;
         }
     }
-    std::printf("\n%-11s %6s %7s %5s %7s %6s %4s  %s\n", "levels", "count", "colours", "rows", "bubbles", "limit",
-                "hard", "special kinds (levels using them)");
+    std::printf("\n%-11s %6s %7s %5s %7s %6s %4s  %s\n", "levels", "count", "colours", "rows", "bubbles",
+                "limit", "hard", "special kinds (levels using them)");
     for (auto& [key, g] : groups) {
         std::string kinds;
         for (auto& [name, n] : g.kinds) kinds += (kinds.empty() ? "" : ", ") + name + " " + std::to_string(n);
         std::string range = std::to_string(g.minLevel) + "-" + std::to_string(g.maxLevel);
-        std::printf("%-11s %6d %7.1f %5.1f %7.1f %6.1f %4d  %s\n", range.c_str(), g.count, g.colours / g.count,
-                    g.rows / g.count, g.bubbles / g.count, g.limit / g.count, g.hard, kinds.c_str());
+        std::printf("%-11s %6d %7.1f %5.1f %7.1f %6.1f %4d  %s\n", range.c_str(), g.count,
+                    g.colours / g.count, g.rows / g.count, g.bubbles / g.count, g.limit / g.count, g.hard,
+                    kinds.c_str());
     }
     std::printf("%zu levels in %.1f s\n", records.size(), seconds);
 }
@@ -148,7 +149,8 @@ int Generate(const Options& o) {
     }
     int first = 0, last = 0;
     if (!ParseRange(o.levels, first, last)) {
-        std::fprintf(stderr, "levelgen: --levels wants A-B within 1-%d, got \"%s\"\n", kMapLevels, o.levels.c_str());
+        std::fprintf(stderr, "levelgen: --levels wants A-B within 1-%d, got \"%s\"\n", kMapLevels,
+                     o.levels.c_str());
         return 2;
     }
     const fs::path outDir = o.out.empty() ? o.assets / "Levels" : o.out;
@@ -161,9 +163,11 @@ int Generate(const Options& o) {
     CalibrationTable table;
     table.seed = o.seed;
     table.version = o.version;
-    table.note = o.calibrate ? "Limits and thresholds come from the bot (" + std::to_string(o.seeds) +
-                                   " seeds a level, no boosters, no continues)."
-                             : "Thresholds and limits are the generator's estimate: the bot has not played these levels.";
+    table.note =
+        o.calibrate
+            ? "Limits and thresholds come from the bot (" + std::to_string(o.seeds) +
+                  " seeds a level, no boosters, no continues)."
+            : "Thresholds and limits are the generator's estimate: the bot has not played these levels.";
     CalibrationSettings settings;
     settings.seeds = o.seeds;
     // Each task writes its level file and returns its table line ("!" first when it failed).
@@ -184,7 +188,8 @@ int Generate(const Options& o) {
         const std::string name = "level-" + std::to_string(level);
         auto parsed = hexpop::ParseLevelText(text, name);
         if (!parsed.ok()) return "!" + name + " does not parse: " + parsed.error().Message();
-        if (!WriteFile(outDir / (name + ".txt"), text)) return "!cannot write " + (outDir / (name + ".txt")).string();
+        if (!WriteFile(outDir / (name + ".txt"), text))
+            return "!cannot write " + (outDir / (name + ".txt")).string();
         return (accepted ? "" : "?") + WriteRecordLine(record);
     };
     std::vector<std::optional<LevelRecord>> records(levels.size());
@@ -203,13 +208,15 @@ int Generate(const Options& o) {
             }
             records[index] = ReadRecordLine(body);
         }
-        bar.Update(static_cast<int>(std::count_if(records.begin(), records.end(), [](auto& r) { return r.has_value(); })) +
+        bar.Update(static_cast<int>(
+                       std::count_if(records.begin(), records.end(), [](auto& r) { return r.has_value(); })) +
                        static_cast<int>(problems.size()),
                    "level " + std::to_string(levels[index]));
     };
     if (o.calibrate) {
         Scratch scratch;
-        if (!levelgen::RunInWorkers(levels, Jobs(o), task, collect)) problems.push_back("a worker process failed");
+        if (!levelgen::RunInWorkers(levels, Jobs(o), task, collect))
+            problems.push_back("a worker process failed");
     } else {
         for (std::size_t i = 0; i < levels.size(); ++i) collect(i, task(levels[i]));
     }
@@ -235,8 +242,8 @@ struct Verdict {
 
 std::string VerdictLine(const Verdict& v) {
     return std::to_string(v.level) + "\t" + std::to_string(v.wins) + "\t" + std::to_string(v.seeds) + "\t" +
-           std::to_string(v.required) + "\t" + std::to_string(v.medianScore) + "\t" + std::to_string(v.medianShots) +
-           "\t" + v.problem;
+           std::to_string(v.required) + "\t" + std::to_string(v.medianScore) + "\t" +
+           std::to_string(v.medianShots) + "\t" + v.problem;
 }
 
 Verdict ReadVerdict(const std::string& line) {
@@ -257,7 +264,8 @@ int Validate(const Options& o) {
     const fs::path tablePath = o.table.empty() ? o.assets / "level-calibration.md" : o.table;
     auto table = ReadCalibrationTable(ReadFile(tablePath));
     if (!table) {
-        std::fprintf(stderr, "levelgen: %s is missing or is not a calibration table\n", tablePath.string().c_str());
+        std::fprintf(stderr, "levelgen: %s is missing or is not a calibration table\n",
+                     tablePath.string().c_str());
         return 2;
     }
     const fs::path levelsDir = o.assets / "Levels";
@@ -272,7 +280,8 @@ int Validate(const Options& o) {
         if (!parsed.ok()) return v.problem = parsed.error().Message(), VerdictLine(v);
         if (!record) return v.problem = "no line in the table", VerdictLine(v);
         const hexpop::LevelData& data = parsed.level();
-        if (data.moveLimit != record->moveLimit || data.stars != record->stars || data.hardLevel != record->hard)
+        if (data.moveLimit != record->moveLimit || data.stars != record->stars ||
+            data.hardLevel != record->hard)
             return v.problem = "the file and its table line disagree", VerdictLine(v);
         if (static_cast<int>(data.definedBulletColor.size()) != data.moveLimit)
             return v.problem = "DEFINED_BULLET is shorter than the move limit", VerdictLine(v);
@@ -282,7 +291,8 @@ int Validate(const Options& o) {
             return v.problem = "regenerating it does not give the same bytes", VerdictLine(v);
         std::vector<int> scores, shots;
         for (int i = 0; i < o.seeds; ++i) {
-            hexpop::content::BotRun run = levelgen::PlayShipped(o.assets, level, static_cast<std::uint64_t>(i + 1));
+            hexpop::content::BotRun run =
+                levelgen::PlayShipped(o.assets, level, static_cast<std::uint64_t>(i + 1));
             if (!run.won) continue;
             scores.push_back(run.score);
             shots.push_back(run.shots);
@@ -330,8 +340,8 @@ int Validate(const Options& o) {
         if (v.wins) g.medians.push_back(v.medianScore);
         if (!v.problem.empty()) {
             ++bad;
-            std::fprintf(stderr, "levelgen: level %d: %s (bot %d/%d, needs %d)\n", v.level, v.problem.c_str(), v.wins,
-                         v.seeds, v.required);
+            std::fprintf(stderr, "levelgen: level %d: %s (bot %d/%d, needs %d)\n", v.level, v.problem.c_str(),
+                         v.wins, v.seeds, v.required);
         }
     }
     std::printf("\n%-24s %7s %7s %13s %13s\n", "group", "levels", "passed", "bot wins", "median score");
@@ -350,18 +360,22 @@ int Validate(const Options& o) {
 int main(int argc, char** argv) {
     Options o;
     CLI::App app{"levelgen: generates, checks and previews Hexpop's level files"};
-    app.add_option("--out", o.out, "Folder of the level files (default <assets>/Levels); with --preview the PNG");
+    app.add_option("--out", o.out,
+                   "Folder of the level files (default <assets>/Levels); with --preview the PNG");
     app.add_option("--assets", o.assets, "The game's assets folder (levels and the calibration table)");
     app.add_option("--seed", o.seed, "Generator seed");
     app.add_option("--version", o.version, "Generator version");
     app.add_option("--levels", o.levels, "Map levels to write, A-B");
     app.add_flag("--no-challenge", o.noChallenge, "Leave out the challenge files 9001-9020");
     app.add_option("--table", o.table, "Designers' table to write (default <assets>/level-calibration.md)");
-    app.add_flag("--calibrate", o.calibrate, "Let the bot play every level and set limits and stars from its games");
-    app.add_flag("--validate", o.validate, "Check the shipped files and the table, and let the bot play every level");
+    app.add_flag("--calibrate", o.calibrate,
+                 "Let the bot play every level and set limits and stars from its games");
+    app.add_flag("--validate", o.validate,
+                 "Check the shipped files and the table, and let the bot play every level");
     app.add_option("--seeds", o.seeds, "Bot games per level (seeds 1..N)")->check(CLI::Range(1, 50));
     app.add_option("--jobs", o.jobs, "Worker processes (default: one per core)")->check(CLI::Range(1, 256));
-    app.add_option("--preview", o.preview, "Render level N to the PNG given with --out")->check(CLI::PositiveNumber);
+    app.add_option("--preview", o.preview, "Render level N to the PNG given with --out")
+        ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
 
     if (o.preview > 0) {

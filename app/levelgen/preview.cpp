@@ -51,8 +51,8 @@ bool RenderPreview(int level, const std::filesystem::path& levelsRoot, const std
     if (!std::getenv("DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "offscreen", 1);
     const int rows = FileRows(level, levelsRoot);
     if (rows <= 0) {
-        engine::Debug::LogError("levelgen: level " + std::to_string(level) + " is missing or does not parse under " +
-                                levelsRoot.string());
+        engine::Debug::LogError("levelgen: level " + std::to_string(level) +
+                                " is missing or does not parse under " + levelsRoot.string());
         return false;
     }
     // The view shows the board from just above the ceiling down past its last row.

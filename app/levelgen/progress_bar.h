@@ -7,14 +7,14 @@
 namespace levelgen {
 
 class ProgressBar {
-public:
+  public:
     ProgressBar(std::string title, int total);
     /// Moves the bar to `done` of the total, with a short note (the level just finished).
     void Update(int done, const std::string& note);
     /// Ends the line.
     void Finish();
 
-private:
+  private:
     std::string title_;
     int total_;
     std::chrono::steady_clock::time_point start_;

@@ -45,7 +45,8 @@ bool RunInWorkers(const std::vector<int>& levels, int jobs, const std::function<
         if (pid == 0) {
             close(fds[0]);
             // Worker w takes every jobs-th level; each result line starts with its index.
-            for (std::size_t i = static_cast<std::size_t>(w); i < levels.size(); i += static_cast<std::size_t>(jobs))
+            for (std::size_t i = static_cast<std::size_t>(w); i < levels.size();
+                 i += static_cast<std::size_t>(jobs))
                 if (!WriteAll(fds[1], std::to_string(i) + "\t" + task(levels[i]) + "\n")) _exit(1);
             close(fds[1]);
             _exit(0);
@@ -63,7 +64,8 @@ bool RunInWorkers(const std::vector<int>& levels, int jobs, const std::function<
         if (poll(polls.data(), polls.size(), -1) < 0) break;
         for (auto& p : polls) {
             if (!(p.revents & (POLLIN | POLLHUP | POLLERR))) continue;
-            Worker& w = *std::find_if(workers.begin(), workers.end(), [&](const Worker& x) { return x.fd == p.fd; });
+            Worker& w =
+                *std::find_if(workers.begin(), workers.end(), [&](const Worker& x) { return x.fd == p.fd; });
             char buffer[4096];
             ssize_t n = read(w.fd, buffer, sizeof buffer);
             if (n <= 0) {

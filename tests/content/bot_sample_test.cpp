@@ -43,4 +43,6 @@ TEST_P(BotSample, WinsWithinTheMoveLimit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, BotSample, testing::ValuesIn(Sample()),
-                         [](const testing::TestParamInfo<int>& info) { return "level_" + std::to_string(info.param); });
+                         [](const testing::TestParamInfo<int>& info) {
+                             return "level_" + std::to_string(info.param);
+                         });

@@ -102,19 +102,29 @@ TEST(LevelGenerator, EveryLevelParsesHangsTogetherAndLoadsOnlyItsOwnColours) {
         const std::set<int> colours = BoardColours(f);
         for (int bullet : f.definedBullets)
             ASSERT_TRUE(colours.count(bullet)) << "level " << number << " loads colour " << bullet;
-        ASSERT_EQ(f.definedBullets.size(), static_cast<std::size_t>(f.moveLimit + 2 * PlusBubbles(f))) << number;
+        ASSERT_EQ(f.definedBullets.size(), static_cast<std::size_t>(f.moveLimit + 2 * PlusBubbles(f)))
+            << number;
         ASSERT_EQ(f.hard, IsHardLevel(number)) << number;
     }
 }
 
 TEST(DifficultyCurve, EachSpecialKindFirstAppearsOnItsIntroductionLevelAndThenRecurs) {
-    const std::vector<std::pair<Feature, std::string>> kinds{
-        {Feature::Metal, "metal"},    {Feature::Ice, "ice"},         {Feature::Plus, "plus"},
-        {Feature::Wood, "wood"},      {Feature::Minus, "minus"},     {Feature::Key, "key"},
-        {Feature::Soap, "soap"},      {Feature::Paint, "paint"},     {Feature::Duo, "two-colour"},
-        {Feature::Ghost, "ghost"},    {Feature::Cloud, "cloud"},     {Feature::BlackHole, "black hole"},
-        {Feature::Morph, "morph"},    {Feature::Captive, "captive"}, {Feature::SwitchHole, "switching black hole"},
-        {Feature::Random, "random colour"}};
+    const std::vector<std::pair<Feature, std::string>> kinds{{Feature::Metal, "metal"},
+                                                             {Feature::Ice, "ice"},
+                                                             {Feature::Plus, "plus"},
+                                                             {Feature::Wood, "wood"},
+                                                             {Feature::Minus, "minus"},
+                                                             {Feature::Key, "key"},
+                                                             {Feature::Soap, "soap"},
+                                                             {Feature::Paint, "paint"},
+                                                             {Feature::Duo, "two-colour"},
+                                                             {Feature::Ghost, "ghost"},
+                                                             {Feature::Cloud, "cloud"},
+                                                             {Feature::BlackHole, "black hole"},
+                                                             {Feature::Morph, "morph"},
+                                                             {Feature::Captive, "captive"},
+                                                             {Feature::SwitchHole, "switching black hole"},
+                                                             {Feature::Random, "random colour"}};
     std::vector<LevelFile> map;
     for (int l = 1; l <= kMapLevels; ++l) map.push_back(Shipped(l));
     std::set<int> introductionLevels;
@@ -123,7 +133,8 @@ TEST(DifficultyCurve, EachSpecialKindFirstAppearsOnItsIntroductionLevelAndThenRe
         ASSERT_GT(intro, 0) << name;
         EXPECT_TRUE(introductionLevels.insert(intro).second) << name << " shares its level";
         EXPECT_EQ(KindsOnBoard(map[intro - 1]), name) << "level " << intro << " shows " << name << " alone";
-        for (int l = 1; l < intro; ++l) ASSERT_FALSE(Has(map[l - 1], name)) << name << " appears early on " << l;
+        for (int l = 1; l < intro; ++l)
+            ASSERT_FALSE(Has(map[l - 1], name)) << name << " appears early on " << l;
         int later = 0;
         for (int l = intro + 1; l <= kMapLevels; ++l) later += Has(map[l - 1], name);
         EXPECT_GE(later, 40) << name << " is rarely used after its introduction";

@@ -24,9 +24,9 @@ TEST(HexBoard, NeighboursFollowTheOffsetRowsAndStayOnTheBoard) {
 TEST(HexBoard, DropsWhatNoChainJoinsToTheCeilingOrACloud) {
     HexBoard b(6);
     b.set({5, 0}, 0);
-    b.set({5, 1}, 1);    // hangs from (5,0)
-    b.set({2, 3}, 2);    // alone in the middle
-    b.set({7, 3}, 48);   // a cloud holds up what touches it
+    b.set({5, 1}, 1);   // hangs from (5,0)
+    b.set({2, 3}, 2);   // alone in the middle
+    b.set({7, 3}, 48);  // a cloud holds up what touches it
     b.set({7, 4}, 3);
     b.DropUnanchored();
     EXPECT_EQ(b.at({5, 1}), 1);

@@ -80,7 +80,8 @@ TEST(ShippedLevels, EveryFileParsesAndAgreesWithItsTableLine) {
         EXPECT_TRUE(d.stars[0] > 0 && d.stars[0] < d.stars[1] && d.stars[1] < d.stars[2]) << name;
         EXPECT_EQ(RawBulletCount(text), d.moveLimit + 2 * PlusBubbles(d))
             << name << ": one bullet per move, two more per plus bubble";
-        EXPECT_GE(record->wins, RequiredWins(level, d.hardLevel, record->seeds)) << name << " was not won often enough";
+        EXPECT_GE(record->wins, RequiredWins(level, d.hardLevel, record->seeds))
+            << name << " was not won often enough";
         EXPECT_GT(record->seeds, 0) << name << " was never played by the bot";
     }
 }
