@@ -40,6 +40,7 @@ Engine::~Engine() {
     for (GameObject* root : roots) DestroyNow(*root);
     objects_.clear();
     systemOrder_.clear();
+    drawOrder_.clear();
     systems_.clear();
     current_ = previous_;
 }
@@ -54,6 +55,14 @@ Engine& Engine::Current() {
 bool Engine::HasCurrent() { return current_ != nullptr; }
 
 AudioDevice& Engine::audio() { return backend_ ? backend_->audio() : *silentAudio_; }
+
+void Engine::AddSystem(EngineSystem& system) {
+    systemOrder_.push_back(&system);
+    // Sorted once here rather than every frame; upper_bound keeps creation order among equals.
+    auto at = std::upper_bound(drawOrder_.begin(), drawOrder_.end(), system.drawOrder(),
+                               [](int order, EngineSystem* s) { return order < s->drawOrder(); });
+    drawOrder_.insert(at, &system);
+}
 
 // --- objects and lifecycle ---
 
@@ -279,10 +288,8 @@ const RenderList& Engine::BuildRenderList() {
     renderList_.Clear();
     renderList_.viewportWidth = device_.screenWidth;
     renderList_.viewportHeight = device_.screenHeight;
-    std::vector<EngineSystem*> ordered = systemOrder_;
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](EngineSystem* a, EngineSystem* b) { return a->drawOrder() < b->drawOrder(); });
-    for (EngineSystem* s : ordered) s->Collect(renderList_);
+    // By index: collecting may create a system (the render system asks for the main camera).
+    for (std::size_t i = 0; i < drawOrder_.size(); ++i) drawOrder_[i]->Collect(renderList_);
     return renderList_;
 }
 

@@ -40,7 +40,8 @@ public:
     virtual void ObjectDestroyed(GameObject&) {}
     /// A scene is about to replace the current one (before its objects are destroyed).
     virtual void SceneUnloading() {}
-    /// Appends this system's draw commands; systems are asked in ascending drawOrder().
+    /// Appends this system's draw commands; systems are asked in ascending drawOrder(), which is
+    /// read once, when the system is made.
     virtual void Collect(RenderList&) {}
     virtual int drawOrder() const { return 0; }
 };
@@ -85,7 +86,7 @@ public:
         auto it = systems_.find(typeid(S));
         if (it == systems_.end()) {
             it = systems_.emplace(typeid(S), std::make_unique<S>()).first;
-            systemOrder_.push_back(it->second.get());
+            AddSystem(*it->second);
         }
         return static_cast<S&>(*it->second);
     }
@@ -110,6 +111,7 @@ public:
     std::size_t objectCount() const { return objects_.size(); }
 
 private:
+    void AddSystem(EngineSystem& system);
     void RunStarts();
     void ProcessDestroyQueue();
     void DestroyNow(GameObject& root);
@@ -136,7 +138,8 @@ private:
     std::vector<std::pair<Handle, double>> delayedDestroy_;
     std::vector<Component*> componentDestroyQueue_;
     std::unordered_map<std::type_index, std::unique_ptr<EngineSystem>> systems_;
-    std::vector<EngineSystem*> systemOrder_;
+    std::vector<EngineSystem*> systemOrder_;  // creation order: ticks and notifications
+    std::vector<EngineSystem*> drawOrder_;    // ascending drawOrder(), creation order among equals
     RenderList renderList_;
     bool quit_ = false;
     bool tearingDown_ = false;
