@@ -107,7 +107,7 @@ class Shooter : public engine::Cloneable<Shooter> {
     /// True while the next bullet moves in, a booster is loaded or a shot is in flight.
     bool m_lockBooster() const;
 
-    // ---- aiming (Part 2.1) ----
+    // ---- aiming ----
     void GetMouseInput(engine::Vec3 point);
     void GetTouchInput(engine::Vec3 point) { GetMouseInput(point); }
     /// Traces the path into `rays`, snaps and previews boosters, then draws.
@@ -135,7 +135,7 @@ class Shooter : public engine::Cloneable<Shooter> {
     /// True when the last trace gives a cell to fire into.
     bool HasValidAim() const { return !rays.empty(); }
 
-    // ---- shot resolution (Part 2.2) ----
+    // ---- shot resolution ----
     void Fire();
     engine::Routine MoveBullet();
     void SetPosition();
@@ -148,7 +148,7 @@ class Shooter : public engine::Cloneable<Shooter> {
     void AddBeamProgress();
     void AddBombProgress();
 
-    // ---- queue and boosters (Part 2.3) ----
+    // ---- queue and boosters ----
     void GenerateBulletPool(int addedMoves);
     void UpdateBulletPool();
     engine::Routine CalTotalPoolBallChangeTxt(std::string plusOrMinus, engine::Color txtColor);
