@@ -73,13 +73,18 @@ std::optional<std::string> RemoteConfigValueSet::GetString(std::string_view key)
     return std::nullopt;
 }
 
-void LocalRemoteConfigService::CheckDependencies(std::function<void(DependencyStatus)> done) {
-    queue_.Post([this, done = std::move(done)] { done(dependencies_); });
-}
-
-void LocalRemoteConfigService::SetDefaults(RemoteConfigValues defaults, std::function<void()> done) {
+void QueuedRemoteConfigService::SetDefaults(RemoteConfigValues defaults, std::function<void()> done) {
     values_.SetDefaults(std::move(defaults));
     queue_.Post(std::move(done));
+}
+
+void QueuedRemoteConfigService::Activate(std::function<void(bool)> done) {
+    bool changed = values_.Activate();
+    queue_.Post([done = std::move(done), changed] { done(changed); });
+}
+
+void LocalRemoteConfigService::CheckDependencies(std::function<void(DependencyStatus)> done) {
+    queue_.Post([this, done = std::move(done)] { done(dependencies_); });
 }
 
 void LocalRemoteConfigService::Fetch(double, std::function<void(bool)> done) {
@@ -89,11 +94,6 @@ void LocalRemoteConfigService::Fetch(double, std::function<void(bool)> done) {
         status_ = document_ ? RemoteConfigFetchStatus::Success : RemoteConfigFetchStatus::Failure;
         done(document_.has_value());
     });
-}
-
-void LocalRemoteConfigService::Activate(std::function<void(bool)> done) {
-    bool changed = values_.Activate();
-    queue_.Post([done = std::move(done), changed] { done(changed); });
 }
 
 namespace RemoteConfigServices {

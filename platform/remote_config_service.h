@@ -81,17 +81,11 @@ class RemoteConfigValueSet {
     RemoteConfigValues active_;
 };
 
-/// A service without a network: Fetch hands over a document set beforehand (or fails).
-/// The stand-in when nothing is configured, and the service of logic tests.
-class LocalRemoteConfigService final : public RemoteConfigService {
+/// What every service shares: defaults, activation and the typed reads over one value set, and
+/// completions handed to the main thread through one queue. A backend adds dependencies and Fetch.
+class QueuedRemoteConfigService : public RemoteConfigService {
   public:
-    /// The next fetches return `document`; with nothing they fail.
-    void SetDocument(std::optional<RemoteConfigValues> document) { document_ = std::move(document); }
-    void SetDependencyStatus(DependencyStatus status) { dependencies_ = status; }
-
-    void CheckDependencies(std::function<void(DependencyStatus)> done) override;
     void SetDefaults(RemoteConfigValues defaults, std::function<void()> done) override;
-    void Fetch(double cacheSeconds, std::function<void(bool success)> done) override;
     void Activate(std::function<void(bool changed)> done) override;
     RemoteConfigFetchStatus lastFetchStatus() const override { return status_; }
     std::optional<std::int64_t> GetInt64(std::string_view key) const override {
@@ -103,12 +97,26 @@ class LocalRemoteConfigService final : public RemoteConfigService {
     }
     void Poll() override { queue_.Drain(); }
 
+  protected:
+    RemoteConfigValueSet values_;  // main thread only
+    RemoteConfigFetchStatus status_ = RemoteConfigFetchStatus::NoFetchYet;
+    MainThreadQueue queue_;
+};
+
+/// A service without a network: Fetch hands over a document set beforehand (or fails).
+/// The stand-in when nothing is configured, and the service of logic tests.
+class LocalRemoteConfigService final : public QueuedRemoteConfigService {
+  public:
+    /// The next fetches return `document`; with nothing they fail.
+    void SetDocument(std::optional<RemoteConfigValues> document) { document_ = std::move(document); }
+    void SetDependencyStatus(DependencyStatus status) { dependencies_ = status; }
+
+    void CheckDependencies(std::function<void(DependencyStatus)> done) override;
+    void Fetch(double cacheSeconds, std::function<void(bool success)> done) override;
+
   private:
     std::optional<RemoteConfigValues> document_;
     DependencyStatus dependencies_ = DependencyStatus::Available;
-    RemoteConfigFetchStatus status_ = RemoteConfigFetchStatus::NoFetchYet;
-    RemoteConfigValueSet values_;
-    MainThreadQueue queue_;
 };
 
 namespace RemoteConfigServices {

@@ -36,7 +36,7 @@ struct FetchResult {
     std::string what;  // for the log: where from, or why it failed
 };
 
-class HttpRemoteConfigService final : public RemoteConfigService {
+class HttpRemoteConfigService final : public QueuedRemoteConfigService {
   public:
     explicit HttpRemoteConfigService(HttpRemoteConfigOptions options) : options_(std::move(options)) {}
     ~HttpRemoteConfigService() override {
@@ -47,11 +47,6 @@ class HttpRemoteConfigService final : public RemoteConfigService {
     void CheckDependencies(std::function<void(DependencyStatus)> done) override {
         DependencyStatus status = CurlReady() ? DependencyStatus::Available : DependencyStatus::Unavailable;
         queue_.Post([done = std::move(done), status] { done(status); });
-    }
-
-    void SetDefaults(RemoteConfigValues defaults, std::function<void()> done) override {
-        values_.SetDefaults(std::move(defaults));
-        queue_.Post(std::move(done));
     }
 
     void Fetch(double, std::function<void(bool)> done) override {
@@ -67,21 +62,6 @@ class HttpRemoteConfigService final : public RemoteConfigService {
             queue_.Post([this, result] { Finish(*result); });
         });
     }
-
-    void Activate(std::function<void(bool)> done) override {
-        bool changed = values_.Activate();
-        queue_.Post([done = std::move(done), changed] { done(changed); });
-    }
-
-    RemoteConfigFetchStatus lastFetchStatus() const override { return status_; }
-    std::optional<std::int64_t> GetInt64(std::string_view key) const override {
-        return values_.GetInt64(key);
-    }
-    std::optional<bool> GetBool(std::string_view key) const override { return values_.GetBool(key); }
-    std::optional<std::string> GetString(std::string_view key) const override {
-        return values_.GetString(key);
-    }
-    void Poll() override { queue_.Drain(); }
 
   private:
     // Main thread.
@@ -202,9 +182,6 @@ class HttpRemoteConfigService final : public RemoteConfigService {
     }
 
     HttpRemoteConfigOptions options_;
-    RemoteConfigValueSet values_;  // main thread only
-    RemoteConfigFetchStatus status_ = RemoteConfigFetchStatus::NoFetchYet;
-    MainThreadQueue queue_;
     std::vector<std::function<void(bool)>> waiting_;  // main thread only
     bool inFlight_ = false;                           // main thread only
     std::thread worker_;
