@@ -11,10 +11,6 @@
 
 namespace hexpop {
 
-namespace {
-constexpr int kQuestBeamShots = 7;  // this quest kind counts beam shots, not bubbles
-}
-
 void BeamObject::OnEnable() { ballObj = GetComponent<BallObject>(); }
 
 std::vector<TilePtr> BeamObject::BlastRange(engine::Vec2 start, engine::Vec2 dir) {
@@ -38,13 +34,7 @@ std::vector<TilePtr> BeamObject::BlastRange(engine::Vec2 start, engine::Vec2 dir
 
 void BeamObject::OnShoot(int score) {
     BoardSound::Play(GameConstant::AUDIO_BUBBLE_BEAM);
-    if (engine::GameObject* glow = gameObject().FindChild("Glow")) {
-        glow->transform().SetParent(transform().parent());
-        glow->transform().set_position(engine::Vec3(startPos, 0));
-        glow->transform().set_up(direction);
-        glow->SetActive(true);
-        engine::Destroy(glow, 2.f);
-    }
+    ReleaseGlow(gameObject(), engine::Vec3(startPos, 0), direction);
     engine::Destroy(&gameObject());
     if (ballObj) {
         ballObj->m_removed = true;

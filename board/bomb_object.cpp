@@ -7,21 +7,26 @@
 #include "level/game_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/tween.h"
 
 namespace hexpop {
 
 namespace {
-constexpr int kQuestBombShots = 6;  // this quest kind counts bomb shots, not bubbles
 constexpr engine::Color kFireColor{1, 0.32f, 0, 1};
 
-void ShowGlow(engine::GameObject& booster, engine::Vec3 at) {
-    engine::GameObject* glow = booster.FindChild("Glow");
-    if (!glow) return;
-    glow->transform().SetParent(booster.transform().parent());
-    glow->transform().set_position(at);
-    glow->SetActive(true);
-    engine::Destroy(glow, 2.f);
+/// A bomb burns: fire-coloured pops, and a phased-out ghost only shows the score.
+void FireHit(BallObject& b, int score) {
+    if (!b.m_isWood) b.StartPopSfxWithColor(kFireColor);
+    GameController::UpdateScore(score);
+    if (!b.m_isWood) {
+        if (b.IsPhasedOutGhost()) {
+            b.ShowScoreText(score);
+        } else {
+            b.m_removed = true;
+            b.m_popped = true;
+            engine::Destroy(&b.gameObject());
+        }
+    }
+    b.DoSnap(score, -1);
 }
 }  // namespace
 
@@ -47,27 +52,8 @@ std::vector<TilePtr> BombObject::BlastRange(int x, int y) {
 
 void BombObject::OnShoot(int score) {
     BoardSound::Play(GameConstant::AUDIO_BUBBLE_BOMB);
-    ShowGlow(gameObject(), transform().position());
-    int quest = 0;
-    for (const TilePtr& cell : finalBurstRange) {
-        BallObject* b = cell ? cell->GetBallObj() : nullptr;
-        if (!b || b == ballObj) continue;
-        engine::DOKill(b->transform());
-        if (b->IsBoosterImmune()) continue;
-        if (b->colorIndex == MainModel::playerQuestType) ++quest;
-        if (!b->m_isWood) b->StartPopSfxWithColor(kFireColor);
-        GameController::UpdateScore(score);
-        if (!b->m_isWood) {
-            if (b->IsPhasedOutGhost()) {
-                b->ShowScoreText(score);
-            } else {
-                b->m_removed = true;
-                b->m_popped = true;
-                engine::Destroy(&b->gameObject());
-            }
-        }
-        b->DoSnap(score, -1);
-    }
+    ReleaseGlow(gameObject(), transform().position());
+    const int quest = BlastCells(finalBurstRange, ballObj, score, FireHit);
     if (MainModel::playerQuestType != kQuestBombShots) MainModel::totalQuestProgressCount = quest;
     engine::Destroy(&gameObject());
 }

@@ -48,4 +48,28 @@ void BoosterHit(BallObject& b, int score) {
     if (!b.m_isWood) engine::Destroy(&b.gameObject());
 }
 
+int BlastCells(const std::vector<TilePtr>& range, const BallObject* self, int score,
+               void (*hit)(BallObject&, int score)) {
+    int quest = 0;
+    for (const TilePtr& cell : range) {
+        BallObject* b = cell ? cell->GetBallObj() : nullptr;
+        if (!b || b == self) continue;
+        engine::DOKill(b->transform());
+        if (b->IsBoosterImmune()) continue;
+        if (b->colorIndex == MainModel::playerQuestType) ++quest;
+        hit(*b, score);
+    }
+    return quest;
+}
+
+void ReleaseGlow(engine::GameObject& booster, engine::Vec3 at, std::optional<engine::Vec2> up) {
+    engine::GameObject* glow = booster.FindChild("Glow");
+    if (!glow) return;
+    glow->transform().SetParent(booster.transform().parent());
+    glow->transform().set_position(at);
+    if (up) glow->transform().set_up(*up);
+    glow->SetActive(true);
+    engine::Destroy(glow, 2.f);
+}
+
 }  // namespace hexpop

@@ -6,7 +6,6 @@
 #include "board/game_constant.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/tween.h"
 
 namespace hexpop {
 
@@ -32,23 +31,9 @@ std::vector<TilePtr> LightningObject::BlastRange(int x, int y) {
 
 void LightningObject::OnShoot(int score) {
     BoardSound::Play(GameConstant::AUDIO_BUBBLE_LIGHTNING);
-    if (engine::GameObject* glow = gameObject().FindChild("Glow")) {
-        glow->transform().SetParent(transform().parent());
-        glow->transform().set_position(startPos);
-        glow->SetActive(true);
-        engine::Destroy(glow, 2.f);
-    }
+    ReleaseGlow(gameObject(), startPos);
     engine::Destroy(&gameObject());
-    int quest = 0;
-    for (const TilePtr& cell : finalBurstRange) {
-        BallObject* b = cell ? cell->GetBallObj() : nullptr;
-        if (!b || b == ballObj) continue;
-        engine::DOKill(b->transform());
-        if (b->IsBoosterImmune()) continue;
-        if (b->colorIndex == MainModel::playerQuestType) ++quest;
-        BoosterHit(*b, score);
-    }
-    MainModel::totalQuestProgressCount = quest;
+    MainModel::totalQuestProgressCount = BlastCells(finalBurstRange, ballObj, score, BoosterHit);
 }
 
 }  // namespace hexpop

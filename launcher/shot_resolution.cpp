@@ -33,7 +33,6 @@ constexpr float kPopWaitShrink = 0.0005f;
 constexpr int kPopShrinkFrom = 15;
 constexpr float kSettleWait = 0.1f;
 constexpr float kHangingFallWait = 0.8f;
-constexpr int kQuestBombShots = 6, kQuestBeamShots = 7;
 constexpr int kMatchSize = 3;
 
 bool OnLevels(int level, std::initializer_list<int> levels) {

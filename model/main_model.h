@@ -19,6 +19,10 @@ namespace hexpop {
 
 class BallObject;
 
+/// Quest kinds (MainModel::playerQuestType) that count booster shots rather than bubbles of a
+/// colour.
+inline constexpr int kQuestBombShots = 6, kQuestBeamShots = 7;
+
 class MainModel {
 public:
     /// Back to the state of a fresh process (nothing loaded from the settings store).
