@@ -172,27 +172,21 @@ int TweenManager::KillTarget(Handle object, bool complete) {
     auto it = byObject_.find(Key(object));
     if (it == byObject_.end()) return 0;
     const std::vector<Handle> tweens = it->second;  // killing edits the index
-    int killed = 0;
-    for (Handle h : tweens) {
-        Tween* t = Find(h);
-        if (!t || t->target != object) continue;
-        if (complete)
-            KillCompleting(*t);
-        else
-            Kill(*t);
-        ++killed;
-    }
-    return killed;
+    return KillEach(tweens, complete, object);
 }
 
 int TweenManager::KillAll(bool complete) {
     std::vector<Handle> top;
     for (const auto& t : tweens_)
         if (!t->killed && !t->parent) top.push_back(t->handle);
+    return KillEach(top, complete, Handle{});
+}
+
+int TweenManager::KillEach(const std::vector<Handle>& tweens, bool complete, Handle target) {
     int killed = 0;
-    for (Handle h : top) {
+    for (Handle h : tweens) {
         Tween* t = Find(h);
-        if (!t) continue;
+        if (!t || (target && t->target != target)) continue;
         if (complete)
             KillCompleting(*t);
         else

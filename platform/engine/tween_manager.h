@@ -68,6 +68,9 @@ class TweenManager final : public EngineSystem {
     void Play(Tween& t, double total, bool forceEnd);
     void RunPending(Tween& t);
     void FinishIfComplete(Tween& t);
+    /// Kills (or completes) the tweens still alive among `tweens`, only those on `target` when
+    /// one is given; returns how many.
+    int KillEach(const std::vector<Handle>& tweens, bool complete, Handle target);
     void Index(Handle object, Handle tween);
     void Unindex(Handle object, Handle tween);
     void Sweep();
