@@ -1,24 +1,18 @@
 #include "content/bot_play.h"
 
-#include "board/assets_controller.h"
-#include "board/hex_grid_layout.h"
+
 #include "content/difficulty_curve.h"
-#include "level/game_controller.h"
 #include "level/level_scene.h"
 #include "level/level_session.h"
 #include "menu/main_controller.h"
+#include "menu/process_reset.h"
 #include "menu/scenes.h"
-#include "menu/system_controller.h"
 #include "model/main_model.h"
-#include "model/remote_config.h"
-#include "model/system_variable.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/settings_store.h"
-#include "services/ads_manager.h"
-#include "services/sound_manager.h"
 #include "sim/bot.h"
 
 namespace hexpop::content {
@@ -72,17 +66,7 @@ void PlayToEnd(sim::LevelDriver& driver, const sim::Bot& bot, BotRun& run) {
 
 void ResetGameState() {
     engine::PlayerPrefs::SetStore(nullptr);  // a fresh in-memory store: a new player
-    MainModel::Reset();
-    RemoteConfig::Reset();
-    SystemVariable::Reset();
-    SystemController::Reset();
-    GameController::Reset();
-    SoundManager::Reset();
-    ConfigLoader::Reset();
-    HexGridLayout::Reset();
-    MainController::Reset();
-    LevelSession::Reset();
-    AdsManager::Reset();
+    ResetStaticState();
 }
 
 BotRun PlayLevelWithBot(engine::Engine& engine, const sim::PointerFn& pointer,

@@ -1,5 +1,7 @@
 #include "app/hexpop-sim/runner.h"
 
+#include "content/difficulty_curve.h"
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -164,6 +166,8 @@ int RunSimulation(const SimOptions& o, std::ostream& out, std::istream& standard
     for (const auto& [key, value] : o.sets) engine::PlayerPrefs::SetInt(key, value);
     if (!o.sets.empty()) engine::PlayerPrefs::Save();
     MainController::LoadConfig();
+    // A challenge file is played in the challenge track: its number is not capped at the map's end.
+    MainModel::isChallengeLevel = o.level >= content::kFirstChallengeLevel;
     if (o.level > 0) MainModel::SaveMapLevel(o.level, false);
 
     fs::path assets = o.assets.empty() ? FindAssets() : fs::path(o.assets);

@@ -3,34 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include "board/assets_controller.h"
-#include "board/hex_grid_layout.h"
-#include "level/game_controller.h"
-#include "menu/system_controller.h"
-#include "model/main_model.h"
-#include "model/remote_config.h"
-#include "model/system_variable.h"
+#include "menu/process_reset.h"
 #include "platform/engine/log.h"
 #include "platform/settings_store.h"
-#include "services/sound_manager.h"
 
 namespace {
 
-void ResetStatics() {
-    engine::Debug::SetSink(nullptr);
-    engine::PlayerPrefs::SetStore(nullptr);  // a fresh in-memory store
-    hexpop::MainModel::Reset();
-    hexpop::RemoteConfig::Reset();
-    hexpop::SystemVariable::Reset();
-    hexpop::SystemController::Reset();
-    hexpop::GameController::Reset();
-    hexpop::SoundManager::Reset();
-    hexpop::ConfigLoader::Reset();
-    hexpop::HexGridLayout::Reset();
-}
-
 class ResetStaticsBeforeEachTest : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { ResetStatics(); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        engine::Debug::SetSink(nullptr);
+        engine::PlayerPrefs::SetStore(nullptr);  // a fresh in-memory store
+        hexpop::ResetStaticState();
+    }
 };
 
 const bool registered = [] {

@@ -1,0 +1,31 @@
+#include "menu/process_reset.h"
+
+#include "board/assets_controller.h"
+#include "board/hex_grid_layout.h"
+#include "level/game_controller.h"
+#include "level/level_session.h"
+#include "menu/main_controller.h"
+#include "menu/system_controller.h"
+#include "model/main_model.h"
+#include "model/remote_config.h"
+#include "model/system_variable.h"
+#include "services/ads_manager.h"
+#include "services/sound_manager.h"
+
+namespace hexpop {
+
+void ResetStaticState() {
+    MainModel::Reset();
+    RemoteConfig::Reset();
+    SystemVariable::Reset();
+    SystemController::Reset();
+    MainController::Reset();
+    GameController::Reset();
+    LevelSession::Reset();
+    SoundManager::Reset();
+    AdsManager::Reset();
+    ConfigLoader::Reset();
+    HexGridLayout::Reset();
+}
+
+}  // namespace hexpop
