@@ -17,6 +17,8 @@
 
 namespace hexpop {
 
+BallObject* BallObject::Of(const engine::GameObject* go) { return go ? go->GetComponent<BallObject>() : nullptr; }
+
 namespace {
 const TileGrid& EmptyGrid() {
     static const TileGrid empty;

@@ -11,6 +11,7 @@
 #include "platform/engine/math.h"
 
 namespace engine {
+class GameObject;
 class SpriteRenderer;
 }
 
@@ -18,6 +19,9 @@ namespace hexpop {
 
 class BallObject : public engine::Cloneable<BallObject> {
 public:
+    /// The bubble on `go`, or null (no object, or no bubble on it).
+    static BallObject* Of(const engine::GameObject* go);
+
     // Kind flags. Some come with the template (normal, plus, minus, paint, ghost, switching),
     // the others are set by ColorGenerator.
     bool m_isNormalBall = false, m_isMetal = false, m_isFrozen = false, m_isBlackHole = false, m_isKey = false,

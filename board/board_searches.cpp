@@ -26,8 +26,6 @@ MainModel::GridPoint MainModel::NeighbourInDirection(int x, int y, int direction
 
 namespace {
 
-BallObject* BallOf(engine::GameObject* g) { return g ? g->GetComponent<BallObject>() : nullptr; }
-
 /// Walks b's neighbours: unprocessed bubbles go to the pending queue, marked processed;
 /// phased-out ghosts are marked and skipped by colour searches.
 void Spread(BallObject& b, bool matchColor, std::deque<BallObject*>& pending) {
@@ -50,7 +48,7 @@ std::deque<engine::GameObject*> MainModel::FindCluster(engine::GameObject* obj, 
                                                        bool skip, bool& forceFall) {
     forceFall = false;
     std::deque<engine::GameObject*> result;
-    BallObject* s = BallOf(obj);
+    BallObject* s = BallObject::Of(obj);
     if (!s) return result;
     if (reset) GameController::ResetGridProperties();
 
@@ -95,7 +93,7 @@ std::deque<engine::GameObject*> MainModel::FindCluster(engine::GameObject* obj, 
     }
     if (soapAdded.empty()) return result;  // every member was marked on the way
     for (engine::GameObject* g : result)
-        if (BallObject* b = BallOf(g)) b->m_processed = true;
+        if (BallObject* b = BallObject::Of(g)) b->m_processed = true;
     return result;
 }
 
@@ -103,8 +101,8 @@ std::deque<engine::GameObject*> MainModel::FindClusterForGhost(engine::GameObjec
                                                                engine::GameObject* bulletObj, bool matchColor,
                                                                bool reset, bool skip) {
     std::deque<engine::GameObject*> result;
-    BallObject* ghost = BallOf(ghostObj);
-    BallObject* bullet = BallOf(bulletObj);
+    BallObject* ghost = BallObject::Of(ghostObj);
+    BallObject* bullet = BallObject::Of(bulletObj);
     if (!ghost || !bullet) return result;
     if (reset) GameController::ResetGridProperties();
     std::deque<BallObject*> pending{ghost};

@@ -34,11 +34,6 @@ constexpr int kSwapTrackedLevels = 5;
 constexpr int kSwapCountedLevel = 2;
 constexpr int kSwapCountedTimes = 3;
 
-BallObject* BallOf(const engine::Ref<engine::GameObject>& go) {
-    engine::GameObject* g = go.get();
-    return g ? g->GetComponent<BallObject>() : nullptr;
-}
-
 bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -49,7 +44,7 @@ int Draw(const std::vector<int>& colours) {
 }  // namespace
 
 int Shooter::ColorIndexOf(const engine::Ref<engine::GameObject>& entry) {
-    BallObject* b = BallOf(entry);
+    BallObject* b = BallObject::Of(entry.get());
     return b ? b->colorIndex : -1;
 }
 
@@ -169,7 +164,7 @@ void Shooter::ToNextBullet(float delay) {
     changeAimLineDisplay("NORMAL");
     if (bulletPoolObject.empty()) return;
     bullet = bulletPoolObject.front();
-    if (BallObject* b = BallOf(bullet)) bulletColor = b->color;
+    if (BallObject* b = BallObject::Of(bullet.get())) bulletColor = b->color;
     if (MainModel::bulletType != kBulletNormal) {
         if (engine::GameObject* booster = boosterObject_.get()) engine::Destroy(booster);
         boosterObject_ = {};
@@ -227,7 +222,7 @@ void Shooter::OnReloadMoves() {
     if (remain.empty() || bulletPoolObject.empty()) return;
     std::vector<engine::SpritePtr> sprites;
     for (auto& entry : bulletPoolObject)
-        if (BallObject* b = BallOf(entry); b && b->m_spriteRenderer)
+        if (BallObject* b = BallObject::Of(entry.get()); b && b->m_spriteRenderer)
             sprites.push_back(b->m_spriteRenderer->sprite);
     std::vector<int> queued = CountDistinct(sprites);
     std::sort(queued.begin(), queued.end());
@@ -236,7 +231,7 @@ void Shooter::OnReloadMoves() {
         const int count = std::min<int>(MainModel::bulletPool, static_cast<int>(bulletPoolObject.size()));
         for (int i = 0; i < count; ++i) {
             const int r = Draw(remain);
-            BallObject* b = BallOf(bulletPoolObject[i]);
+            BallObject* b = BallObject::Of(bulletPoolObject[i].get());
             if (!b || Contains(remain, b->colorIndex)) continue;
             if (i >= 2)
                 b->ColorGenerator(r);
@@ -289,7 +284,7 @@ void Shooter::SwapBullet() {
         });
     std::swap(bulletPoolObject[0], bulletPoolObject[1]);
     bullet = bulletPoolObject[0];
-    if (BallObject* b = BallOf(bullet)) bulletColor = b->color;
+    if (BallObject* b = BallObject::Of(bullet.get())) bulletColor = b->color;
 }
 
 engine::Routine Shooter::DelaySwapBullet() {

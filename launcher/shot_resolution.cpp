@@ -43,8 +43,6 @@ bool OnLevels(int level, std::initializer_list<int> levels) {
 
 bool BarFull(const engine::Slider* bar) { return bar && std::abs(bar->value() - bar->maxValue) < 1e-4f; }
 
-BallObject* BallOf(engine::GameObject* go) { return go ? go->GetComponent<BallObject>() : nullptr; }
-
 /// Rounded drop bar value, halves to even.
 int RoundedBar(const engine::Slider* bar) { return bar ? static_cast<int>(std::nearbyint(bar->value())) : 0; }
 
@@ -93,7 +91,7 @@ engine::Routine Shooter::CheckSurround(engine::Ref<engine::GameObject> b) {
     // A bullet that is gone (nothing to land) still ends the shot, so play goes on.
     if (b) {
         const engine::Vec3 pos = b->transform().position();
-        BallObject* ball = BallOf(b.get());
+        BallObject* ball = BallObject::Of(b.get());
         if (type == kBulletBomb) {
             onStreak = true;
             if (MainModel::playerQuestType == kQuestBombShots) ++MainModel::totalQuestProgressCount;
@@ -153,7 +151,7 @@ engine::Routine Shooter::CheckSurround(engine::Ref<engine::GameObject> b) {
         } else if (ball) {
             const int c = ball->colorIndex;
             OnImpact(ball, kBulletNormal);
-            BallObject* g = BallOf(ghostCell_.get());
+            BallObject* g = BallObject::Of(ghostCell_.get());
             const bool onGhost = g && g->IsPhasedOutGhost();
             bool forceFall = false;
             std::deque<engine::GameObject*> cluster =
@@ -235,7 +233,7 @@ engine::Routine Shooter::PopPhase(std::deque<engine::GameObject*> cluster, int c
     for (auto& entry : queue) {
         engine::GameObject* o = entry.get();
         if (!o) continue;
-        BallObject* p = BallOf(o);
+        BallObject* p = BallObject::Of(o);
         if (!p) continue;
         if (pops > 0) CheckCloudsAround(lastNeighbours);
         ++pops;
@@ -280,7 +278,7 @@ engine::Routine Shooter::DropPhases() {
         std::vector<engine::Ref<engine::GameObject>> batch(floated.begin(), floated.end());
         for (auto& entry : batch) {
             engine::GameObject* o = entry.get();
-            BallObject* ball = BallOf(o);
+            BallObject* ball = BallObject::Of(o);
             if (!ball) continue;
             if (ball->isBubbleSoap()) {
                 ball->OnShoot(score);

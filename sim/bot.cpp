@@ -30,11 +30,6 @@ engine::Vec2 FromDegrees(float degrees) {
     return {std::cos(r), std::sin(r)};
 }
 
-const BallObject* BallOf(const engine::Ref<engine::GameObject>& ref) {
-    const engine::GameObject* go = ref.get();
-    return go ? go->GetComponent<BallObject>() : nullptr;
-}
-
 /// A free cell a bullet could come to rest in: empty (or a phased-out ghost) and touching the
 /// ceiling or a live bubble.
 bool RestingCell(const BoardSnapshot& snapshot, int x, int y) {
@@ -160,12 +155,12 @@ BotMove Bot::Decide(const Shooter& shooter, const std::vector<BoosterOption>& bo
         if (aim) move.aim = *aim;
         return move;
     }
-    const BallObject* loaded = BallOf(shooter.bullet);
+    const BallObject* loaded = BallObject::Of(shooter.bullet.get());
     if (!loaded) return move;
     query.colour = loaded->color;
     std::optional<AimChoice> current = BestAim(query);
     if (canSwap && shooter.bulletPoolObject.size() >= 2) {
-        if (const BallObject* next = BallOf(shooter.bulletPoolObject[1])) {
+        if (const BallObject* next = BallObject::Of(shooter.bulletPoolObject[1].get())) {
             AimQuery other = query;
             other.colour = next->color;
             std::optional<AimChoice> alternative = BestAim(other);
