@@ -20,6 +20,13 @@ struct UiSprites {
     S button;     ///< white rounded rectangle with a darker lower lip, 96 × 96
     S pill;       ///< white bar with round ends, 128 × 32
     S circle;     ///< white disc, 64 × 64
+    S lock;       ///< a padlock drawn over locked buttons
+    S coin;       ///< a gold coin for prices and the coin badge
+    S launcher;   ///< the cannon base under the loaded bullet
+    S background; ///< the board's backdrop: a soft vertical gradient with a faint hex texture
+    S wall;       ///< a side wall strip (white-lit, tint it), 32 × 128
+    S ceiling;    ///< the ceiling bar (white-lit, tint it), 128 × 32
+    S confetti;   ///< a small white confetti flake for the win burst
 };
 
 /// The UI sprites; drawn on the first call, then cached for the process.

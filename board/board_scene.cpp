@@ -5,16 +5,36 @@
 #include "board/hex_grid_layout.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/physics2d.h"
+#include "platform/engine/sprite_renderer.h"
+#include "art/ui_sprites.h"
 
 namespace hexpop {
 
 namespace {
-engine::GameObject* Wall(const char* name, float x) {
+/// A sprite child of `parent` stretched to `size` world units at `at` (local).
+void Look(engine::GameObject& parent, const engine::SpritePtr& sprite, engine::Vec2 size, engine::Vec2 at,
+          engine::Color tint) {
+    if (!sprite) return;
+    auto* go = engine::GameObject::Create("look", &parent.transform());
+    go->set_layer(engine::kIgnoreRaycastLayer);
+    go->transform().set_localPosition({at.x, at.y, 0});
+    const engine::Vec2 native = sprite->worldSize();
+    go->transform().set_localScale({size.x / native.x, size.y / native.y, 1});
+    auto* r = go->AddComponent<engine::SpriteRenderer>();
+    r->sprite = sprite;
+    r->color = tint;
+    r->sortingOrder = BoardSceneData::kFrameSortingOrder;
+}
+
+engine::GameObject* Wall(const char* name, float x, float inward) {
     using namespace BoardSceneData;
     auto* wall = engine::GameObject::Create(name);
     wall->set_tag(GameConstant::TAG_MAP_BORDER);
     wall->transform().set_position({x, kBoardPosition.y - kWallHeight / 2 + 2, 0});
     wall->AddComponent<engine::BoxCollider2D>()->size = {kWallThickness, kWallHeight};
+    // The visible strip runs from the inner face to the edge of the view.
+    const float shown = kViewHalfWidth - kWallRightX;
+    Look(*wall, art::Ui().wall, {shown, kWallHeight}, {inward * (kWallThickness / 2 - shown / 2), 0}, kFrameTint);
     return wall;
 }
 }  // namespace
@@ -32,8 +52,11 @@ BoardFrame CreateBoardFrame(const std::string& levelOverride) {
     f.ceiling->transform().set_localPosition({kColumns * kTileSize / 2, rowTop + kCeilingThickness / 2, 0});
     f.ceiling->AddComponent<engine::BoxCollider2D>()->size = {kColumns * kTileSize + 2 * kWallThickness,
                                                               kCeilingThickness};
-    f.leftWall = Wall(kLeftWallName, kWallLeftX - kWallThickness / 2);
-    f.rightWall = Wall(kRightWallName, kWallRightX + kWallThickness / 2);
+    // The ceiling bar shows its lower part, flush with the collider's lower face.
+    Look(*f.ceiling, art::Ui().ceiling, {kColumns * kTileSize + 2 * kWallThickness, kCeilingShown},
+         {0, -kCeilingThickness / 2 + kCeilingShown / 2}, kFrameTint);
+    f.leftWall = Wall(kLeftWallName, kWallLeftX - kWallThickness / 2, 1);
+    f.rightWall = Wall(kRightWallName, kWallRightX + kWallThickness / 2, -1);
     f.board->SetActive(true);
     return f;
 }

@@ -20,6 +20,15 @@ inline constexpr float kWallHeight = 60.f;  ///< tall enough for a board scrolle
 /// The ceiling sits just above row 0 and moves with the board.
 inline constexpr float kCeilingThickness = 1.f;
 
+/// Half the view's width: the walls are drawn from their inner faces out to it.
+inline constexpr float kViewHalfWidth = 5.4f;
+/// Height of the ceiling bar drawn under the ceiling collider's lower face.
+inline constexpr float kCeilingShown = 0.32f;
+/// Draw order of the walls and the ceiling bar (above the backdrop, below the bubbles).
+inline constexpr int kFrameSortingOrder = 2;
+/// Tint of the frame's white-lit strips.
+inline constexpr engine::Color kFrameTint = engine::Color::Bytes(150, 130, 230, 255);
+
 inline constexpr const char* kCeilingName = "top";
 inline constexpr const char* kRightWallName = "right";
 inline constexpr const char* kLeftWallName = "left";

@@ -32,16 +32,20 @@ engine::Image* ImageOn(engine::GameObject* g, const engine::SpritePtr& sprite, e
 engine::Slider* Marker(engine::Transform& bar, const char* name, const engine::SpritePtr& pill) {
     auto* g = engine::GameObject::Create(name, &bar);
     Rect(g, {6, kBarSize.y + 10}, {});
-    ImageOn(g, pill, {1, 1, 1, 0.8f});
+    ImageOn(g, pill, {1, 1, 1, 1});
     return g->AddComponent<engine::Slider>();
 }
 }  // namespace
 
 ScoreCalculator* BuildScoreBar(engine::Transform& parent) {
     const art::UiSprites& ui = art::Ui();
+    // A light rim behind a dark trough, so the empty bar reads on the dark top bar.
+    auto* rim = engine::GameObject::Create("score-bar-rim", &parent);
+    Rect(rim, kBarSize + engine::Vec2{8, 8}, kBarPosition);
+    ImageOn(rim, ui.pill, {0.75f, 0.7f, 1, 0.85f});
     auto* root = engine::GameObject::Create("score-bar", &parent);
     Rect(root, kBarSize, kBarPosition);
-    ImageOn(root, ui.pill, {0.15f, 0.15f, 0.25f, 0.9f});
+    ImageOn(root, ui.pill, {0.06f, 0.04f, 0.14f, 1});
     auto* fill = engine::GameObject::Create("fill", &root->transform());
     auto* fillRect = fill->AddComponent<engine::RectTransform>();
     fillRect->Stretch();

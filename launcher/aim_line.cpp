@@ -38,7 +38,17 @@ void Shooter::Render() {
         start = end;
     }
     // The path goes on past the last segment: the dot after it marks where the drawing stops.
-    if (count > segments && drawn < static_cast<int>(dots.size())) SetDotPosition(drawn, dots[drawn], start);
+    int last = drawn - 1;
+    if (count > segments && drawn < static_cast<int>(dots.size())) {
+        SetDotPosition(drawn, dots[drawn], start);
+        last = drawn;
+    }
+    // The dot where the drawing ends is drawn larger, so the end of the guide reads at a glance.
+    constexpr float base = launcher_scene::kDotScale * 2;
+    for (int i = 0; i < static_cast<int>(dots.size()) && i <= drawn; ++i) {
+        const float k = i == last ? base * launcher_scene::kEndDotGrow : base;
+        dots[i]->transform().set_localScale({k, k, 1});
+    }
     oldAim = aim;
     oldRayCount = count;
 }
@@ -46,7 +56,9 @@ void Shooter::Render() {
 void Shooter::SetDotPosition(int, engine::GameObject* go, engine::Vec3 position) {
     if (!go) return;
     go->transform().set_position({position.x, position.y, 0});
-    for (auto* r : go->GetComponentsInChildren<engine::SpriteRenderer>(true)) r->color = bulletColor;
+    // The outer disc takes the bullet colour, the core stays white so the marker reads on any bubble.
+    auto renderers = go->GetComponentsInChildren<engine::SpriteRenderer>(true);
+    for (std::size_t i = 0; i < renderers.size(); ++i) renderers[i]->color = i == 0 ? bulletColor : engine::Color::White();
     if (!go->activeSelf()) go->SetActive(true);
 }
 
@@ -68,11 +80,8 @@ void Shooter::ClearLines(int start, int diff) {
 void Shooter::changeAimLineDisplay(const std::string& name) {
     const BallDetail* look = ConfigLoader::assets().GetSpecialBallSprite(name);
     aimLineSprite = look ? look->aimLine : nullptr;
+    // The segments take the kind's look; the round end markers keep theirs.
     for (auto* line : aimLines) line->sprite = aimLineSprite;
-    for (auto* d : dots) {
-        auto renderers = d->GetComponentsInChildren<engine::SpriteRenderer>(true);
-        for (std::size_t i = 0; i < renderers.size() && i < 2; ++i) renderers[i]->sprite = aimLineSprite;
-    }
 }
 
 }  // namespace hexpop

@@ -58,6 +58,8 @@ void BuildAimLine(Shooter& s, engine::Transform& root) {
     const auto& balls = art::Balls();
     auto look = balls.aimDot.find("NORMAL");
     engine::SpritePtr dotSprite = look != balls.aimDot.end() ? look->second : nullptr;
+    // Segment ends are round markers: a disc in the bullet colour with a white core.
+    const engine::SpritePtr& marker = art::Ui().circle;
     for (int i = 0; i < kAimSegments; ++i) {
         engine::GameObject* segment =
             engine::GameObject::Create("aim-line-" + std::to_string(i), &line->transform());
@@ -72,15 +74,39 @@ void BuildAimLine(Shooter& s, engine::Transform& root) {
     engine::GameObject* dot = engine::GameObject::Create("dot", &line->transform());
     dot->transform().set_localScale({kDotScale * 2, kDotScale * 2, 1});
     auto* outer = dot->AddComponent<engine::SpriteRenderer>();
-    outer->sprite = dotSprite;
+    outer->sprite = marker;
     outer->sortingOrder = kAimLineOrder + 1;
     engine::GameObject* inner = engine::GameObject::Create("inner", &dot->transform());
     inner->transform().set_localScale({0.5f, 0.5f, 1});
     auto* core = inner->AddComponent<engine::SpriteRenderer>();
-    core->sprite = dotSprite;
+    core->sprite = marker;
     core->sortingOrder = kAimLineOrder + 2;
     dot->SetActive(false);
     s.dot = dot;
+}
+
+engine::SpriteRenderer* Decor(const char* name, engine::Transform& parent, engine::Vec3 world,
+                              const engine::SpritePtr& sprite, float scale, engine::Color tint, int order) {
+    engine::GameObject* go = WorldObject(name, parent, world);
+    go->set_layer(engine::kIgnoreRaycastLayer);
+    go->transform().set_localScale({scale, scale, 1});
+    auto* r = go->AddComponent<engine::SpriteRenderer>();
+    r->sprite = sprite;
+    r->color = tint;
+    r->sortingOrder = order;
+    return r;
+}
+
+// The cannon base under the loaded bullet, with a seat for the next bullet on its left and the
+// moves badge on its right, so the three read as one launcher.
+void BuildBase(engine::Transform& t) {
+    const art::UiSprites& ui = art::Ui();
+    Decor("launcher-base", t, kLaunchPoint + kBaseOffset, ui.launcher, kBaseScale, engine::Color::White(),
+          kBaseSortingOrder);
+    Decor("next-seat-rim", t, kNextBulletSlot, ui.circle, kSeatScale * 1.15f, kBadgeRim, kBaseSortingOrder + 1);
+    Decor("next-seat", t, kNextBulletSlot, ui.circle, kSeatScale, kSeatColor, kBaseSortingOrder + 1);
+    Decor("moves-badge-rim", t, kMovesText, ui.circle, kSeatScale * 1.15f, kBadgeRim, kBaseSortingOrder + 1);
+    Decor("moves-badge", t, kMovesText, ui.circle, kSeatScale, kBadgeColor, kBaseSortingOrder + 1);
 }
 
 void BuildUi(Shooter& s, LauncherParts& parts, engine::Transform* canvasLink) {
@@ -139,6 +165,7 @@ LauncherParts BuildLauncher(const LauncherLinks& links) {
     s->bulletCounter = &WorldObject("bullet-counter", t, kNextBulletSlot)->transform();
     BuildAimLine(*s, t);
 
+    BuildBase(t);
     engine::GameObject* moves = WorldObject("moves-text", t, kMovesText);
     auto* ammo = moves->AddComponent<engine::TextMesh>();
     ammo->bold = true;

@@ -31,9 +31,21 @@ inline constexpr int kAimSegments = 5;
 inline constexpr int kDotCount = 10;
 /// The fifth segment is drawn at most this long (world units).
 inline constexpr float kLastSegmentLength = 8.f;
-inline constexpr float kAimLineWidth = 0.12f;
-inline constexpr float kDotScale = 0.22f;
+inline constexpr float kAimLineWidth = 0.17f;
+inline constexpr float kDotScale = 0.3f;
+/// The dot where the drawn path ends is this much larger than the bounce dots.
+inline constexpr float kEndDotGrow = 1.6f;
 inline constexpr int kAimLineOrder = 30;
+
+/// The cannon base sprite: its bullet seat sits 0.16 units above the sprite's centre at scale 1.
+inline constexpr float kBaseScale = 1.25f;
+inline constexpr engine::Vec3 kBaseOffset{0, -0.16f * kBaseScale, 0.02f};
+inline constexpr int kBaseSortingOrder = 1;
+/// Seats of the next bullet and the moves badge (world scale of the 0.64-unit disc sprite).
+inline constexpr float kSeatScale = 1.25f;
+inline constexpr engine::Color kSeatColor = engine::Color::Bytes(22, 16, 44, 255);
+inline constexpr engine::Color kBadgeColor = engine::Color::Bytes(60, 44, 130, 255);
+inline constexpr engine::Color kBadgeRim = engine::Color::Bytes(200, 185, 255, 255);
 
 /// Drop bar (bomb) and combo bar (beam) maxima, and the bar animation time.
 inline constexpr float kBombBarMax = 20.f;

@@ -17,6 +17,8 @@
 namespace hexpop {
 
 namespace {
+constexpr float kLandingCellAlpha = 1.f;
+
 template <typename T>
 T* LoadedBooster(const engine::Ref<engine::GameObject>& bullet) {
     engine::GameObject* go = bullet.get();
@@ -45,6 +47,14 @@ void Shooter::DrawPoints() {
     else if (last.kind == AimHitKind::Ball)
         GetPredictPosition(last);
     if (type == kBulletBeam) DisplayBeamBullet(spawnPos.xy(), path.direction);
+    if (type == kBulletNormal && predictPos && !PreviewHolds(predictPos->x, predictPos->y)) {
+        // An ordinary bullet lights the one cell it will settle in, in its own colour.
+        ClearHighlights();
+        const TilePtr cell = predictPos;
+        ShowPreview({cell}, cell->x, cell->y);
+        if (engine::SpriteRenderer* highlight = cell->sprite())
+            highlight->color = {bulletColor.r, bulletColor.g, bulletColor.b, kLandingCellAlpha};
+    }
     if (type != kBulletBeam && !predictPos) {  // the snap found nothing after all
         ClearAim();
         oldAim = aim;
@@ -151,7 +161,7 @@ void Shooter::SetTileNoti(const TilePtr& tile) {
     engine::SpriteRenderer* highlight = tile->sprite();
     if (!highlight) return;
     highlight->set_enabled(true);
-    highlight->color.a = tile->GetBallObj() ? 1.f : 0.5f;
+    highlight->color = {1, 1, 1, tile->GetBallObj() ? 1.f : 0.5f};
 }
 
 }  // namespace hexpop

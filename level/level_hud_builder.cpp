@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/ball_sprites.h"
 #include "art/ui_sprites.h"
 #include "board/assets_controller.h"
 #include "launcher/shooter.h"
@@ -21,6 +22,15 @@ namespace hexpop {
 namespace {
 using namespace LevelSceneData;
 using engine::Color;
+
+// The booster's icon: the board's art when it has one, else the drawn booster icon.
+engine::SpritePtr BoosterIcon(const AssetsController& assets, const char* name) {
+    if (const BallDetail* icon = assets.GetSpecialBallSprite(std::string_view(name)); icon && icon->sprite)
+        return icon->sprite;
+    const auto& icons = art::Balls().boosterIcon;
+    auto it = icons.find(name);
+    return it != icons.end() ? it->second : nullptr;
+}
 
 void BuildTopBar(GameScene& s, engine::Transform& canvas) {
     ui::MakePanel("top-bar", &canvas, kTopBarSize, kTopBarAt, kBarColor);
@@ -67,19 +77,19 @@ void BuildBoosters(GameScene& s, engine::Transform& canvas) {
         sb.levelUnlock = kBoosterUnlock[i];
         engine::RectTransform* content = ui::FullNode("content", &b->transform());
         sb.m_contentGroup = content->gameObject().AddComponent<engine::CanvasGroup>();
-        const BallDetail* icon = assets.GetSpecialBallSprite(std::string_view(kBoosterNames[i]));
-        engine::Image* iconImage = ui::MakeImage("icon", &content->transform(), {84, 84}, {0, 4}, Color::White(),
-                                                 icon ? icon->sprite : nullptr);
+        engine::Image* iconImage = ui::MakeImage("icon", &content->transform(), kBoosterIconSize, {0, 4},
+                                                 Color::White(), BoosterIcon(assets, kBoosterNames[i]));
         iconImage->raycastTarget = false;
-        engine::Image* count = ui::MakeImage("moves", &content->transform(), {52, 52}, {38, -38}, kRedButton, art::Ui().circle);
+        engine::Image* count = ui::MakeImage("moves", &content->transform(), kBadgeSize, kBadgeAt, kRedButton, art::Ui().circle);
         count->raycastTarget = false;
         sb.m_moves = &count->gameObject();
-        sb.m_textMoves = ui::MakeText("text", &count->transform(), "0", {52, 52}, {0, 0}, 32, true);
-        engine::Image* add = ui::MakeImage("add", &content->transform(), {52, 52}, {38, -38}, kGreenButton, art::Ui().circle);
+        sb.m_textMoves = ui::MakeText("text", &count->transform(), "0", kBadgeSize, {0, 0}, 32, true, Color::White(),
+                                      kOutlineColor);
+        engine::Image* add = ui::MakeImage("add", &content->transform(), kBadgeSize, kBadgeAt, kGreenButton, art::Ui().circle);
         add->raycastTarget = false;
         ui::MakeText("text", &add->transform(), "+", {52, 52}, {0, 2}, 44, true);
         sb.m_addMoves = &add->gameObject();
-        engine::Image* infi = ui::MakeImage("infinite", &content->transform(), {52, 52}, {38, -38}, kBlueButton, art::Ui().circle);
+        engine::Image* infi = ui::MakeImage("infinite", &content->transform(), kBadgeSize, kBadgeAt, kBlueButton, art::Ui().circle);
         infi->raycastTarget = false;
         ui::MakeText("text", &infi->transform(), "\u221E", {52, 52}, {0, 2}, 40, true);
         sb.m_infiMoves = &infi->gameObject();
@@ -91,9 +101,19 @@ void BuildBoosters(GameScene& s, engine::Transform& canvas) {
         boosted->raycastTarget = false;
         sb.m_boostedFill = &boosted->gameObject();
         boosted->gameObject().SetActive(false);
+        // Locked: the icon shows dimmed through the shade, a padlock on it and the unlock level under it.
         engine::Image* lock = ui::MakeImage("lock", &b->transform(), kBoosterSize, {0, 0}, kLockColor, art::Ui().button);
         lock->raycastTarget = false;
-        ui::MakeText("text", &lock->transform(), "LV " + std::to_string(kBoosterUnlock[i]), kBoosterSize, {0, 0}, 32, true);
+        ui::MakeImage("icon", &lock->transform(), kBoosterIconSize, {0, 4}, kLockedIconTint,
+                      BoosterIcon(assets, kBoosterNames[i]))
+            ->raycastTarget = false;
+        ui::MakeImage("padlock", &lock->transform(), kPadlockSize, kPadlockAt, Color::White(), art::Ui().lock)
+            ->raycastTarget = false;
+        engine::Image* level = ui::MakeImage("level", &lock->transform(), kLockLabelSize, kLockLabelAt, kOutlineColor,
+                                             art::Ui().pill);
+        level->raycastTarget = false;
+        ui::MakeText("text", &level->transform(), "Lv " + std::to_string(kBoosterUnlock[i]), kLockLabelSize, {0, 1},
+                     26, true, kGold);
         sb.m_lock = lock;
         s.specialBullets.push_back(sb);
         s.specialBulletButtons.push_back(b);

@@ -14,6 +14,7 @@
 #include "menu/fade_transition.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/sprite_renderer.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -35,6 +36,7 @@ constexpr engine::Vec2 kScorePanelAt{0, 960};  ///< the score bar hangs below th
 constexpr engine::Vec2 kCoinBadgeAt{370, 880};
 constexpr engine::Vec2 kCoinBadgeSize{280, 90};
 constexpr Color kBackground = Color::Bytes(40, 34, 92, 255);
+constexpr int kBackdropSortingOrder = -100;
 
 LevelScene& Current() {
     static LevelScene scene;
@@ -50,6 +52,18 @@ CameraMovement* BuildCamera(engine::Transform* boardTop) {
     camera->backgroundColor = kBackground;
     auto* movement = go->AddComponent<CameraMovement>();
     movement->boardTop = boardTop;
+    // The backdrop rides with the camera, one unit in front of it (on the board's plane), filling the view.
+    if (const engine::SpritePtr& sprite = art::Ui().background) {
+        engine::GameObject* back = engine::GameObject::Create("backdrop", &go->transform());
+        back->set_layer(engine::kIgnoreRaycastLayer);
+        back->transform().set_localPosition({0, 0, -kCameraZ});
+        const engine::Vec2 native = sprite->worldSize();
+        const float h = BoardSceneData::kCameraOrthographicSize * 2;
+        back->transform().set_localScale({h * 9 / 16 / native.x, h / native.y, 1});
+        auto* r = back->AddComponent<engine::SpriteRenderer>();
+        r->sprite = sprite;
+        r->sortingOrder = kBackdropSortingOrder;
+    }
     return movement;
 }
 

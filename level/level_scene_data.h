@@ -33,7 +33,8 @@ inline constexpr Color kOrangeButton = Color::Bytes(250, 150, 40, 255);
 inline constexpr Color kRedButton = Color::Bytes(225, 70, 70, 255);
 inline constexpr Color kPurpleButton = Color::Bytes(150, 90, 210, 255);
 inline constexpr Color kBoosterFace = Color::Bytes(90, 70, 170, 255);
-inline constexpr Color kLockColor = Color::Bytes(60, 60, 70, 230);
+inline constexpr Color kLockColor = Color::Bytes(44, 36, 70, 255);
+inline constexpr Color kLockedIconTint = Color::Bytes(255, 255, 255, 90);
 inline constexpr Color kGlowColor = Color::Bytes(255, 240, 120, 160);
 inline constexpr Color kBlinkColor = Color::Bytes(255, 255, 180, 255);
 
@@ -61,6 +62,13 @@ inline constexpr std::array<const char*, 4> kBoosterNames{"BOMB", "RAINBOW", "LI
 inline constexpr std::array<const char*, 4> kBoosterLetters{"B", "R", "L", "Z"};
 /// The level each booster unlocks on (the rainbow's and the lightning's are unlimited there).
 inline constexpr std::array<int, 4> kBoosterUnlock{3, 19, 29, 9};
+inline constexpr Vec2 kBoosterIconSize{92, 92};
+inline constexpr Vec2 kBadgeSize{50, 50};
+inline constexpr Vec2 kBadgeAt{40, -40};
+inline constexpr Vec2 kPadlockSize{58, 58};
+inline constexpr Vec2 kPadlockAt{0, 12};
+inline constexpr Vec2 kLockLabelSize{96, 34};
+inline constexpr Vec2 kLockLabelAt{0, -36};
 inline constexpr Vec2 kCancelAt{0, -890};
 inline constexpr Vec2 kCancelSize{200, 70};
 inline constexpr Vec2 kBoosterNoticeOffset{0, 120};
