@@ -107,6 +107,7 @@ inline constexpr Vec2 kResultReplayAt{-240, -430};
 inline constexpr Vec2 kResultCloseAt{240, -430};
 inline constexpr Vec2 kResultButtonSize{380, 130};
 inline constexpr Vec2 kResultSmallButtonSize{300, 110};
+inline constexpr int kConfettiCount = 90;
 
 // ---- load error panel ----
 inline constexpr Vec2 kLoadErrorPanelSize{900, 640};

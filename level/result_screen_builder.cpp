@@ -8,6 +8,7 @@
 #include "level/level_scene.h"
 #include "level/level_scene_data.h"
 #include "level/ui_parts.h"
+#include "level/win_confetti.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
@@ -25,6 +26,8 @@ void BuildWinPanel(GameSceneMenu& m, engine::Transform& content) {
     engine::RectTransform* win = ui::FullNode("win", &content);
     m.winPanel = &win->gameObject();
     const art::UiSprites& art = art::Ui();
+    // Behind the stars and buttons, over the panel: the burst plays whenever the win panel shows.
+    WinConfetti::Build(ui::Node("confetti", &win->transform(), {1080, 1920})->transform(), kConfettiCount);
     for (std::size_t i = 0; i < kResultStarAt.size(); ++i) {
         engine::Image* back = ui::MakeImage("star-slot-" + std::to_string(i), &win->transform(), kResultStarSize,
                                             kResultStarAt[i], Color::White(), art.starEmpty);
