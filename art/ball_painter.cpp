@@ -8,8 +8,8 @@ constexpr float kLx = -0.45f, kLy = -0.58f, kLz = 0.68f;
 }  // namespace
 
 namespace {
-// lit = base × mul + add + spec (before clamping); the outline is mixed in separately.
-void Lighting(float u, float v, const BallLook& look, float& mul, float& add, float& spec) {
+// lit = base × mul + add + shine (before clamping); the outline is mixed in separately.
+void Lighting(float u, float v, const BallLook& look, float& mul, float& add, float& shine) {
     float rr = std::min(1.f, std::sqrt(u * u + v * v));
     float nz = std::sqrt(std::max(0.f, 1 - rr * rr));
     float nl = u * kLx + v * kLy + nz * kLz;
@@ -19,15 +19,15 @@ void Lighting(float u, float v, const BallLook& look, float& mul, float& add, fl
     add = 0.08f * bounce;
     // Phong highlight: reflect the light about the normal, compare with the view direction.
     float x = std::max(0.f, 2 * nl * nz - kLz), x2 = x * x, x4 = x2 * x2, x8 = x4 * x4;
-    spec = look.specular * x8 * x8 * x8 * x4;  // ^28: a tight highlight
+    shine = look.specular * x8 * x8 * x8 * x4;  // ^28: a tight highlight
 }
 }  // namespace
 
 Rgba ShadePoint(Rgba base, float u, float v, const BallLook& look) {
-    float mul, add, spec;
-    Lighting(u, v, look, mul, add, spec);
-    return {std::min(1.f, base.r * mul + add + spec), std::min(1.f, base.g * mul + add + spec),
-            std::min(1.f, base.b * mul + add + spec), std::min(1.f, base.a + spec)};
+    float mul, add, shine;
+    Lighting(u, v, look, mul, add, shine);
+    return {std::min(1.f, base.r * mul + add + shine), std::min(1.f, base.g * mul + add + shine),
+            std::min(1.f, base.b * mul + add + shine), std::min(1.f, base.a + shine)};
 }
 
 namespace {
@@ -50,7 +50,7 @@ const ShadeField& ShadingFor(Ball b, const BallLook& look) {
     f.cover.assign(n, 0);
     f.mul.assign(n, 0);
     f.add.assign(n, 0);
-    f.spec.assign(n, 0);
+    f.shine.assign(n, 0);
     f.edge.assign(n, 0);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -60,7 +60,7 @@ const ShadeField& ShadingFor(Ball b, const BallLook& look) {
             f.cover[i] = std::clamp(0.5f - (dist - b.r), 0.f, 1.f);
             if (f.cover[i] <= 0) continue;
             float u = (p.x - b.c.x) / b.r, v = (p.y - b.c.y) / b.r;
-            Lighting(u, v, look, f.mul[i], f.add[i], f.spec[i]);
+            Lighting(u, v, look, f.mul[i], f.add[i], f.shine[i]);
             f.edge[i] = 1 - Smooth(look.outlinePx - 0.75f, look.outlinePx + 0.75f, b.r - dist);
         }
     cache.push_back({{b, look}, std::move(f)});

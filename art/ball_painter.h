@@ -27,10 +27,10 @@ struct BallLook {
 Rgba ShadePoint(Rgba base, float u, float v, const BallLook& look);
 
 /// Per-pixel lighting of one ball and look, worked out once and reused for every colour:
-/// lit = min(1, base × mul + add + spec), then the outline mixed in by edge.
+/// lit = min(1, base × mul + add + shine), then the outline mixed in by edge.
 struct ShadeField {
     Bounds box;
-    std::vector<float> cover, mul, add, spec, edge;
+    std::vector<float> cover, mul, add, shine, edge;
 };
 const ShadeField& ShadingFor(Ball b, const BallLook& look);
 
@@ -44,7 +44,7 @@ void ShadeBall(Canvas& cv, Ball b, Base&& base, const BallLook& look = {}) {
             std::size_t i = static_cast<std::size_t>(y - f.box.y0) * w + (x - f.box.x0);
             if (f.cover[i] <= 0) continue;
             Rgba src = base((x + 0.5f - b.c.x) / b.r, (y + 0.5f - b.c.y) / b.r);
-            float s = f.spec[i];
+            float s = f.shine[i];
             Rgba lit{std::min(1.f, src.r * f.mul[i] + f.add[i] + s), std::min(1.f, src.g * f.mul[i] + f.add[i] + s),
                      std::min(1.f, src.b * f.mul[i] + f.add[i] + s), std::min(1.f, src.a + s)};
             Rgba edge = Scale(src, look.outlineDark);
