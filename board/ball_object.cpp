@@ -3,6 +3,7 @@
 #include "board/assets_controller.h"
 #include "board/ball_type.h"
 #include "board/board_sound.h"
+#include "board/color_blind.h"
 #include "board/duo_object.h"
 #include "board/game_constant.h"
 #include "board/ghost_object.h"
@@ -61,6 +62,8 @@ void BallObject::RemapReferences(const engine::CloneMap& map) {
 
 void BallObject::SetSprite(const engine::SpritePtr& sprite) {
     if (m_spriteRenderer) m_spriteRenderer->sprite = sprite;
+    // Every change of look follows a change of colour or kind: the symbol follows it.
+    ColorBlind::ApplySymbols(*this);
 }
 
 void BallObject::SetSortingOrder(int order) {
@@ -236,11 +239,14 @@ BallObject* BallObject::NeighbourBall(int direction) const {
     return t ? t->GetBallObj() : nullptr;
 }
 
-engine::GameObject* BallObject::SpawnEffect(const char* name) {
+engine::GameObject* BallObject::SpawnEffect(const char* name, const engine::Color* tint) {
     engine::GameObject* effect = gameObject().FindChild(name);
     if (!effect) return nullptr;
     engine::Transform* parent = transform().parent();
     engine::GameObject* copy = engine::Instantiate(*effect, transform().position(), parent);
+    // The burst leaves as the copy wakes: tint it before that, or the particles keep the template's white.
+    if (tint)
+        for (auto* ps : copy->GetComponentsInChildren<engine::ParticleSystem>(true)) ps->startColor = *tint;
     copy->SetActive(true);
     engine::Destroy(copy, kEffectLifetime);
     return copy;
@@ -248,17 +254,11 @@ engine::GameObject* BallObject::SpawnEffect(const char* name) {
 
 void BallObject::StartPopSfx(int index) {
     const std::string name = index == 0 ? "Glow" : "Glow" + std::to_string(index);
-    engine::GameObject* copy = SpawnEffect(name.c_str());
-    if (!copy) return;
     const engine::Color start = index == 2 ? color2 : color;
-    for (auto* ps : copy->GetComponentsInChildren<engine::ParticleSystem>(true)) ps->startColor = start;
+    SpawnEffect(name.c_str(), &start);
 }
 
-void BallObject::StartPopSfxWithColor(engine::Color startColor) {
-    engine::GameObject* copy = SpawnEffect("Glow");
-    if (!copy) return;
-    for (auto* ps : copy->GetComponentsInChildren<engine::ParticleSystem>(true)) ps->startColor = startColor;
-}
+void BallObject::StartPopSfxWithColor(engine::Color startColor) { SpawnEffect("Glow", &startColor); }
 
 void BallObject::StartPopBubbleSfx() { SpawnEffect("effect_bubble"); }
 void BallObject::StartPopCloudSfx() { SpawnEffect("GlowCloud"); }

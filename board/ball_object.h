@@ -32,6 +32,7 @@ public:
 
     int x = 0, y = 0;
     int colorIndex = 0;
+    bool m_hasSymbols = false;  ///< a colour-blind symbol child was made (it may be hidden)
     engine::Color color{1, 1, 1, 0};  ///< matched by colour searches; the default matches no play colour
     engine::Color color2{1, 1, 1, 0};
     /// Colour index before a rainbow range marked the bubble 99 (restored when aiming is cleared).
@@ -114,10 +115,12 @@ public:
 
 protected:
     void Awake() override { OnObjectSpawn(); }
+    /// Sets the bubble's look; the colour-blind symbol follows it.
     void SetSprite(const engine::SpritePtr& sprite);
     void SetSortingOrder(int order);
-    /// Copies the child `name` under this bubble's parent at its position and shows it.
-    engine::GameObject* SpawnEffect(const char* name);
+    /// Copies the child `name` under this bubble's parent at its position and shows it; with
+    /// `tint`, its particles start in that colour.
+    engine::GameObject* SpawnEffect(const char* name, const engine::Color* tint = nullptr);
 };
 
 }  // namespace hexpop

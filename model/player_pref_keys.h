@@ -62,6 +62,8 @@ inline constexpr std::string_view GIFT_FREE_COUNT = "GIFT_FREE_COUNT";
 inline constexpr std::string_view TIME_DELAY_SHOW_INTER = "TIME_DELAY_SHOW_INTER";
 inline constexpr std::string_view MUSIC_SETTING = "music-setting";
 inline constexpr std::string_view SOUND_SETTING = "sound-setting";
+/// 1: a symbol on each of the six colours (and on both halves of two-colour bubbles). Default 0.
+inline constexpr std::string_view COLORBLIND_SETTING = "colorblind-setting";
 
 /// The stars key of a level ("17-stars").
 inline std::string LevelStars(int level) { return std::to_string(level) + std::string(LEVEL_STARS_SUFFIX); }

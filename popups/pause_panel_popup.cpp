@@ -1,5 +1,6 @@
 #include "popups/pause_panel_popup.h"
 
+#include "board/color_blind.h"
 #include "board/game_constant.h"
 #include "level/game_controller.h"
 #include "level/level_scene_data.h"
@@ -19,16 +20,17 @@ namespace {
 using namespace LevelSceneData;
 constexpr engine::Vec2 kPanelSize{820, 1000};
 constexpr engine::Vec2 kToggleSize{170, 170};
-constexpr engine::Vec2 kMusicAt{-130, 200}, kSoundAt{130, 200};
+constexpr engine::Vec2 kMusicAt{-240, 200}, kSoundAt{0, 200}, kColorBlindAt{240, 200};
 constexpr engine::Vec2 kWideButton{520, 130};
 constexpr engine::Vec2 kResumeAt{0, -20}, kRestartAt{0, -180}, kHomeAt{0, -340};
 
-engine::Button* Toggle(const char* name, engine::Transform* parent, const char* letter, engine::Vec2 at) {
+engine::Button* Toggle(const char* name, engine::Transform* parent, const char* letter, engine::Vec2 at,
+                       const char* caption = nullptr, float iconSize = 60) {
     engine::Button* b = ui::MakeButton(name, parent, "", kToggleSize, at, kPurpleButton);
-    ui::MakeText("icon", &b->transform(), letter, kToggleSize, {0, 4}, 60, true);
+    ui::MakeText("icon", &b->transform(), letter, kToggleSize, {0, 4}, iconSize, true);
     ui::MakeText("icon-off", &b->transform(), std::string(letter) + "\nOFF", kToggleSize, {0, 4}, 40, true,
                  engine::Color::Bytes(200, 200, 210, 255));
-    ui::MakeText("caption", &b->transform(), name, {220, 50}, {0, -115}, 36, true, kInkColor);
+    ui::MakeText("caption", &b->transform(), caption ? caption : name, {240, 50}, {0, -115}, 36, true, kInkColor);
     return b;
 }
 }  // namespace
@@ -36,6 +38,7 @@ engine::Button* Toggle(const char* name, engine::Transform* parent, const char* 
 void PausePanelPopup::Start() {
     ShowToggle(m_music, SoundManager::IsMusicOn());
     ShowToggle(m_sound, SoundManager::IsSoundOn());
+    ShowToggle(m_colorBlind, ColorBlind::IsOn());
 }
 
 void PausePanelPopup::ShowToggle(engine::Button* toggle, bool on) {
@@ -59,6 +62,12 @@ void PausePanelPopup::SoundOnclick() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
     SoundManager::MuteSound(SoundManager::IsSoundOn(), true);
     ShowToggle(m_sound, SoundManager::IsSoundOn());
+}
+
+void PausePanelPopup::ColorBlindOnclick() {
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    ColorBlind::Set(!ColorBlind::IsOn());
+    ShowToggle(m_colorBlind, ColorBlind::IsOn());
 }
 
 void PausePanelPopup::RestartOnclick() {
@@ -85,6 +94,7 @@ PausePanelPopup* PausePanelPopup::Build(engine::Transform* canvas) {
     c->m_close = f.close;
     c->m_music = Toggle("music", f.content, "\u266B", kMusicAt);
     c->m_sound = Toggle("sound", f.content, "\u266A", kSoundAt);
+    c->m_colorBlind = Toggle("colorblind", f.content, "\u25B2\u25A0\u25CF", kColorBlindAt, "symbols", 40);
     engine::Button* resume = ui::MakeButton("resume", f.content, "RESUME", kWideButton, kResumeAt, kGreenButton, 60);
     c->m_restart = ui::MakeButton("restart", f.content, "RESTART", kWideButton, kRestartAt, kOrangeButton, 60);
     c->m_home = ui::MakeButton("home", f.content, "HOME", kWideButton, kHomeAt, kBlueButton, 60);
@@ -98,6 +108,7 @@ PausePanelPopup* PausePanelPopup::Build(engine::Transform* canvas) {
     ui::OnClick(resume, bind(&PausePanelPopup::CloseOnclick));
     ui::OnClick(c->m_music, bind(&PausePanelPopup::MusicOnclick));
     ui::OnClick(c->m_sound, bind(&PausePanelPopup::SoundOnclick));
+    ui::OnClick(c->m_colorBlind, bind(&PausePanelPopup::ColorBlindOnclick));
     ui::OnClick(c->m_restart, bind(&PausePanelPopup::RestartOnclick));
     ui::OnClick(c->m_home, bind(&PausePanelPopup::HomeOnclick));
     return c;

@@ -1,5 +1,5 @@
 #pragma once
-// PausePanelPopup: the pause panel of the level — resume, music and sound switches, restart and
+// PausePanelPopup: the pause panel of the level — resume, music, sound and colour-blind switches, restart and
 // home (the level's exits run them).
 
 #include <functional>
@@ -18,6 +18,7 @@ class PausePanelPopup : public engine::Cloneable<PausePanelPopup> {
 public:
     engine::Button* m_music = nullptr;  ///< with "icon" and "icon-off" children
     engine::Button* m_sound = nullptr;
+    engine::Button* m_colorBlind = nullptr;  ///< the colour-blind symbols switch
     engine::Button* m_close = nullptr;
     engine::Button* m_restart = nullptr;
     engine::Button* m_home = nullptr;
@@ -30,6 +31,8 @@ public:
     void SkipLevelOnclick();
     void MusicOnclick();
     void SoundOnclick();
+    /// Switches the colour-blind symbols and stores the choice.
+    void ColorBlindOnclick();
     void VibrationOnclick();
 
     /// Builds the popup under the popup canvas; returns it (inactive).
