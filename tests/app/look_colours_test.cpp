@@ -1,0 +1,149 @@
+// The game's own look end to end: start hexpop under Xvfb on a small level, let it save a
+// screenshot, and check that the board shows the bubble colours the level holds, and no others.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/support.h"
+
+#ifdef HEXPOP_HAS_SDL
+#include <SDL.h>
+#include <SDL_image.h>
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path GameBinary() { return fs::path(HEXPOP_BINARY_DIR) / "app" / "hexpop"; }
+fs::path Fixture(const std::string& name) {
+    return testing_support::SourceDir() / "tests" / "app" / "fixtures" / "Levels" / name;
+}
+bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+#ifdef HEXPOP_HAS_SDL
+struct Rgb {
+    int r, g, b;
+};
+
+/// The picture of a PNG file as RGB triples, row by row (empty when it cannot be read).
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<Rgb> pixels;
+    const Rgb& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+Picture ReadPng(const fs::path& file) {
+    Picture picture;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return picture;
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgb) return picture;
+    picture.width = rgb->w;
+    picture.height = rgb->h;
+    for (int y = 0; y < rgb->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgb->pixels) + static_cast<std::ptrdiff_t>(y) * rgb->pitch;
+        for (int x = 0; x < rgb->w; ++x) picture.pixels.push_back({row[4 * x], row[4 * x + 1], row[4 * x + 2]});
+    }
+    SDL_FreeSurface(rgb);
+    return picture;
+}
+
+struct BubbleColour {
+    const char* name;
+    float r, g, b;  // the colour table's base colour
+};
+constexpr std::array<BubbleColour, 6> kColours{{{"blue", 0.3f, 0.5f, 0.9f},
+                                                {"cyan", 0.2f, 0.9f, 0.9f},
+                                                {"pink", 0.9f, 0.4f, 0.7f},
+                                                {"red", 0.9f, 0.3f, 0.3f},
+                                                {"orange", 1.0f, 0.5f, 0.0f},
+                                                {"green", 0.2f, 0.7f, 0.2f}}};
+
+/// Pixels in the rectangle within `tolerance` (RGB distance) of the colour: the mid-tones of its
+/// shaded bubbles, between the highlight and the dark rim.
+int PixelsNear(const Picture& p, const BubbleColour& c, int x0, int y0, int x1, int y1, int tolerance) {
+    const int r = static_cast<int>(c.r * 255), g = static_cast<int>(c.g * 255), b = static_cast<int>(c.b * 255);
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const Rgb& px = p.at(x, y);
+            const int dr = px.r - r, dg = px.g - g, db = px.b - b;
+            if (dr * dr + dg * dg + db * db <= tolerance * tolerance) ++count;
+        }
+    return count;
+}
+#endif
+
+class LookColoursTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!fs::exists(GameBinary())) GTEST_SKIP() << "the game is not built (HEXPOP_BUILD_SDL=OFF)";
+#ifndef HEXPOP_HAS_SDL
+        GTEST_SKIP() << "built without SDL";
+#endif
+        if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed";
+    }
+
+    /// Screenshot of frame 90 (the board has settled) of `level` at 540 × 960; the log goes to `output`.
+    fs::path Shoot(const std::string& level, std::string& output) {
+        const fs::path shot = dir.path() / (level + ".png"), log = dir.path() / "output.txt";
+        const std::string command = "xvfb-run -a " + GameBinary().string() + " --level-file " +
+                                    Fixture(level).string() + " --data-dir " + (dir.path() / "data").string() +
+                                    " --width 540 --height 960 --frames 90 --screenshot " + shot.string() +
+                                    " >" + log.string() + " 2>&1";
+        const int status = std::system(command.c_str());
+        std::stringstream text;
+        text << std::ifstream(log).rdbuf();
+        output = text.str();
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+        return shot;
+    }
+
+    testing_support::TempDir dir;
+};
+
+#ifdef HEXPOP_HAS_SDL
+// The board between the side walls, from the top bar down to above the boosters and the
+// launcher (whose next bullet and booster icons may show any colour).
+constexpr int kBoardLeft = 30, kBoardRight = 510, kBoardTop = 100, kBoardBottom = 700;
+constexpr int kTolerance = 40;
+constexpr int kEnough = 300;  // most of one bubble 45 pixels across (two on the board show ~900)
+
+TEST_F(LookColoursTest, TheBoardShowsEachColourOfTheLevelAndNoOther) {
+    struct Case {
+        const char* level;
+        std::set<std::string> absent;
+    };
+    for (const Case& c : {Case{"six_colours.txt", {}}, Case{"five_colours.txt", {"green"}}}) {
+        SCOPED_TRACE(c.level);
+        std::string output;
+        const Picture picture = ReadPng(Shoot(c.level, output));
+        ASSERT_EQ(picture.width, 540) << output;
+        ASSERT_EQ(picture.height, 960);
+        std::set<std::uint32_t> distinct;
+        for (const Rgb& px : picture.pixels)
+            distinct.insert(static_cast<std::uint32_t>(px.r << 16 | px.g << 8 | px.b));
+        EXPECT_GT(distinct.size(), 200u) << "a blank or flat picture";
+        for (const BubbleColour& colour : kColours) {
+            const int near =
+                PixelsNear(picture, colour, kBoardLeft, kBoardTop, kBoardRight, kBoardBottom, kTolerance);
+            if (c.absent.count(colour.name))
+                EXPECT_LT(near, kEnough / 10) << colour.name << " is not on this board";
+            else
+                EXPECT_GE(near, kEnough) << colour.name << " should be on the board";
+        }
+    }
+}
+#endif
+
+}  // namespace
