@@ -47,7 +47,8 @@ void Glow(engine::GameObject& parent, const char* name, const engine::SpritePtr&
     ps->startColor = color;
     ps->burstCount = burst;
     ps->startSpeed = speed;
-    ps->startSize = 0.35f;
+    ps->startSize = 0.5f;
+    ps->startSizeRange = 0.2f;
     ps->startLifetime = 0.5f;
 }
 
@@ -67,8 +68,9 @@ void Label(engine::GameObject& parent, const char* name, float size) {
     text->characterSize = size;
     text->bold = true;
     text->sortingOrder = 30;
-    text->outlineColor = {0, 0, 0, 0.8f};
-    text->outlineWidth = 0.03f;
+    // A thick dark outline keeps score texts readable over bright bubbles.
+    text->outlineColor = {0.12f, 0.05f, 0.2f, 1};
+    text->outlineWidth = 0.05f;
 }
 
 /// The parts every bubble template has.

@@ -34,7 +34,7 @@ engine::SpritePtr BoosterIcon(const AssetsController& assets, const char* name) 
 
 void BuildTopBar(GameScene& s, engine::Transform& canvas) {
     ui::MakePanel("top-bar", &canvas, kTopBarSize, kTopBarAt, kBarColor);
-    s.m_levelLabel = ui::MakeText("level", &canvas, "LEVEL 1", {260, 70}, kLevelLabelAt, 50, true, kGold, kOutlineColor);
+    s.m_levelLabel = ui::MakeText("level", &canvas, "LEVEL 1", {300, 70}, kLevelLabelAt, 44, true, kGold, kOutlineColor);
     s.m_textRemain = ui::MakeText("remain", &canvas, "", {260, 50}, kRemainAt, 34, false);
     engine::Image* moves = ui::MakePanel("moves", &canvas, kMovesBlockSize, kMovesBlockAt, Color::Bytes(255, 255, 255, 40));
     s.m_movesPos = &moves->gameObject();

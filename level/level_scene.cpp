@@ -33,7 +33,8 @@ using namespace LevelSceneData;
 using engine::Color;
 
 constexpr engine::Vec2 kScorePanelAt{0, 960};  ///< the score bar hangs below this point
-constexpr engine::Vec2 kCoinBadgeAt{370, 880};
+// Under the top bar, so the moves count stays in view while an offer is open.
+constexpr engine::Vec2 kCoinBadgeAt{370, 735};
 constexpr engine::Vec2 kCoinBadgeSize{280, 90};
 constexpr Color kBackground = Color::Bytes(40, 34, 92, 255);
 constexpr int kBackdropSortingOrder = -100;
@@ -91,7 +92,7 @@ IngamePopupManager* BuildPopups(GameScene& scene, GameSceneMenu& menu) {
     mask->gameObject().SetActive(false);
 
     engine::Image* badge = ui::MakePanel("user-coin", t, kCoinBadgeSize, kCoinBadgeAt, kBarColor);
-    ui::MakeImage("coin", &badge->transform(), {64, 64}, {-kCoinBadgeSize.x / 2 + 50, 0}, kGold, art::Ui().circle)
+    ui::MakeImage("coin", &badge->transform(), {64, 64}, {-kCoinBadgeSize.x / 2 + 50, 0}, Color::White(), art::Ui().coin)
         ->raycastTarget = false;
     host->m_userCoinText = ui::MakeText("text", &badge->transform(), "0", {180, 80}, {30, 0}, 48, true);
     host->m_userCoin = &badge->gameObject();

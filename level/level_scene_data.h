@@ -41,8 +41,8 @@ inline constexpr Color kBlinkColor = Color::Bytes(255, 255, 180, 255);
 // ---- top bar ----
 inline constexpr Vec2 kTopBarSize{1080, 170};
 inline constexpr Vec2 kTopBarAt{0, 880};
-inline constexpr Vec2 kLevelLabelAt{-400, 905};
-inline constexpr Vec2 kRemainAt{-400, 850};
+inline constexpr Vec2 kLevelLabelAt{-380, 905};
+inline constexpr Vec2 kRemainAt{-380, 850};
 inline constexpr Vec2 kMovesBlockAt{410, 880};
 inline constexpr Vec2 kMovesBlockSize{200, 140};
 inline constexpr Vec2 kPauseAt{-470, 700};

@@ -49,6 +49,8 @@ constexpr engine::Vec2 kMarkerSize{120, 120};
 constexpr engine::Vec2 kBuyAt{0, -130}, kBuySize{420, 140};
 constexpr engine::Vec2 kWatchAt{0, -310}, kWatchSize{420, 120};
 constexpr engine::Vec2 kCoinsAt{0, -420};
+constexpr engine::Vec2 kWalletSize{520, 80};
+constexpr engine::Color kWalletColor = engine::Color::Bytes(235, 225, 250, 255);
 }  // namespace
 
 void PopupMovesCoin::OnEnable() {
@@ -175,14 +177,21 @@ engine::GameObject* PopupMovesCoin::Build(engine::Transform* canvas) {
     c->m_beam = &ui::MakeImage("beam", &outOfMoves->transform(), kMarkerSize, kMarkerBeamAt, engine::Color::White(),
                                beam ? beam->sprite : nullptr)->gameObject();
     c->m_btnBuy = ui::MakeButton("buy", &outOfMoves->transform(), "", kBuySize, kBuyAt, kGreenButton);
-    ui::MakeImage("coin", &c->m_btnBuy->transform(), {80, 80}, {-120, 4}, kGold, art::Ui().circle)->raycastTarget = false;
+    ui::MakeImage("coin", &c->m_btnBuy->transform(), {80, 80}, {-120, 4}, engine::Color::White(), art::Ui().coin)
+        ->raycastTarget = false;
     c->m_coinAmount = ui::MakeText("price", &c->m_btnBuy->transform(), "100", {240, 110}, {40, 4}, 64, true,
                                    engine::Color::White(), {0, 0, 0, 0.45f});
     c->m_btnFree = ui::MakeButton("free", &outOfMoves->transform(), "FREE", kBuySize, kBuyAt, kOrangeButton, 72);
     engine::RectTransform* side = ui::Node("side-panel", &outOfMoves->transform(), kWatchSize, kWatchAt);
     c->m_sidePanel = &side->gameObject();
     c->m_btnWatch = ui::MakeButton("watch", &side->transform(), "+3 MOVES (VIDEO)", kWatchSize, {0, 0}, kBlueButton, 44);
-    c->m_userCoinText = ui::MakeText("user-coin", f.content, "0", {400, 70}, kCoinsAt, 48, true, kInkColor);
+    // The player's coins: a label and a coin beside the figure, on a soft pill.
+    engine::Image* wallet = ui::MakeImage("wallet", f.content, kWalletSize, kCoinsAt, kWalletColor, art::Ui().pill);
+    wallet->raycastTarget = false;
+    ui::MakeText("label", &wallet->transform(), "YOU HAVE", {200, 60}, {-kWalletSize.x / 2 + 120, 0}, 34, true, kInkColor);
+    ui::MakeImage("coin", &wallet->transform(), {56, 56}, {30, 0}, engine::Color::White(), art::Ui().coin)
+        ->raycastTarget = false;
+    c->m_userCoinText = ui::MakeText("user-coin", &wallet->transform(), "0", {200, 70}, {150, 0}, 48, true, kInkColor);
     engine::RectTransform* sure = ui::Node("are-you-sure", f.content, kPanelSize);
     c->m_areYouSure = &sure->gameObject();
     ui::MakeText("text", &sure->transform(), "Are you sure?", {700, 120}, {0, 100}, 64, true, kInkColor);
