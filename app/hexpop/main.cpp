@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -64,15 +65,32 @@ struct Options {
     bool alwaysDraw = false;
 };
 
+/// The q-quantile (0..1) of `values` by the nearest rank (0 when empty).
+double Quantile(std::vector<double> values, double q) {
+    if (values.empty()) return 0;
+    const auto rank = static_cast<long>(std::min<double>(static_cast<double>(values.size()) - 1,
+                                                         q * static_cast<double>(values.size())));
+    std::nth_element(values.begin(), values.begin() + rank, values.end());
+    return values[static_cast<std::size_t>(rank)];
+}
+
+/// A "Vm…:  N kB" line of /proc/self/status in MiB (0 where there is none).
+double ProcStatusMiB(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(key + ":", 0) == 0) return std::strtod(line.c_str() + key.size() + 1, nullptr) / 1024.0;
+    return 0;
+}
+
 void PrintStats(const engine::SdlBackend& backend) {
-    std::vector<double> ms = backend.drawMillis();
-    double median = 0;
-    if (!ms.empty()) {
-        std::nth_element(ms.begin(), ms.begin() + static_cast<long>(ms.size() / 2), ms.end());
-        median = ms[ms.size() / 2];
-    }
-    std::printf("renderer %s: %ld frames drawn, %ld skipped unchanged, clear-to-present median %.3f ms\n",
-                backend.rendererName().c_str(), backend.framesDrawn(), backend.framesSkipped(), median);
+    const std::vector<double>& ms = backend.drawMillis();
+    std::printf("renderer %s: %ld frames drawn, %ld skipped unchanged, clear-to-present median %.3f ms, "
+                "p99 %.3f ms, max %.3f ms\n",
+                backend.rendererName().c_str(), backend.framesDrawn(), backend.framesSkipped(), Quantile(ms, 0.5),
+                Quantile(ms, 0.99), Quantile(ms, 1.0));
+    std::printf("memory: peak resident %.1f MiB (VmHWM), resident now %.1f MiB\n", ProcStatusMiB("VmHWM"),
+                ProcStatusMiB("VmRSS"));
+    std::fflush(stdout);
 }
 
 /// The assets folder: the one named, else "assets" here, else the repository's next to the build.
