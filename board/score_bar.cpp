@@ -1,6 +1,7 @@
 // The score bar's scene objects: bar, two star markers, three stars, the flying star and the score.
 // Its final look comes with the HUD; the layout numbers live here.
 
+#include "art/ball_sprites.h"
 #include "art/ui_sprites.h"
 #include "board/score_calculator.h"
 #include "platform/engine/game_object.h"
@@ -64,7 +65,7 @@ ScoreCalculator* BuildScoreBar(engine::Transform& parent) {
         calc->stars[i] = star;
         auto* sfx = engine::GameObject::Create("star-sfx", &star->transform());
         Rect(sfx, {kStarSize * 1.6f, kStarSize * 1.6f}, {});
-        ImageOn(sfx, ui.circle, {1, 0.9f, 0.4f, 0.35f});
+        ImageOn(sfx, art::Balls().glow, {1, 0.9f, 0.4f, 0.8f});
         sfx->SetActive(false);
         calc->starsSfx[i] = sfx;
     }
@@ -73,7 +74,7 @@ ScoreCalculator* BuildScoreBar(engine::Transform& parent) {
     ImageOn(fly, ui.starLit, engine::Color::White());
     auto* trail = engine::GameObject::Create("Star_fx", &fly->transform());
     Rect(trail, {kStarSize, kStarSize}, {});
-    ImageOn(trail, ui.circle, {1, 0.9f, 0.4f, 0.5f});
+    ImageOn(trail, art::Balls().glow, {1, 0.9f, 0.4f, 0.8f});
     trail->SetActive(false);
     fly->SetActive(false);
     calc->tmpStars = fly;

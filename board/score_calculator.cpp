@@ -105,6 +105,10 @@ void ScoreCalculator::OnGetStars() {
         if (!checkStars[i]) MoveStar(i);
 }
 
+namespace {
+constexpr float kTrailLife = 0.6f;
+}  // namespace
+
 void ScoreCalculator::MoveStar(int i) {
     BoardSound::Play(std::string(GameConstant::AUDIO_PLAY_STAR) + std::to_string(i + 1));
     checkStars[i] = true;
@@ -127,6 +131,7 @@ void ScoreCalculator::MoveStar(int i) {
         if (engine::GameObject* trail = ref->FindChild("Star_fx")) {
             trail->transform().SetParent(ref->transform().parent());
             trail->SetActive(true);
+            engine::Destroy(trail, kTrailLife);  // a flash where the star rises, not a disc left behind
         }
     });
     seq.Append(engine::DOScale(t, 1.f, 0.25f).SetEase(engine::Ease::OutSine));

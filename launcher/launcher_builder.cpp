@@ -39,7 +39,7 @@ engine::Slider* Bar(const char* name, engine::Transform& parent, engine::Vec2 at
     engine::RectTransform* rt = UiObject(name, parent, at, kBarSize);
     auto* back = rt->gameObject().AddComponent<engine::Image>();
     back->sprite = art::Ui().pill;
-    back->color = {0, 0, 0, 0.45f};
+    back->color = {0.6f, 0.55f, 0.9f, 0.35f};  // a light trough: the empty bar still reads on the dark panel
     back->raycastTarget = false;
     engine::RectTransform* fillRect = UiObject("fill", rt->transform(), {0, 0}, {0, 0});
     fillRect->Stretch();

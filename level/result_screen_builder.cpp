@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "art/ball_sprites.h"
 #include "art/ui_sprites.h"
 #include "level/game_scene_menu.h"
 #include "level/level_scene.h"
@@ -33,7 +34,7 @@ void BuildWinPanel(GameSceneMenu& m, engine::Transform& content) {
                                             kResultStarAt[i], Color::White(), art.starEmpty);
         back->raycastTarget = false;
         engine::Image* sfx = ui::MakeImage("sfx", &back->transform(), kResultStarSize * 1.5f, {0, 0},
-                                           Color::Bytes(255, 240, 150, 120), art.circle);
+                                           Color::Bytes(255, 240, 150, 230), art::Balls().glow);
         sfx->raycastTarget = false;
         sfx->gameObject().SetActive(false);
         engine::Image* lit = ui::MakeImage("star", &back->transform(), kResultStarSize, {0, 0}, Color::White(), art.starLit);

@@ -46,9 +46,9 @@ constexpr engine::Vec2 kPanelSize{860, 980};
 constexpr engine::Vec2 kDescriptionAt{0, 200};
 constexpr engine::Vec2 kMarkerBombAt{-90, 40}, kMarkerBeamAt{90, 40};
 constexpr engine::Vec2 kMarkerSize{120, 120};
-constexpr engine::Vec2 kBuyAt{0, -130}, kBuySize{420, 140};
-constexpr engine::Vec2 kWatchAt{0, -310}, kWatchSize{420, 120};
-constexpr engine::Vec2 kCoinsAt{0, -420};
+constexpr engine::Vec2 kBuyAt{0, -110}, kBuySize{420, 140};
+constexpr engine::Vec2 kWatchAt{0, -280}, kWatchSize{560, 120};
+constexpr engine::Vec2 kCoinsAt{0, -410};
 constexpr engine::Vec2 kWalletSize{520, 80};
 constexpr engine::Color kWalletColor = engine::Color::Bytes(235, 225, 250, 255);
 }  // namespace
@@ -184,7 +184,7 @@ engine::GameObject* PopupMovesCoin::Build(engine::Transform* canvas) {
     c->m_btnFree = ui::MakeButton("free", &outOfMoves->transform(), "FREE", kBuySize, kBuyAt, kOrangeButton, 72);
     engine::RectTransform* side = ui::Node("side-panel", &outOfMoves->transform(), kWatchSize, kWatchAt);
     c->m_sidePanel = &side->gameObject();
-    c->m_btnWatch = ui::MakeButton("watch", &side->transform(), "+3 MOVES (VIDEO)", kWatchSize, {0, 0}, kBlueButton, 44);
+    c->m_btnWatch = ui::MakeButton("watch", &side->transform(), "+3 MOVES (VIDEO)", kWatchSize, {0, 0}, kBlueButton, 40);
     // The player's coins: a label and a coin beside the figure, on a soft pill.
     engine::Image* wallet = ui::MakeImage("wallet", f.content, kWalletSize, kCoinsAt, kWalletColor, art::Ui().pill);
     wallet->raycastTarget = false;
