@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# CPU, frame work and peak memory of the hexpop window under Xvfb, side by side with a peer
+# bubble shooter from Debian's package (frozen-bubble) measured in the same X server.
+#
+#   bench/window/measure.sh [BUILD_DIR]     BUILD_DIR: a Release build with SDL (default build/measure)
+#   env: IDLE_SECONDS=20 FALL_SECONDS=4 PEER_SECONDS=20 LEVEL=1 WIDTH=540 HEIGHT=960
+#
+# Build first: cmake -S . -B build/measure -G Ninja -DCMAKE_BUILD_TYPE=Release -DHEXPOP_SANITIZE=OFF \
+#   -DHEXPOP_BUILD_BENCH=OFF && ninja -C build/measure hexpop. Needs Xvfb and xdotool (scripts/deps bench);
+# the peer is installed here when missing and we are root (apt-get install -y frozen-bubble).
+#
+# CPU is the process's user + system time from /proc/PID/stat over the window, in % of one core
+# (threads included); peak memory is VmHWM from /proc/PID/status. hexpop's own --stats gives the
+# frame work (clear to present, drawn frames only: unchanged frames are skipped) median and p99.
+# Both games get SDL_AUDIODRIVER=dummy so their mixers run without a sound card.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=${1:-$root/build/measure}
+game=$build/app/hexpop
+IDLE_SECONDS=${IDLE_SECONDS:-20} FALL_SECONDS=${FALL_SECONDS:-4} PEER_SECONDS=${PEER_SECONDS:-20}
+LEVEL=${LEVEL:-1} WIDTH=${WIDTH:-540} HEIGHT=${HEIGHT:-960}
+[ -x "$game" ] || { echo "measure: $game is not built (see the header of $0)" >&2; exit 2; }
+command -v Xvfb >/dev/null || { echo "measure: Xvfb is missing (scripts/deps bench)" >&2; exit 2; }
+
+peer=/usr/games/frozen-bubble
+if [ ! -x "$peer" ] && [ "$(id -u)" -eq 0 ]; then
+  echo "measure: installing the peer game (frozen-bubble) for the comparison"
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq frozen-bubble >/dev/null || true
+fi
+[ -x "$peer" ] || echo "measure: frozen-bubble is not installed (run as root to install it); peer skipped" >&2
+
+scratch=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# One X server for every run, on a free display number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+pids+=($!)
+for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+[ -s "$scratch/display" ] || { echo "measure: Xvfb did not start" >&2; cat "$scratch/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -1 "$scratch/display")" SDL_AUDIODRIVER=dummy
+hz=$(getconf CLK_TCK)
+
+# CPU ticks (user + system) of a process; the command name may hold spaces, so cut after ')'.
+ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
+hwm_mib() { awk '/^VmHWM:/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
+
+# measure PID WARMUP SECONDS -> "cpu% peakMiB" of the window WARMUP .. WARMUP+SECONDS after now.
+measure() {
+  local pid=$1 warm=$2 secs=$3 a b
+  sleep "$warm"
+  a=$(ticks "$pid")
+  sleep "$secs"
+  b=$(ticks "$pid")
+  awk -v d=$((b - a)) -v hz="$hz" -v s="$secs" -v m="$(hwm_mib "$pid")" 'BEGIN {printf "%.1f %s", 100 * d / hz / s, m}'
+}
+
+# run_game NAME WARMUP SECONDS ARGS... : one hexpop run, its figures into $scratch/NAME.
+run_game() {
+  local name=$1 warm=$2 secs=$3 pid figures
+  shift 3
+  "$game" --width "$WIDTH" --height "$HEIGHT" --data-dir "$scratch/data-$name" --stats "$@" \
+    >"$scratch/$name.log" 2>&1 &
+  pid=$!
+  figures=$(measure "$pid" "$warm" "$secs")
+  kill -TERM "$pid"  # SDL turns it into a quit: the game prints its statistics and leaves
+  wait "$pid" || true
+  local line median p99
+  line=$(grep 'clear-to-present' "$scratch/$name.log" || true)
+  median=$(sed -n 's/.*median \([0-9.]*\) ms.*/\1/p' <<<"$line")
+  p99=$(sed -n 's/.*p99 \([0-9.]*\) ms.*/\1/p' <<<"$line")
+  echo "$figures ${median:--} ${p99:--} $(sed -n 's/.*: \([0-9]*\) frames drawn, \([0-9]*\) skipped.*/\1\/\2/p' <<<"$line")" \
+    >"$scratch/$name"
+}
+
+echo "measure: hexpop at ${WIDTH}x${HEIGHT} on $DISPLAY, idle while aiming (level $LEVEL, ${IDLE_SECONDS} s)"
+run_game idle 4 "$IDLE_SECONDS" --level "$LEVEL" --hold -2,3
+echo "measure: hexpop while a big cluster falls (${FALL_SECONDS} s around the shot)"
+# The script waits 3 s of play, then shoots; the window opens after start-up (about half a second).
+run_game fall 3.3 "$FALL_SECONDS" --level-file "$here/big_fall.txt" --shots "$here/big_fall_shots.txt"
+
+peer_run() {  # peer_run NAME KEYS... : the peer's menu (no keys) or a game started from it
+  local name=$1 pid
+  shift
+  HOME="$scratch/peer-home" "$peer" >"$scratch/$name.log" 2>&1 &
+  pid=$!
+  pids+=("$pid")
+  sleep 8  # it loads for a few seconds
+  if [ $# -gt 0 ]; then
+    command -v xdotool >/dev/null || { echo "- - xdotool-missing" >"$scratch/$name"; kill "$pid"; return; }
+    for k in "$@"; do xdotool key "$k"; sleep 1.5; done
+    sleep 2
+  fi
+  echo "$(measure "$pid" 0 "$PEER_SECONDS")" >"$scratch/$name"
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+}
+if [ -x "$peer" ]; then
+  mkdir -p "$scratch/peer-home"
+  echo "measure: frozen-bubble in its menu (${PEER_SECONDS} s)"
+  peer_run peer-menu
+  echo "measure: frozen-bubble in a one-player game (${PEER_SECONDS} s)"
+  peer_run peer-game Return
+fi
+
+read -r idle_cpu idle_mem idle_med idle_p99 idle_frames <"$scratch/idle"
+read -r fall_cpu fall_mem fall_med fall_p99 fall_frames <"$scratch/fall"
+menu_cpu=- menu_mem=- game_cpu=- game_mem=-
+[ -f "$scratch/peer-menu" ] && read -r menu_cpu menu_mem _ <"$scratch/peer-menu"
+[ -f "$scratch/peer-game" ] && read -r game_cpu game_mem _ <"$scratch/peer-game"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a ~ /^[0-9.]+$/ && b ~ /^[0-9.]+$/ && b > 0) printf "%.2f", a / b; else print "-" }'; }
+
+echo
+printf '%-34s %9s %10s %11s %9s %12s\n' "run (${WIDTH}x${HEIGHT}, Xvfb)" "CPU %core" "peak MiB" "work med ms" "p99 ms" "drawn/skip"
+printf '%-34s %9s %10s %11s %9s %12s\n' "hexpop idle while aiming" "$idle_cpu" "$idle_mem" "$idle_med" "$idle_p99" "$idle_frames"
+printf '%-34s %9s %10s %11s %9s %12s\n' "hexpop while a big cluster falls" "$fall_cpu" "$fall_mem" "$fall_med" "$fall_p99" "$fall_frames"
+printf '%-34s %9s %10s\n' "frozen-bubble in game" "$game_cpu" "$game_mem"
+printf '%-34s %9s %10s\n' "frozen-bubble in its menu" "$menu_cpu" "$menu_mem"
+printf '%-34s %9s %10s\n' "ratio idle aiming / peer in game" "$(ratio "$idle_cpu" "$game_cpu")" "$(ratio "$idle_mem" "$game_mem")"
+printf '%-34s %9s %10s\n' "ratio idle aiming / peer menu" "$(ratio "$idle_cpu" "$menu_cpu")" "$(ratio "$idle_mem" "$menu_mem")"
+echo "goals: idle while aiming < 5 %core, frame work p99 < 4 ms at 540x960, peak memory < 150 MB (143 MiB)"
