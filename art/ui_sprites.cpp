@@ -136,6 +136,24 @@ Canvas Confetti() {
     return cv;
 }
 
+Canvas Gift() {
+    Canvas cv(96, 96);
+    const Rgba ink{0.35f, 0.08f, 0.2f, 1};
+    const Rgba ribbon{1, 0.85f, 0.3f, 1};
+    // Bow loops first, so the lid covers their ends.
+    cv.FillSolid([](P p) { return Union(Ellipse(p, {34, 22}, 15, 10), Ellipse(p, {62, 22}, 15, 10)); }, ink);
+    cv.FillSolid([](P p) { return Union(Ellipse(p, {34, 22}, 11, 6.5f), Ellipse(p, {62, 22}, 11, 6.5f)); }, ribbon);
+    cv.FillSolid([](P p) { return RoundBox(p, {48, 62}, 36, 28, 6); }, ink);
+    cv.Fill([](P p) { return RoundBox(p, {48, 62}, 32, 24, 4); },
+            [](P p) { return Mix(Rgba{1, 0.42f, 0.55f, 1}, Rgba{0.85f, 0.2f, 0.38f, 1}, Smooth(40, 86, p.y)); });
+    cv.FillSolid([](P p) { return RoundBox(p, {48, 36}, 40, 9, 4); }, ink);
+    cv.Fill([](P p) { return RoundBox(p, {48, 36}, 36, 6, 3); },
+            [](P) { return Rgba{1, 0.55f, 0.65f, 1}; });
+    cv.FillSolid([](P p) { return RoundBox(p, {48, 60}, 6, 31, 1); }, ribbon);
+    cv.FillSolid([](P p) { return Circle(p, {48, 25}, 7); }, ribbon);
+    return cv;
+}
+
 UiSprites Build() {
     UiSprites s;
     s.starLit = Make(Star(true), "ui_star_lit");
@@ -152,6 +170,7 @@ UiSprites Build() {
     s.wall = Make(Bar(true), "ui_wall");
     s.ceiling = Make(Bar(false), "ui_ceiling");
     s.confetti = Make(Confetti(), "ui_confetti");
+    s.gift = Make(Gift(), "ui_gift");
     return s;
 }
 

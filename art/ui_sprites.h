@@ -27,6 +27,7 @@ struct UiSprites {
     S wall;       ///< a side wall strip (white-lit, tint it), 32 × 128
     S ceiling;    ///< the ceiling bar (white-lit, tint it), 128 × 32
     S confetti;   ///< a small white confetti flake for the win burst
+    S gift;       ///< a wrapped gift box with a bow
 };
 
 /// The UI sprites; drawn on the first call, then cached for the process.

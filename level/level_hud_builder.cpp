@@ -157,8 +157,8 @@ void BuildSideButtons(GameScene& s, engine::Transform& canvas) {
     ui::MakeText("text", &s.m_btnAddMovesAds->transform(), "+3\nMOVES", kSideButtonSize, {0, 4}, 40, true,
                  Color::White(), kOutlineColor);
     s.m_btnGiftDropAds = ui::MakeButton("gift-drop", &canvas, "", kSideButtonSize, kGiftDropAt, kPurpleButton);
-    engine::Image* gift = ui::MakeImage("gift-drop-obj", &s.m_btnGiftDropAds->transform(), {100, 100}, {0, 200}, kGold,
-                                        art::Ui().panel);
+    engine::Image* gift = ui::MakeImage("gift-drop-obj", &s.m_btnGiftDropAds->transform(), {100, 100}, {0, 200},
+                                        Color::White(), art::Ui().gift);
     gift->raycastTarget = false;
 }
 

@@ -47,9 +47,9 @@ void BuildWinPanel(GameSceneMenu& m, engine::Transform& content) {
                  kInkColor);
     m.txt_totalScore = ui::MakeText("total-score", &win->transform(), "", {600, 100}, kTotalScoreAt, 84, true, kGold,
                                     kOutlineColor);
-    engine::Image* best = ui::MakePanel("high-score", &win->transform(), {220, 80}, kHighScoreAt, kRedButton);
+    engine::Image* best = ui::MakePanel("high-score", &win->transform(), {250, 80}, kHighScoreAt, kRedButton);
     best->raycastTarget = false;
-    ui::MakeText("text", &best->transform(), "NEW BEST!", {220, 80}, {0, 0}, 36, true);
+    ui::MakeText("text", &best->transform(), "NEW BEST!", {250, 80}, {0, 0}, 34, true);
     best->transform().set_localRotation(-12);
     best->transform().set_localScale({0, 0, 1});
     m.m_highScore = &best->gameObject();
@@ -68,8 +68,8 @@ void BuildWinPanel(GameSceneMenu& m, engine::Transform& content) {
     m.m_giftProgress = slider;
     m.m_giftProgressFill = fillImage;
     m.m_giftProgressText = ui::MakeText("text", &bar->transform(), "", kGiftProgressSize, {0, 0}, 30, true);
-    ui::MakeImage("gift", &bar->transform(), {90, 90}, {kGiftProgressSize.x / 2 + 40, 0}, kGold, art.panel)->raycastTarget =
-        false;
+    ui::MakeImage("gift", &bar->transform(), {110, 110}, {kGiftProgressSize.x / 2 + 40, 6}, Color::White(), art.gift)
+        ->raycastTarget = false;
     auto* giftButton = bar->gameObject().AddComponent<engine::Button>();
     engine::Ref<GameSceneMenu> self(&m);
     ui::OnClick(giftButton, [self] {
