@@ -158,7 +158,8 @@ Canvas TileHighlight() {
     cv.Fill([&](P p) { return Polygon(p, hex); }, [&](P p) {
         float edge = -Polygon(p, hex);  // pixels inside the edge
         float ring = std::exp(-(edge - 4) * (edge - 4) / 18.f);
-        return Rgba{1, 1, 1, std::clamp(0.18f + 0.8f * ring, 0.f, 1.f)};
+        // A clear fill, so a tinted cell reads on the dark backdrop, under a bright rim.
+        return Rgba{1, 1, 1, std::clamp(0.3f + 0.7f * ring, 0.f, 1.f)};
     });
     return cv;
 }
