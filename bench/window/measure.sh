@@ -94,6 +94,9 @@ peer_run() {  # peer_run NAME KEYS... : the peer's menu (no keys) or a game star
   sleep 8  # it loads for a few seconds
   if [ $# -gt 0 ]; then
     command -v xdotool >/dev/null || { echo "- - xdotool-missing" >"$scratch/$name"; kill "$pid"; return; }
+    # Xvfb has no window manager: give the window the keyboard focus before typing.
+    xdotool search --pid "$pid" | head -1 | xargs -r xdotool windowfocus 2>/dev/null || true
+    sleep 0.5
     for k in "$@"; do xdotool key "$k"; sleep 1.5; done
     sleep 2
   fi
@@ -106,7 +109,7 @@ if [ -x "$peer" ]; then
   echo "measure: frozen-bubble in its menu (${PEER_SECONDS} s)"
   peer_run peer-menu
   echo "measure: frozen-bubble in a one-player game (${PEER_SECONDS} s)"
-  peer_run peer-game Return
+  peer_run peer-game Return Return  # "start 1p game", then its first choice
 fi
 
 read -r idle_cpu idle_mem idle_med idle_p99 idle_frames <"$scratch/idle"
