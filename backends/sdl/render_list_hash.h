@@ -36,35 +36,45 @@ class FrameHasher {
     std::uint64_t h_ = 14695981039346656037ull;
 };
 
+/// Adds what one command shows to `h`.
+inline void AddCommand(FrameHasher& h, const DrawCommand& command) {
+    h.Add(static_cast<std::uint64_t>(command.index()));
+    if (const auto* q = std::get_if<DrawQuad>(&command)) {
+        // Id and version, not pixels: a changed texture must bump its version anyway.
+        h.Add(q->texture ? q->texture->id : 0);
+        h.Add(q->texture ? static_cast<std::uint64_t>(q->texture->version) : 0);
+        h.Add(q->source);
+        for (const Vec2& c : q->corners) h.Add(c);
+        h.Add(q->tint);
+        h.Add(static_cast<std::uint64_t>(q->blend));
+    } else if (const auto* t = std::get_if<DrawText>(&command)) {
+        h.Add(t->text);
+        h.Add(t->box);
+        h.Add(t->pixelSize);
+        h.Add(static_cast<std::uint64_t>(t->bold) | static_cast<std::uint64_t>(t->wrap) << 1 |
+              static_cast<std::uint64_t>(t->align) << 2);
+        h.Add(t->color);
+        h.Add(t->outline);
+        h.Add(t->outlineWidth);
+        h.Add(t->scale);
+    } else if (const auto* c = std::get_if<SetClip>(&command)) {
+        h.Add(c->rect);
+    }
+}
+
+/// Fingerprint of one command on its own.
+inline std::uint64_t HashCommand(const DrawCommand& command) {
+    FrameHasher h;
+    AddCommand(h, command);
+    return h.value();
+}
+
 inline std::uint64_t HashRenderList(const RenderList& list) {
     FrameHasher h;
     h.Add(static_cast<std::uint64_t>(list.viewportWidth));
     h.Add(static_cast<std::uint64_t>(list.viewportHeight));
     h.Add(list.clearColor);
-    for (const DrawCommand& command : list.commands) {
-        h.Add(static_cast<std::uint64_t>(command.index()));
-        if (const auto* q = std::get_if<DrawQuad>(&command)) {
-            // Id and version, not pixels: a changed texture must bump its version anyway.
-            h.Add(q->texture ? q->texture->id : 0);
-            h.Add(q->texture ? static_cast<std::uint64_t>(q->texture->version) : 0);
-            h.Add(q->source);
-            for (const Vec2& c : q->corners) h.Add(c);
-            h.Add(q->tint);
-            h.Add(static_cast<std::uint64_t>(q->blend));
-        } else if (const auto* t = std::get_if<DrawText>(&command)) {
-            h.Add(t->text);
-            h.Add(t->box);
-            h.Add(t->pixelSize);
-            h.Add(static_cast<std::uint64_t>(t->bold) | static_cast<std::uint64_t>(t->wrap) << 1 |
-                  static_cast<std::uint64_t>(t->align) << 2);
-            h.Add(t->color);
-            h.Add(t->outline);
-            h.Add(t->outlineWidth);
-            h.Add(t->scale);
-        } else if (const auto* c = std::get_if<SetClip>(&command)) {
-            h.Add(c->rect);
-        }
-    }
+    for (const DrawCommand& command : list.commands) AddCommand(h, command);
     return h.value();
 }
 

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backends/sdl/render_list_hash.h"
+#include "platform/engine/log.h"
+
 namespace engine {
 
 namespace {
@@ -30,7 +33,10 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path regularFo
     if (white_) SDL_UpdateTexture(white_, nullptr, white, 4);
 }
 
-SdlRenderer::~SdlRenderer() { SDL_DestroyTexture(white_); }
+SdlRenderer::~SdlRenderer() {
+    SDL_DestroyTexture(cache_);
+    SDL_DestroyTexture(white_);
+}
 
 void SdlRenderer::Draw(const RenderList& list, const PixelRect& viewport) {
     ++frame_;
@@ -44,12 +50,44 @@ void SdlRenderer::Draw(const RenderList& list, const PixelRect& viewport) {
     SDL_RenderClear(renderer_);
     SDL_Rect area{viewport.x, viewport.y, viewport.w, viewport.h};
     SDL_RenderSetViewport(renderer_, &area);
-    SDL_Color clear = ToSdl(list.clearColor);
+
+    hashes_.clear();
+    for (const DrawCommand& command : list.commands) hashes_.push_back(HashCommand(command));
+    FrameHasher base;
+    base.Add(static_cast<std::uint64_t>(list.viewportWidth)), base.Add(static_cast<std::uint64_t>(list.viewportHeight));
+    base.Add(static_cast<std::uint64_t>(viewport.w)), base.Add(static_cast<std::uint64_t>(viewport.h));
+    base.Add(list.clearColor);
+    StablePrefix::Decision prefix = prefix_.Next(hashes_, base.value());
+    if (prefix.render && !RenderCache(list, prefix.length, area)) {
+        prefix_.Invalidate();
+        prefix.length = 0;
+    }
+
+    std::size_t start = 0;
+    if (prefix.length > 0) {
+        SDL_SetTextureBlendMode(cache_, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, cache_, nullptr, nullptr);
+        if (cacheClip_) Clip(*cacheClip_);
+        start = prefix.length;
+    } else {
+        FillClear(list);
+    }
+    Run(list, start, list.commands.size());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (frame_ % 60 == 0) textures_.Sweep(frame_);
+}
+
+void SdlRenderer::FillClear(const RenderList& list) {
+    const SDL_Color clear = ToSdl(list.clearColor);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     SDL_RenderFillRect(renderer_, nullptr);
+}
 
-    for (const DrawCommand& command : list.commands) {
+std::optional<SetClip> SdlRenderer::Run(const RenderList& list, std::size_t begin, std::size_t end) {
+    std::optional<SetClip> lastClip;
+    for (std::size_t i = begin; i < end; ++i) {
+        const DrawCommand& command = list.commands[i];
         if (const auto* quad = std::get_if<DrawQuad>(&command)) {
             AddQuad(*quad);
         } else if (const auto* text = std::get_if<DrawText>(&command)) {
@@ -58,11 +96,33 @@ void SdlRenderer::Draw(const RenderList& list, const PixelRect& viewport) {
         } else if (const auto* clip = std::get_if<SetClip>(&command)) {
             Flush();
             Clip(*clip);
+            lastClip = *clip;
         }
     }
     Flush();
+    return lastClip;
+}
+
+bool SdlRenderer::RenderCache(const RenderList& list, std::size_t length, const SDL_Rect& area) {
+    if (!SDL_RenderTargetSupported(renderer_) || area.w <= 0 || area.h <= 0) return false;
+    if (!cache_ || cacheW_ != area.w || cacheH_ != area.h) {
+        SDL_DestroyTexture(cache_);
+        cache_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+        cacheW_ = area.w, cacheH_ = area.h;
+        if (!cache_) {
+            Debug::LogWarning(std::string("sdl: no frame cache (") + SDL_GetError() + "); drawing every layer");
+            return false;
+        }
+    }
+    if (SDL_SetRenderTarget(renderer_, cache_) != 0) return false;
+    SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    if (frame_ % 60 == 0) textures_.Sweep(frame_);
+    FillClear(list);
+    cacheClip_ = Run(list, 0, length);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, &area);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return true;
 }
 
 void SdlRenderer::AddQuad(const DrawQuad& quad) {
@@ -70,9 +130,14 @@ void SdlRenderer::AddQuad(const DrawQuad& quad) {
         if (!std::isfinite(c.x) || !std::isfinite(c.y)) return;
     SDL_Texture* texture = quad.texture ? textures_.Get(*quad.texture, frame_) : white_;
     if (!texture) return;  // reported by the cache
-    if (texture != batchTexture_ || quad.blend != batchBlend_) Flush();
+    const SDL_Color color = ToSdl(quad.tint);
+    // An opaque texture under an opaque tint covers what is below: copy it instead of blending.
+    const bool opaque = quad.blend == BlendMode::Alpha && color.a == 255 &&
+                        (!quad.texture || textures_.IsOpaque(*quad.texture));
+    const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : ToSdl(quad.blend);
+    if (texture != batchTexture_ || blend != batchBlend_) Flush();
     batchTexture_ = texture;
-    batchBlend_ = quad.blend;
+    batchBlend_ = blend;
 
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (quad.texture) {
@@ -85,7 +150,6 @@ void SdlRenderer::AddQuad(const DrawQuad& quad) {
         u1 = std::clamp(u1, 0.f, 1.f), v1 = std::clamp(v1, 0.f, 1.f);
     }
     const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    const SDL_Color color = ToSdl(quad.tint);
     const int base = static_cast<int>(vertices_.size());
     for (int i = 0; i < 4; ++i)
         vertices_.push_back({{quad.corners[i].x * scaleX_, quad.corners[i].y * scaleY_}, color, uv[i]});
@@ -94,7 +158,7 @@ void SdlRenderer::AddQuad(const DrawQuad& quad) {
 
 void SdlRenderer::Flush() {
     if (indices_.empty()) return;
-    SDL_SetTextureBlendMode(batchTexture_, ToSdl(batchBlend_));
+    SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
     SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
     vertices_.clear();

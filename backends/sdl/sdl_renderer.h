@@ -1,15 +1,19 @@
 #pragma once
 // Draws a RenderList with an SDL_Renderer: quads as triangle geometry (consecutive quads that share
 // a texture and blend mode go out in one call), texts through the text cache, clips as clip rects.
+// The leading commands that stopped changing are drawn once into a texture and copied each frame.
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "backends/sdl/letterbox.h"
 #include "backends/sdl/sdl_text_cache.h"
 #include "backends/sdl/sdl_texture_cache.h"
+#include "backends/sdl/stable_prefix.h"
 #include "platform/engine/render_list.h"
 
 namespace engine {
@@ -33,6 +37,11 @@ class SdlRenderer {
     void DrawTextBox(const DrawText& text);
     void Clip(const SetClip& clip);
     void Flush();
+    /// Runs `commands[begin, end)`; returns the last clip among them, if any.
+    std::optional<SetClip> Run(const RenderList& list, std::size_t begin, std::size_t end);
+    void FillClear(const RenderList& list);
+    /// Draws the first `length` commands into `cache_`; false when no target texture can be used.
+    bool RenderCache(const RenderList& list, std::size_t length, const SDL_Rect& area);
 
     SDL_Renderer* renderer_;
     SdlTextureCache textures_;
@@ -42,10 +51,15 @@ class SdlRenderer {
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     SDL_Texture* batchTexture_ = nullptr;
-    BlendMode batchBlend_ = BlendMode::Alpha;
+    SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     float scaleX_ = 1, scaleY_ = 1;
     PixelRect viewport_;
     long frame_ = 0;
+    std::vector<std::uint64_t> hashes_;  // this frame's per-command fingerprints
+    StablePrefix prefix_;
+    SDL_Texture* cache_ = nullptr;  // the stable prefix, viewport-sized
+    int cacheW_ = 0, cacheH_ = 0;
+    std::optional<SetClip> cacheClip_;  // clip in force at the end of the cached prefix
 };
 
 }  // namespace engine

@@ -31,6 +31,12 @@ bool SdlTextureCache::Upload(const Texture& texture, Entry& entry) {
         entry.height = texture.height;
     }
     SDL_UpdateTexture(entry.sdl, nullptr, texture.rgba.data(), texture.width * 4);
+    entry.opaque = true;
+    for (std::size_t i = 3; i < expected; i += 4)
+        if (texture.rgba[i] != 255) {
+            entry.opaque = false;
+            break;
+        }
     return true;
 }
 
@@ -43,6 +49,11 @@ SDL_Texture* SdlTextureCache::Get(const Texture& texture, long frame) {
         entry.version = texture.version;  // a bad texture is reported once per version, not per frame
     }
     return entry.failed ? nullptr : entry.sdl;
+}
+
+bool SdlTextureCache::IsOpaque(const Texture& texture) const {
+    const auto it = entries_.find(texture.id);
+    return it != entries_.end() && !it->second.failed && it->second.opaque;
 }
 
 void SdlTextureCache::Sweep(long frame) {

@@ -23,6 +23,8 @@ class SdlTextureCache {
 
     /// The SDL texture for `texture` this frame, or null when it cannot be made (bad size, no memory).
     SDL_Texture* Get(const Texture& texture, long frame);
+    /// Whether the copy made for `texture` has alpha 255 everywhere (false when it has none).
+    bool IsOpaque(const Texture& texture) const;
     /// Frees copies unused since `frame - kIdleFrames`.
     void Sweep(long frame);
     std::size_t size() const { return entries_.size(); }
@@ -34,6 +36,7 @@ class SdlTextureCache {
         std::uint32_t version = 0;
         long lastUsed = 0;
         bool failed = false;
+        bool opaque = false;  // every alpha 255: drawn as a plain copy, far cheaper than a blend
     };
     bool Upload(const Texture& texture, Entry& entry);
 

@@ -2,6 +2,8 @@
 #ifdef HEXPOP_HAS_SDL
 #include "backends/sdl/sdl_renderer.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "art/fonts.h"
@@ -115,6 +117,102 @@ TEST_F(SdlRendererTest, ClipsLimitTheQuadsThatFollowUntilAnEmptyClip) {
     EXPECT_EQ(At(20, 40), 0xff0000u);
     EXPECT_EQ(At(70, 40), 0x000000u) << "clipped";
     EXPECT_EQ(At(70, 120), 0x0000ffu) << "clip removed";
+}
+
+TEST_F(SdlRendererTest, OpaqueTexturesCoverButTranslucentOnesAndFadedTintsStillBlend) {
+    list.clearColor = Color::Bytes(0, 0, 200);
+    auto solid = std::make_shared<Texture>(1, 1);
+    auto glass = std::make_shared<Texture>(1, 1);
+    const std::uint8_t red[4] = {255, 0, 0, 255}, halfRed[4] = {255, 0, 0, 128};
+    std::copy(red, red + 4, solid->rgba.begin());
+    std::copy(halfRed, halfRed + 4, glass->rgba.begin());
+    auto textured = [](std::shared_ptr<Texture> t, float x0, Color tint) {
+        DrawQuad q = Box(x0, 0, x0 + 20, 20, tint);
+        q.texture = std::move(t);
+        q.source = {0, 0, 1, 1};
+        return q;
+    };
+    list.commands.emplace_back(textured(solid, 0, Color::White()));
+    list.commands.emplace_back(textured(glass, 30, Color::White()));
+    list.commands.emplace_back(textured(solid, 60, Color(1, 1, 1, 0.5f)));
+    Draw();
+    EXPECT_EQ(At(10, 10), 0xff0000u);
+    for (int x : {40, 70}) {
+        const std::uint32_t mixed = At(x, 10);
+        EXPECT_NEAR(static_cast<int>(mixed >> 16), 128, 2) << x;
+        EXPECT_NEAR(static_cast<int>(mixed & 0xff), 100, 2) << x << ": the clear colour shows through";
+    }
+}
+
+TEST_F(SdlRendererTest, AStablePrefixDrawnFromTheCacheMatchesAFullDraw) {
+    // Twelve unchanging layers, with a clip left in force at their end, then one changing quad.
+    auto texture = std::make_shared<Texture>(1, 1);
+    const std::uint8_t green[4] = {0, 255, 0, 255};
+    std::copy(green, green + 4, texture->rgba.begin());
+    DrawQuad picture = Box(0, 0, 90, 40, Color::White());
+    picture.texture = texture;
+    picture.source = {0, 0, 1, 1};
+    list.commands.emplace_back(picture);
+    for (int i = 0; i < 10; ++i) list.commands.emplace_back(Box(0, 40.f + i, 90, 41.f + i, Color(1, 0, 0)));
+    list.commands.emplace_back(SetClip{{0, 0, 45, 160}});
+    auto tail = [&](Color c) {
+        list.commands.resize(12);
+        list.commands.emplace_back(Box(0, 100, 90, 120, c));
+    };
+    for (float blue : {0.2f, 0.4f, 0.6f, 1.f}) {
+        tail(Color(0, 0, blue));
+        Draw();
+    }
+    EXPECT_EQ(At(20, 10), 0x00ff00u);
+    EXPECT_EQ(At(20, 45), 0xff0000u);
+    EXPECT_EQ(At(20, 110), 0x0000ffu) << "the changing quad drawn this frame";
+    EXPECT_EQ(At(70, 110), 0x000000u) << "the clip set inside the cached prefix still holds";
+
+    texture->rgba[0] = 255;  // yellow, announced by a new version
+    ++texture->version;
+    Draw();
+    Draw();
+    EXPECT_EQ(At(20, 10), 0xffff00u) << "a texture in the prefix changed: the cache is drawn again";
+
+    Draw({0, 0, 45, 80});  // another viewport size
+    EXPECT_EQ(At(10, 5), 0xffff00u);
+    EXPECT_EQ(At(10, 55), 0x0000ffu);
+    EXPECT_EQ(At(30, 55), 0x000000u) << "clip scaled with the viewport";
+}
+
+TEST(StablePrefix, CachesOnlyRunsThatHeldAndDropsThemWhenTheyChange) {
+    using H = std::vector<std::uint64_t>;
+    const H ten{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    H tenChangedAt3 = ten, tenChangedAt9 = ten, twelve = ten;
+    tenChangedAt3[3] = 99, tenChangedAt9[9] = 99;
+    twelve.insert(twelve.end(), {11, 12});
+    struct Step {
+        H hashes;
+        std::uint64_t base;
+        std::size_t length;
+        bool render;
+    };
+    const Step steps[] = {
+        {ten, 0, 0, false},           // first frame: nothing known yet
+        {ten, 0, 10, true},           // held two frames: cached
+        {ten, 0, 10, false},          // reused
+        {tenChangedAt9, 0, 9, true},  // the tenth changed: the first nine again
+        {ten, 0, 9, false},           // still nine in common
+        {tenChangedAt3, 0, 0, false}, // too short to cache
+        {ten, 1, 0, false},           // another viewport: nothing in common
+        {twelve, 1, 10, true},
+        {twelve, 1, 10, false},       // twelve in common, not held long enough to grow
+        {twelve, 1, 10, false},
+        {twelve, 1, 12, true},
+    };
+    StablePrefix prefix;
+    int frame = 0;
+    for (const Step& step : steps) {
+        const StablePrefix::Decision d = prefix.Next(step.hashes, step.base);
+        EXPECT_EQ(d.length, step.length) << "frame " << frame;
+        EXPECT_EQ(d.render, step.render) << "frame " << frame;
+        ++frame;
+    }
 }
 
 TEST_F(SdlRendererTest, BadInputIsSkippedWithoutCrashing) {
