@@ -12,18 +12,6 @@
 
 namespace hexpop {
 
-MainModel::GridPoint MainModel::NeighbourInDirection(int x, int y, int direction) {
-    const int p = ((y % 2) + 2) % 2;  // 1 on odd rows (negative rows too)
-    switch (direction) {
-    case 1: return {x - 1, y};
-    case 2: return {x + p, y + 1};
-    case 3: return {x + p - 1, y + 1};
-    case 4: return {x + p, y - 1};
-    case 5: return {x + p - 1, y - 1};
-    default: return direction > 5 ? GridPoint{x + p - 1, y - 1} : GridPoint{x + 1, y};
-    }
-}
-
 namespace {
 
 /// Walks b's neighbours: unprocessed bubbles go to the pending queue, marked processed;

@@ -85,23 +85,8 @@ class BoardSnapshot {
 
   private:
     static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
-    /// MainModel::NeighbourInDirection for directions 0–5 on rows from 0, inlined for the flood.
     static MainModel::GridPoint Step(MainModel::GridPoint c, int direction) {
-        const int p = c.y & 1;
-        switch (direction) {
-            case 0:
-                return {c.x + 1, c.y};
-            case 1:
-                return {c.x - 1, c.y};
-            case 2:
-                return {c.x + p, c.y + 1};
-            case 3:
-                return {c.x + p - 1, c.y + 1};
-            case 4:
-                return {c.x + p, c.y - 1};
-            default:
-                return {c.x + p - 1, c.y - 1};
-        }
+        return MainModel::NeighbourInDirection(c.x, c.y, direction);
     }
     int Rows() const { return static_cast<int>(rowStart_.size()) - 1; }
     int RowLength(int y) const { return rowStart_[Index(y + 1)] - rowStart_[Index(y)]; }

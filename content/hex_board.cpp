@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "board/ball_type.h"
+#include "model/main_model.h"
 
 namespace hexpop::content {
 
@@ -11,21 +12,8 @@ HexBoard::HexBoard(int rows) : cells_(static_cast<std::size_t>(rows > 0 ? rows :
 }
 
 Cell HexBoard::Neighbour(Cell c, int direction) {
-    const int p = c.y % 2;
-    switch (direction) {
-        case 0:
-            return {c.x + 1, c.y};
-        case 1:
-            return {c.x - 1, c.y};
-        case 2:
-            return {c.x + p, c.y + 1};
-        case 3:
-            return {c.x + p - 1, c.y + 1};
-        case 4:
-            return {c.x + p, c.y - 1};
-        default:
-            return {c.x + p - 1, c.y - 1};
-    }
+    const MainModel::GridPoint n = MainModel::NeighbourInDirection(c.x, c.y, direction);
+    return {n.x, n.y};
 }
 
 std::vector<Cell> HexBoard::Neighbours(Cell c) const {

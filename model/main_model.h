@@ -74,8 +74,18 @@ public:
         bool operator==(const GridPoint&) const = default;
     };
     /// The neighbouring cell in direction 0..5 (right, left, lower right, lower left, upper right,
-    /// upper left); pure arithmetic, no range check.
-    static GridPoint NeighbourInDirection(int x, int y, int direction);
+    /// upper left); pure arithmetic, no range check. Inline: the board's floods call it per cell.
+    static constexpr GridPoint NeighbourInDirection(int x, int y, int direction) {
+        const int p = ((y % 2) + 2) % 2;  // 1 on odd rows (negative rows too)
+        switch (direction) {
+            case 1: return {x - 1, y};
+            case 2: return {x + p, y + 1};
+            case 3: return {x + p - 1, y + 1};
+            case 4: return {x + p, y - 1};
+            case 5: return {x + p - 1, y - 1};
+            default: return direction > 5 ? GridPoint{x + p - 1, y - 1} : GridPoint{x + 1, y};
+        }
+    }
     static std::deque<engine::GameObject*> FindCluster(engine::GameObject* obj, bool matchColor, bool reset,
                                                        bool skip, bool& forceFall);
     static std::deque<engine::GameObject*> FindClusterForGhost(engine::GameObject* ghostObj,
