@@ -12,51 +12,20 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/screenshot_support.h"
 #include "tests/support/support.h"
 
-#ifdef HEXPOP_HAS_SDL
-#include <SDL.h>
-#include <SDL_image.h>
-#endif
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace app_tests;
 
-fs::path GameBinary() { return fs::path(HEXPOP_BINARY_DIR) / "app" / "hexpop"; }
 fs::path Fixture(const std::string& name) {
     return testing_support::SourceDir() / "tests" / "app" / "fixtures" / "Levels" / name;
 }
-bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
 #ifdef HEXPOP_HAS_SDL
-struct Rgb {
-    int r, g, b;
-};
-
-/// The picture of a PNG file as RGB triples, row by row (empty when it cannot be read).
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<Rgb> pixels;
-    const Rgb& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
-};
-
-Picture ReadPng(const fs::path& file) {
-    Picture picture;
-    SDL_Surface* loaded = IMG_Load(file.c_str());
-    if (!loaded) return picture;
-    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgb) return picture;
-    picture.width = rgb->w;
-    picture.height = rgb->h;
-    for (int y = 0; y < rgb->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgb->pixels) + static_cast<std::ptrdiff_t>(y) * rgb->pitch;
-        for (int x = 0; x < rgb->w; ++x) picture.pixels.push_back({row[4 * x], row[4 * x + 1], row[4 * x + 2]});
-    }
-    SDL_FreeSurface(rgb);
-    return picture;
-}
 
 struct BubbleColour {
     const char* name;
@@ -76,8 +45,8 @@ int PixelsNear(const Picture& p, const BubbleColour& c, int x0, int y0, int x1, 
     int count = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
-            const Rgb& px = p.at(x, y);
-            const int dr = px.r - r, dg = px.g - g, db = px.b - b;
+            const std::uint32_t px = p.at(x, y);
+            const int dr = Picture::Red(px) - r, dg = Picture::Green(px) - g, db = Picture::Blue(px) - b;
             if (dr * dr + dg * dg + db * db <= tolerance * tolerance) ++count;
         }
     return count;
@@ -96,16 +65,13 @@ class LookColoursTest : public ::testing::Test {
 
     /// Screenshot of frame 90 (the board has settled) of `level` at 540 × 960; the log goes to `output`.
     fs::path Shoot(const std::string& level, std::string& output) {
-        const fs::path shot = dir.path() / (level + ".png"), log = dir.path() / "output.txt";
-        const std::string command = "xvfb-run -a " + GameBinary().string() + " --level-file " +
-                                    Fixture(level).string() + " --data-dir " + (dir.path() / "data").string() +
-                                    " --width 540 --height 960 --frames 90 --screenshot " + shot.string() +
-                                    " >" + log.string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        std::stringstream text;
-        text << std::ifstream(log).rdbuf();
-        output = text.str();
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+        const fs::path shot = dir.path() / (level + ".png");
+        const GameRun run = Shell("xvfb-run -a " + GameBinary().string() + " --level-file " + Fixture(level).string() +
+                                      " --data-dir " + (dir.path() / "data").string() +
+                                      " --width 540 --height 960 --frames 90 --screenshot " + shot.string(),
+                                  dir.path());
+        output = run.output;
+        EXPECT_EQ(run.exitCode, 0) << output;
         return shot;
     }
 
@@ -130,10 +96,7 @@ TEST_F(LookColoursTest, TheBoardShowsEachColourOfTheLevelAndNoOther) {
         const Picture picture = ReadPng(Shoot(c.level, output));
         ASSERT_EQ(picture.width, 540) << output;
         ASSERT_EQ(picture.height, 960);
-        std::set<std::uint32_t> distinct;
-        for (const Rgb& px : picture.pixels)
-            distinct.insert(static_cast<std::uint32_t>(px.r << 16 | px.g << 8 | px.b));
-        EXPECT_GT(distinct.size(), 200u) << "a blank or flat picture";
+        EXPECT_GT(DistinctColours(picture), 200u) << "a blank or flat picture";
         for (const BubbleColour& colour : kColours) {
             const int near =
                 PixelsNear(picture, colour, kBoardLeft, kBoardTop, kBoardRight, kBoardBottom, kTolerance);
