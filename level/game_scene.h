@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "launcher/special_bullet.h"
+#include "launcher/booster_button_model.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/math.h"

@@ -24,7 +24,7 @@
 #include "popups/popup_frame.h"
 #include "popups/popup_moves_ads.h"
 #include "popups/popup_moves_coin.h"
-#include "popups/popup_special_moves_coin.h"
+#include "popups/popup_booster_purchase.h"
 
 namespace hexpop {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "board/ball_type.h"
-#include "launcher/special_bullet.h"
+#include "launcher/booster_button_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/text_mesh.h"
 #include "platform/engine/ui/button.h"

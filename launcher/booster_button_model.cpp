@@ -1,4 +1,4 @@
-#include "launcher/special_bullet.h"
+#include "launcher/booster_button_model.h"
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/canvas_group.h"

@@ -1,4 +1,4 @@
-#include "popups/popup_special_moves_coin.h"
+#include "popups/popup_booster_purchase.h"
 
 #include "art/ui_sprites.h"
 #include "board/game_constant.h"
