@@ -19,7 +19,7 @@ namespace {
 class SpecialBallTest : public board_testing::BoardTest {};
 
 TEST_F(SpecialBallTest, PlusAndMinusChangeTheMovesWithinLimits) {
-    LoadBoard("specials");
+    LoadBoard("mixed-kinds");
     int regenerated = 0;
     auto sub = hexpop::GameController::onGenerateMovesEvent.Subscribe([&] { ++regenerated; });
     struct Case {
@@ -35,7 +35,7 @@ TEST_F(SpecialBallTest, PlusAndMinusChangeTheMovesWithinLimits) {
 }
 
 TEST_F(SpecialBallTest, ATwoColourBubbleLosesOneColourPerMatchingPop) {
-    LoadBoard("specials");
+    LoadBoard("mixed-kinds");
     auto* duo = dynamic_cast<hexpop::DuoObject*>(Ball(9, 1));
     ASSERT_TRUE(duo);
     EXPECT_TRUE(hexpop::ColorsEqual(duo->color, hexpop::M_COLOR_ORANGE));
@@ -52,7 +52,7 @@ TEST_F(SpecialBallTest, ATwoColourBubbleLosesOneColourPerMatchingPop) {
 }
 
 TEST_F(SpecialBallTest, GhostsSwitchPhaseOneFrameAfterEveryLanding) {
-    LoadBoard("specials");
+    LoadBoard("mixed-kinds");
     auto* ghost = dynamic_cast<hexpop::GhostObject*>(Ball(7, 0));
     ASSERT_TRUE(ghost);
     auto* collider = ghost->GetComponent<engine::CircleCollider2D>();
@@ -68,7 +68,7 @@ TEST_F(SpecialBallTest, GhostsSwitchPhaseOneFrameAfterEveryLanding) {
 
 TEST_F(SpecialBallTest, IceThawsIntoThePoppingColourUnlessThePopperHasNoColour) {
     for (bool colourless : {false, true}) {
-        LoadBoard("specials");
+        LoadBoard("mixed-kinds");
         auto* popper = Ball(1, 1);
         if (colourless) popper->colorIndex = hexpop::kNoColor;
         popper->SnapFrozenBall(3);
@@ -88,7 +88,7 @@ TEST_F(SpecialBallTest, IceThawsIntoThePoppingColourUnlessThePopperHasNoColour) 
 }
 
 TEST_F(SpecialBallTest, ABlackHoleSwallowsANeighbour) {
-    LoadBoard("specials");
+    LoadBoard("mixed-kinds");
     auto* pink = Ball(8, 0);
     pink->SnapBlackHoleBall();
     EXPECT_TRUE(pink->IsRemoved());
@@ -100,7 +100,7 @@ TEST_F(SpecialBallTest, ABlackHoleSwallowsANeighbour) {
 }
 
 TEST_F(SpecialBallTest, AFallingKeyGrantsAKeyOnlyBelowThree) {
-    LoadBoard("specials");
+    LoadBoard("mixed-kinds");
     auto* key = Ball(6, 1)->GetComponent<hexpop::KeyObject>();
     ASSERT_TRUE(key);
     int raised = 0;
