@@ -14,8 +14,10 @@
 // Cloneable<Derived, Base> and the copy is generated for you. References to objects inside the
 // cloned subtree are redirected in RemapReferences.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/engine/handle.h"
@@ -33,13 +35,15 @@ class CloneMap;
 class Component {
 public:
     Component() = default;
-    Component(const Component& other) : enabled_(other.enabled_) {}
+    Component(const Component& other) : enabled_(other.enabled_), engineKind_(other.engineKind_) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component() = default;
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
     Handle handle() const { return handle_; }
+    /// Creation order among all components.
+    std::uint64_t serial() const { return serial_; }
 
     bool enabled() const { return enabled_; }
     void set_enabled(bool enabled);
@@ -54,11 +58,20 @@ public:
     template <typename T>
     T* GetComponent() const;
 
+    /// The engine components that the per-frame passes look for among thousands carry a tag, so
+    /// finding them needs no dynamic_cast (see ComponentCast).
+    enum class EngineKind : unsigned char {
+        Other, SpriteRenderer, LineRenderer, ParticleSystem, TextMesh, Graphic, RectTransform, Canvas, CanvasGroup
+    };
+    EngineKind engineKind() const { return engineKind_; }
+
     virtual std::unique_ptr<Component> Clone() const = 0;
     /// Called on a fresh clone: point fields at the clone's own objects (see CloneMap::Remap).
     virtual void RemapReferences(const CloneMap&) {}
 
 protected:
+    explicit Component(EngineKind kind) : engineKind_(kind) {}
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -74,6 +87,7 @@ private:
 
     GameObject* gameObject_ = nullptr;
     Handle handle_{};
+    std::uint64_t serial_ = 0;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -81,7 +95,22 @@ private:
     bool destroyed_ = false;
     bool wantsUpdate_ = true;
     bool wantsLateUpdate_ = true;
+    bool inUpdaters_ = false, inLateUpdaters_ = false;  // listed in the engine's update lists
+    static constexpr std::size_t kNotListed = static_cast<std::size_t>(-1);
+    std::size_t drawSlot_ = kNotListed;  // place among the engine's live drawables
+    EngineKind engineKind_ = EngineKind::Other;
 };
+
+/// `c` as a T, or null. A tagged engine type (one that names itself as `TaggedAs`) is told by its
+/// tag; any other type, and classes derived from a tagged one, by dynamic_cast.
+template <typename T>
+T* ComponentCast(Component* c) {
+    if constexpr (requires { typename T::TaggedAs; }) {
+        if constexpr (std::is_same_v<typename T::TaggedAs, T>)
+            return c && c->engineKind() == T::kEngineKind ? static_cast<T*>(c) : nullptr;
+    }
+    return dynamic_cast<T*>(c);
+}
 
 /// CRTP helper: gives Derived a Clone() made with its copy constructor.
 ///   class BallObject : public Cloneable<BallObject> { ... };

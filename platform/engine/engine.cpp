@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cstdio>
 #include <cstdlib>
 
 #include "platform/engine/log.h"
@@ -69,6 +68,7 @@ void Engine::AddSystem(EngineSystem& system) {
 GameObject* Engine::CreateObject(std::string name, bool isTemplate) {
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), isTemplate));
     object->handle_ = registry_.Add(object.get());
+    object->serial_ = ++objectSerial_;
     GameObject* raw = object.get();
     objects_.push_back(std::move(object));
     return raw;
@@ -77,6 +77,7 @@ GameObject* Engine::CreateObject(std::string name, bool isTemplate) {
 void Engine::Register(Component& c) {
     c.handle_ = registry_.Add(&c);
     components_.push_back(&c);
+    c.serial_ = ++componentSerial_;
 }
 
 void Engine::Activate(Component& c) {
@@ -92,14 +93,75 @@ void Engine::Activate(Component& c) {
     }
     if (c.enabled_ && !c.enableCalled_) {
         c.enableCalled_ = true;
+        if (c.wantsUpdate_) List(updaters_, c, c.inUpdaters_);
+        if (c.wantsLateUpdate_) List(lateUpdaters_, c, c.inLateUpdaters_);
+        if (c.engineKind_ == Component::EngineKind::SpriteRenderer ||
+            c.engineKind_ == Component::EngineKind::LineRenderer ||
+            c.engineKind_ == Component::EngineKind::ParticleSystem || c.engineKind_ == Component::EngineKind::TextMesh) {
+            c.drawSlot_ = liveDrawables_.size();
+            liveDrawables_.push_back(&c);
+        }
         c.OnEnable();
         if (!c.started_) pendingStart_.push_back(&c);
     }
 }
 
+namespace {
+std::size_t PlaceOf(const std::vector<Component*>& list, std::uint64_t serial) {
+    return static_cast<std::size_t>(
+        std::lower_bound(list.begin(), list.end(), serial,
+                         [](const Component* a, std::uint64_t s) { return a->serial() < s; }) -
+        list.begin());
+}
+}  // namespace
+
+void Engine::List(std::vector<Component*>& list, Component& c, bool& listed) {
+    if (listed) return;
+    listed = true;
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(PlaceOf(list, c.serial_)), &c);
+}
+
+void Engine::RunUpdates(std::vector<Component*>& list, bool Component::*wants, bool Component::*listed,
+                        void (Component::*call)()) {
+    // In creation order, like the component list; ones made during the pass wait for the next
+    // frame. A handler may enable an earlier component, which shifts the list under us: find our
+    // place again by creation order.
+    const std::uint64_t newest = componentSerial_;
+    bool prune = false;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c->serial_ > newest) break;
+        if (c->enableCalled_ && c->started_ && c->*wants && !c->destroyed_) {
+            const std::uint64_t serial = c->serial_;
+            (c->*call)();
+            if (i >= list.size() || list[i] != c) {
+                i = PlaceOf(list, serial);
+                if (i >= list.size() || list[i] != c) {  // it left the list: the next one sits at i
+                    --i;  // wraps below zero and back with the loop's ++i, as unsigned arithmetic does
+                    continue;
+                }
+            }
+        }
+        prune |= !(c->*wants) || !c->enableCalled_;
+    }
+    if (!prune) return;
+    std::erase_if(list, [&](Component* c) {
+        if (c->*wants && c->enableCalled_) return false;
+        c->*listed = false;
+        return true;
+    });
+}
+
 void Engine::Deactivate(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
+    if (c.drawSlot_ != Component::kNotListed) {
+        Component* last = liveDrawables_.back();
+        liveDrawables_[c.drawSlot_] = last;
+        last->drawSlot_ = c.drawSlot_;
+        liveDrawables_.pop_back();
+        c.drawSlot_ = Component::kNotListed;
+    }
     c.OnDisable();
     routines_.StopOwnedBy(c.handle_);
 }
@@ -167,10 +229,17 @@ void Engine::DestroyNow(GameObject& root) {
     for (GameObject* g : order)
         for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->ObjectDestroyed(*g);
     root.transform().Detach();
-    std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+    ForgetDestroyedComponents();
     std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
     for (GameObject* g : order) registry_.Remove(g->handle_);
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+}
+
+void Engine::ForgetDestroyedComponents() {
+    auto gone = [](Component* c) { return c->destroyed_; };
+    std::erase_if(components_, gone);
+    std::erase_if(updaters_, gone);
+    std::erase_if(lateUpdaters_, gone);
 }
 
 void Engine::ProcessDestroyQueue() {
@@ -195,7 +264,7 @@ void Engine::ProcessDestroyQueue() {
             routines_.StopOwnedBy(c->handle_);
             registry_.Remove(c->handle_);
         }
-        std::erase_if(components_, [](Component* c) { return c->destroyed_; });
+        ForgetDestroyedComponents();
         std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
         for (auto& o : objects_)
             std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
@@ -249,7 +318,8 @@ void Engine::RunStarts() {
         c->started_ = true;
         c->Start();
     }
-    std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_; });
+    // One disabled before its first Start is queued again when it is next enabled.
+    std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_ || !c->enableCalled_; });
 }
 
 void Engine::Step(float dt, const FrameInput& frameInput) {
@@ -265,18 +335,11 @@ void Engine::Step(float dt, const FrameInput& frameInput) {
     // By index: a system may be created while another ticks (a click handler starts a tween).
     for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->Tick(FramePhase::AfterInput);
     RunStarts();
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->enableCalled_ && c->started_ && c->wantsUpdate_ && !c->destroyed_) c->Update();
-    }
+    // Only enabled components that still want the call are listed: most of thousands never do.
+    RunUpdates(updaters_, &Component::wantsUpdate_, &Component::inUpdaters_, &Component::Update);
     routines_.Tick(time_.time, time_.unscaledTime, time_.frameCount);
     for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->Tick(FramePhase::AfterUpdate);
-    const std::size_t lateCount = components_.size();
-    for (std::size_t i = 0; i < lateCount && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->enableCalled_ && c->started_ && c->wantsLateUpdate_ && !c->destroyed_) c->LateUpdate();
-    }
+    RunUpdates(lateUpdaters_, &Component::wantsLateUpdate_, &Component::inLateUpdaters_, &Component::LateUpdate);
     for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->Tick(FramePhase::AfterLateUpdate);
 
     ProcessDestroyQueue();

@@ -109,11 +109,19 @@ public:
     /// Destroys every object that does not survive scene changes, at once.
     void DestroySceneObjects();
     std::size_t objectCount() const { return objects_.size(); }
+    /// Sprite, line and particle renderers and world texts that are enabled on active objects,
+    /// in no particular order (the renderer sorts them).
+    const std::vector<Component*>& liveDrawables() const { return liveDrawables_; }
 
 private:
     void AddSystem(EngineSystem& system);
     void RunStarts();
     void ProcessDestroyQueue();
+    void ForgetDestroyedComponents();
+    /// Puts `c` into an update list (kept in creation order) unless it is there.
+    static void List(std::vector<Component*>& list, Component& c, bool& listed);
+    void RunUpdates(std::vector<Component*>& list, bool Component::*wants, bool Component::*listed,
+                    void (Component::*call)());
     void DestroyNow(GameObject& root);
     void SwitchScene(int index);
 
@@ -131,6 +139,9 @@ private:
     HandleRegistry registry_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    std::vector<Component*> updaters_, lateUpdaters_;  // enabled ones that want the call, creation order
+    std::vector<Component*> liveDrawables_;  // each knows its slot, for removal in O(1)
+    std::uint64_t objectSerial_ = 0, componentSerial_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingActivate_;
     int batchDepth_ = 0;

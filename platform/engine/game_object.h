@@ -46,6 +46,8 @@ public:
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
     Handle handle() const { return handle_; }
+    /// Creation order among all objects (the order the engine keeps them in).
+    std::uint64_t serial() const { return serial_; }
 
     bool activeSelf() const { return activeSelf_; }
     /// Active itself and every ancestor, not a template, not destroyed.
@@ -66,14 +68,14 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyed_) return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyed_) out.push_back(t);
         return out;
     }
     /// Depth first, this object first.
@@ -117,7 +119,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy() && !template_) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+            if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyed_) out.push_back(t);
         for (Transform* child : transform_.children())
             child->gameObject().CollectInChildren<T>(out, includeInactive);
     }
@@ -130,6 +132,7 @@ private:
     bool destroyed_ = false;
     bool persistent_ = false;
     Handle handle_{};
+    std::uint64_t serial_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

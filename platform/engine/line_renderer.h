@@ -11,6 +11,10 @@ namespace engine {
 
 class LineRenderer : public Cloneable<LineRenderer> {
 public:
+    using TaggedAs = LineRenderer;
+    static constexpr EngineKind kEngineKind = EngineKind::LineRenderer;
+    LineRenderer() : Cloneable(kEngineKind) {}
+
     std::vector<Vec3> positions;  ///< world space
     float startWidth = 0.1f, endWidth = 0.1f;
     Color startColor = Color::White(), endColor = Color::White();

@@ -16,6 +16,10 @@ namespace engine {
 
 class ParticleSystem : public Cloneable<ParticleSystem> {
   public:
+      using TaggedAs = ParticleSystem;
+      static constexpr EngineKind kEngineKind = EngineKind::ParticleSystem;
+      ParticleSystem() : Cloneable(kEngineKind) {}
+
     struct Particle {
         Vec3 position;
         Vec2 velocity;

@@ -266,36 +266,36 @@ void RenderSystem::CollectWorld(RenderList& list) {
     list.clearColor = camera->backgroundColor;
 
     world_.clear();
-    std::uint32_t sequence = 0;
-    for (const auto& object : Engine::Current().objects()) {
-        if (object->isTemplate() || !object->activeInHierarchy()) continue;
-        float z = 0;
-        bool zKnown = false;  // most objects draw nothing: compose their position only when needed
-        for (const auto& c : object->components()) {
-            Component* comp = c.get();
-            if (!comp->enabled()) continue;
-            Kind kind;
-            int order;
-            if (auto* s = dynamic_cast<SpriteRenderer*>(comp)) {
-                kind = Kind::Sprite, order = s->sortingOrder;
-            } else if (auto* l = dynamic_cast<LineRenderer*>(comp)) {
-                kind = Kind::Line, order = l->sortingOrder;
-            } else if (auto* p = dynamic_cast<ParticleSystem*>(comp)) {
+    for (Component* comp : Engine::Current().liveDrawables()) {
+        GameObject& object = comp->gameObject();
+        Kind kind;
+        int order;
+        switch (comp->engineKind()) {
+            case Component::EngineKind::SpriteRenderer:
+                kind = Kind::Sprite, order = static_cast<SpriteRenderer*>(comp)->sortingOrder;
+                break;
+            case Component::EngineKind::LineRenderer:
+                kind = Kind::Line, order = static_cast<LineRenderer*>(comp)->sortingOrder;
+                break;
+            case Component::EngineKind::ParticleSystem: {
+                auto* p = static_cast<ParticleSystem*>(comp);
                 if (p->particles().empty()) continue;
                 kind = Kind::Particles, order = p->sortingOrder;
-            } else if (auto* t = dynamic_cast<TextMesh*>(comp)) {
-                kind = Kind::Text, order = t->sortingOrder;
-            } else {
-                continue;
+                break;
             }
-            if (!zKnown) z = object->transform().position().z, zKnown = true;
-            world_.push_back({order, z, sequence++, kind, comp});
+            case Component::EngineKind::TextMesh:
+                kind = Kind::Text, order = static_cast<TextMesh*>(comp)->sortingOrder;
+                break;
+            default:
+                continue;
         }
+        world_.push_back({order, object.transform().position().z, object.serial(), comp->serial(), kind, comp});
     }
     std::sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         if (a.z != b.z) return a.z > b.z;  // farther first
-        return a.sequence < b.sequence;
+        if (a.objectSerial != b.objectSerial) return a.objectSerial < b.objectSerial;
+        return a.componentSerial < b.componentSerial;
     });
 
     WorldView view;

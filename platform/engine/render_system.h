@@ -39,7 +39,7 @@ class RenderSystem : public EngineSystem {
     struct WorldItem {
         int sortingOrder;
         float z;
-        std::uint32_t sequence;
+        std::uint64_t objectSerial, componentSerial;  // ties keep the order objects were made in
         Kind kind;
         Component* component;
     };

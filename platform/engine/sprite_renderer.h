@@ -10,6 +10,10 @@ namespace engine {
 
 class SpriteRenderer : public Cloneable<SpriteRenderer> {
 public:
+    using TaggedAs = SpriteRenderer;
+    static constexpr EngineKind kEngineKind = EngineKind::SpriteRenderer;
+    SpriteRenderer() : Cloneable(kEngineKind) {}
+
     SpritePtr sprite;
     Color color = Color::White();
     int sortingOrder = 0;

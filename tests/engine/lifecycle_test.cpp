@@ -79,6 +79,44 @@ TEST_F(LifecycleTest, DisablingAComponentStopsItsUpdatesButNotItsObject) {
     EXPECT_EQ(g_calls, (Calls{"p.OnDisable", "p.OnEnable", "p.Update"}));
 }
 
+namespace {
+/// Enables another component from its Update, once.
+class Waker : public Cloneable<Waker> {
+public:
+    Component* target = nullptr;
+
+protected:
+    void Update() override {
+        g_calls.push_back("waker.Update");
+        if (target) target->set_enabled(true), target = nullptr;
+    }
+};
+}  // namespace
+
+TEST_F(LifecycleTest, UpdatesKeepCreationOrderWhateverOrderComponentsAreEnabledIn) {
+    Probe* probes[3];
+    for (int i = 0; i < 3; ++i) {
+        probes[i] = GameObject::Create("o")->AddComponent<Probe>();
+        probes[i]->tag = std::string(1, static_cast<char>('a' + i));
+    }
+    auto* waker = GameObject::Create("w")->AddComponent<Waker>();
+    RunFrames(1);
+    probes[0]->set_enabled(false);
+    probes[2]->set_enabled(false);
+    probes[2]->set_enabled(true);
+    g_calls.clear();
+    RunFrames(1);
+    EXPECT_EQ(g_calls, (Calls{"b.Update", "c.Update", "waker.Update"}));
+
+    // Enabled from a later component's Update: the list shifts under the pass, nobody runs twice,
+    // and the earlier one takes its creation-order place from the next frame.
+    waker->target = probes[0];
+    g_calls.clear();
+    RunFrames(2);
+    EXPECT_EQ(g_calls, (Calls{"b.Update", "c.Update", "waker.Update", "a.OnEnable", "a.Update", "b.Update",
+                              "c.Update", "waker.Update"}));
+}
+
 TEST_F(LifecycleTest, InstantiateCopiesTheSubtreeAndWakesItWhole) {
     GameObject* tmpl = GameObject::CreateTemplate("bubble");
     GameObject* child = GameObject::Create("text-value", &tmpl->transform());

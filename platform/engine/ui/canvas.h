@@ -19,6 +19,10 @@ namespace engine {
 
 class Canvas : public Cloneable<Canvas> {
   public:
+      using TaggedAs = Canvas;
+      static constexpr EngineKind kEngineKind = EngineKind::Canvas;
+      Canvas() : Cloneable(kEngineKind) {}
+
     int sortingOrder = 0;
 
     /// Enabled canvases of active objects, by sortingOrder, then the order they were enabled.
@@ -65,7 +69,7 @@ void VisitNode(const Transform& node, const Affine& toCanvas, CanvasGroupState g
     Rect rect = RectTransform::CanvasRectUnits();
     bool haveRect = false;
     for (auto& c : object.components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
+        auto* g = ComponentCast<Graphic>(c.get());
         if (!g || !g->enabled()) continue;
         if (!haveRect) {
             auto* rt = object.GetComponent<RectTransform>();

@@ -8,6 +8,10 @@ namespace engine {
 
 class CanvasGroup : public Cloneable<CanvasGroup> {
   public:
+      using TaggedAs = CanvasGroup;
+      static constexpr EngineKind kEngineKind = EngineKind::CanvasGroup;
+      CanvasGroup() : Cloneable(kEngineKind) {}
+
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -8,6 +8,10 @@ namespace engine {
 
 class Graphic : public Component {
   public:
+    using TaggedAs = Graphic;
+    static constexpr EngineKind kEngineKind = EngineKind::Graphic;
+    Graphic() : Component(kEngineKind) {}
+
     Color color = Color::White();
     bool raycastTarget = true;
     /// Colour with every CanvasGroup alpha above multiplied in.
