@@ -88,6 +88,7 @@ void PrintStats(const engine::SdlBackend& backend) {
                 "p99 %.3f ms, max %.3f ms\n",
                 backend.rendererName().c_str(), backend.framesDrawn(), backend.framesSkipped(), Quantile(ms, 0.5),
                 Quantile(ms, 0.99), Quantile(ms, 1.0));
+    std::printf("repainted %.1f %% of the picture per drawn frame on average\n", 100 * backend.repaintedShare());
     std::printf("memory: peak resident %.1f MiB (VmHWM), resident now %.1f MiB\n", ProcStatusMiB("VmHWM"),
                 ProcStatusMiB("VmRSS"));
     std::fflush(stdout);

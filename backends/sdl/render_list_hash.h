@@ -10,22 +10,23 @@
 
 namespace engine {
 
-/// FNV-1a over the fields that change what a frame shows.
+/// A word-at-a-time mix over the fields that change what a frame shows (thousands of fields a
+/// frame, so no byte loop).
 class FrameHasher {
   public:
     void Add(std::uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h_ ^= (v >> (i * 8)) & 0xff;
-            h_ *= 1099511628211ull;
-        }
+        h_ = (h_ ^ v) * 0x9E3779B97F4A7C15ull;
+        h_ ^= h_ >> 29;
     }
     void Add(float f) { Add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(f))); }
     void Add(std::string_view s) {
         Add(static_cast<std::uint64_t>(s.size()));
-        for (unsigned char c : s) {
-            h_ ^= c;
-            h_ *= 1099511628211ull;
+        std::uint64_t word = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            word = word << 8 | static_cast<unsigned char>(s[i]);
+            if (i % 8 == 7) Add(word), word = 0;
         }
+        Add(word);
     }
     void Add(const Color& c) { Add(c.r), Add(c.g), Add(c.b), Add(c.a); }
     void Add(const Rect& r) { Add(r.x), Add(r.y), Add(r.width), Add(r.height); }

@@ -25,6 +25,7 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
         if (!OpenWindow()) return;
     }
     drawer_ = std::make_unique<SdlRenderer>(renderer_, options_.regularFont, options_.boldFont);
+    if (surfaceUpdates_) surfaceDrawer_ = std::make_unique<SurfaceRenderer>(options_.regularFont, options_.boldFont);
     UpdateViewport();
     lastBegin_ = std::chrono::steady_clock::now();
 }
@@ -54,6 +55,7 @@ bool SdlBackend::OpenWindow() {
 
 SdlBackend::~SdlBackend() {
     drawer_.reset();  // its textures belong to the renderer
+    surfaceDrawer_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (sdlStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -78,8 +80,13 @@ bool SdlBackend::CreateRenderer() {
         Debug::LogError(std::string("sdl: cannot create a renderer: ") + SDL_GetError());
         return false;
     }
+    SDL_RendererInfo info{};
+    // Without a GPU the game draws into the window surface itself, which keeps its pixels from
+    // one frame to the next: it repaints and sends to the screen only what changed.
+    surfaceUpdates_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+                      SurfaceRenderer::CanDrawInto(SDL_GetWindowSurface(window_));
     Debug::Log("sdl: video driver " + std::string(SDL_GetCurrentVideoDriver()) + ", renderer " +
-               rendererName() + " (" + choice.reason + ")");
+               rendererName() + " (" + choice.reason + ")" + (surfaceUpdates_ ? ", redrawing what changed" : ""));
     return true;
 }
 
@@ -155,19 +162,36 @@ void SdlBackend::Present(const RenderList& list) {
     if (!ok() || finished_) return;  // after the screenshot a script may still be winding down: draw nothing
     const bool shotFrame =
         !options_.screenshotPath.empty() && frame_ >= std::max(options_.screenshotFrame, 1);
-    const std::uint64_t hash = HashRenderList(list);
-    if (dirty_ || !hashed_ || hash != lastHash_ || shotFrame || !options_.skipUnchanged) {
-        const auto start = std::chrono::steady_clock::now();
-        drawer_->Draw(list, viewport_);
+    const auto start = std::chrono::steady_clock::now();
+    bool drawn = false;
+    if (surfaceUpdates_) {
+        // The damage tracker compares the frames command by command: nothing changed, nothing sent.
+        if (dirty_ || !options_.skipUnchanged) surfaceDrawer_->ForgetTarget();  // a window event may have spoiled it
+        const std::vector<SDL_Rect> changed = surfaceDrawer_->Draw(list, viewport_, SDL_GetWindowSurface(window_));
         if (shotFrame) screenshotSaved_ = SaveScreenshot();
-        SDL_RenderPresent(renderer_);
+        if (!changed.empty()) {
+            SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));
+            for (const SDL_Rect& r : changed) changedPixels_ += static_cast<double>(r.w) * r.h;
+            drawn = true;
+        }
+    } else {
+        const std::uint64_t hash = HashRenderList(list);
+        if (dirty_ || !hashed_ || hash != lastHash_ || shotFrame || !options_.skipUnchanged) {
+            drawer_->Draw(list, viewport_);
+            if (shotFrame) screenshotSaved_ = SaveScreenshot();
+            SDL_RenderPresent(renderer_);
+            changedPixels_ += static_cast<double>(viewport_.w) * viewport_.h;
+            lastHash_ = hash;
+            hashed_ = true;
+            drawn = true;
+        }
+    }
+    dirty_ = false;
+    if (drawn) {
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (drawMillis_.size() < kMaxSamples) drawMillis_.push_back(ms);
         ++framesDrawn_;
-        lastHash_ = hash;
-        hashed_ = true;
-        dirty_ = false;
     } else {
         ++framesSkipped_;
     }

@@ -17,6 +17,7 @@
 #include "backends/sdl/sdl_audio.h"
 #include "backends/sdl/sdl_input.h"
 #include "backends/sdl/sdl_renderer.h"
+#include "backends/sdl/surface_renderer.h"
 #include "platform/engine/backend.h"
 
 namespace engine {
@@ -68,6 +69,11 @@ class SdlBackend final : public Backend {
     const std::vector<double>& drawMillis() const { return drawMillis_; }
     long framesDrawn() const { return framesDrawn_; }
     long framesSkipped() const { return framesSkipped_; }
+    /// Share of the viewport's pixels repainted per drawn frame, on average (1: everything).
+    double repaintedShare() const {
+        const double frame = static_cast<double>(viewport_.w) * viewport_.h;
+        return framesDrawn_ > 0 && frame > 0 ? changedPixels_ / framesDrawn_ / frame : 0;
+    }
 
   private:
     bool OpenWindow();
@@ -81,6 +87,7 @@ class SdlBackend final : public Backend {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderer> drawer_;
+    std::unique_ptr<SurfaceRenderer> surfaceDrawer_;  // set when drawing into the window surface
     std::unique_ptr<SdlAudioDevice> audio_;
     SdlInput input_;
     FramePacer pacer_;
@@ -94,6 +101,8 @@ class SdlBackend final : public Backend {
     std::string title_;
     bool finished_ = false, screenshotSaved_ = false;
     long framesDrawn_ = 0, framesSkipped_ = 0;
+    double changedPixels_ = 0;
+    bool surfaceUpdates_ = false;  // software renderer: redraw and update only the changed boxes
     std::vector<double> drawMillis_;
 };
 

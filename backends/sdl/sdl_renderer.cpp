@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "backends/sdl/render_list_hash.h"
+#include "backends/sdl/text_placement.h"
 #include "platform/engine/log.h"
 
 namespace engine {
@@ -15,11 +16,6 @@ Uint8 Byte(float channel) {
 SDL_Color ToSdl(const Color& c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 SDL_BlendMode ToSdl(BlendMode mode) {
     return mode == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-}
-
-/// Position of a `size` long run inside [start, start + length) for left/centre/right (0, 1, 2).
-float Place(float start, float length, float size, int where) {
-    return where == 0 ? start : where == 1 ? start + (length - size) / 2 : start + length - size;
 }
 }  // namespace
 
@@ -166,33 +162,18 @@ void SdlRenderer::Flush() {
 }
 
 void SdlRenderer::DrawTextBox(const DrawText& text) {
-    const float scale = std::min(scaleX_, scaleY_);
-    const TextImage* image = texts_.Get(SdlTextCache::KeyFor(text, scale));
+    const TextImage* image = texts_.Get(SdlTextCache::KeyFor(text, std::min(scaleX_, scaleY_)));
     if (!image) return;
-    const Rect box{text.box.x * scaleX_, text.box.y * scaleY_, text.box.width * scaleX_,
-                   text.box.height * scaleY_};
-    const float punch = std::isfinite(text.scale) && text.scale > 0 ? text.scale : 1;
-    const int column = static_cast<int>(text.align) % 3, row = static_cast<int>(text.align) / 3;
-    const Vec2 centre = box.center();
-    // Placed at scale 1, then scaled about the box centre.
-    const float x = Place(box.x, box.width, static_cast<float>(image->width), column);
-    const float y = Place(box.y, box.height, static_cast<float>(image->height), row);
-    const SDL_FRect fill{centre.x + (x - centre.x) * punch, centre.y + (y - centre.y) * punch,
-                         image->width * punch, image->height * punch};
-
+    const TextPlacement place = PlaceText(text, image->width, image->height, image->outline != nullptr,
+                                          image->outlineWidth, image->outlineHeight, scaleX_, scaleY_);
     auto blit = [&](SDL_Texture* texture, const Color& color, const SDL_FRect& dest) {
         const SDL_Color c = ToSdl(color);
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
         SDL_RenderCopyF(renderer_, texture, nullptr, &dest);
     };
-    if (image->outline) {
-        const float growX = (image->outlineWidth - image->width) * punch / 2;
-        const float growY = (image->outlineHeight - image->height) * punch / 2;
-        blit(image->outline, text.outline,
-             {fill.x - growX, fill.y - growY, image->outlineWidth * punch, image->outlineHeight * punch});
-    }
-    blit(image->fill, text.color, fill);
+    if (place.hasOutline) blit(image->outline, text.outline, place.outline);
+    blit(image->fill, text.color, place.fill);
 }
 
 void SdlRenderer::Clip(const SetClip& clip) {

@@ -15,6 +15,8 @@ constexpr std::size_t kMaxFonts = 48;
 void DestroyImage(TextImage& image) {
     SDL_DestroyTexture(image.fill);
     SDL_DestroyTexture(image.outline);
+    SDL_FreeSurface(image.fillPixels);
+    SDL_FreeSurface(image.outlinePixels);
     image = {};
 }
 
@@ -101,7 +103,7 @@ TTF_Font* SdlTextCache::Font(int pixelSize, bool bold, int outline) {
 }
 
 bool SdlTextCache::Render(const TextKey& key, TextImage& image) {
-    auto draw = [&](int outline, SDL_Texture*& texture, int* w, int* h) {
+    auto draw = [&](int outline, SDL_Texture*& texture, SDL_Surface*& pixels, int* w, int* h) {
         TTF_Font* font = Font(key.pixelSize, key.bold, outline);
         if (!font) return false;
         TTF_SetFontWrappedAlign(font, key.lineAlign);
@@ -111,15 +113,24 @@ bool SdlTextCache::Render(const TextKey& key, TextImage& image) {
             Debug::LogWarning("sdl: cannot render text \"" + key.text + "\": " + TTF_GetError());
             return false;
         }
-        texture = SDL_CreateTextureFromSurface(renderer_, surface);
         *w = surface->w;
         *h = surface->h;
+        if (!renderer_) {
+            pixels = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                         ? surface
+                         : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+            if (pixels != surface) SDL_FreeSurface(surface);
+            if (!pixels) Debug::LogWarning("sdl: cannot convert text \"" + key.text + "\": " + SDL_GetError());
+            return pixels != nullptr;
+        }
+        texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
         if (!texture) Debug::LogWarning("sdl: cannot upload text \"" + key.text + "\": " + SDL_GetError());
         return texture != nullptr;
     };
-    if (!draw(0, image.fill, &image.width, &image.height)) return false;
-    if (key.outline > 0) draw(key.outline, image.outline, &image.outlineWidth, &image.outlineHeight);
+    if (!draw(0, image.fill, image.fillPixels, &image.width, &image.height)) return false;
+    if (key.outline > 0)
+        draw(key.outline, image.outline, image.outlinePixels, &image.outlineWidth, &image.outlineHeight);
     return true;
 }
 
@@ -127,7 +138,7 @@ const TextImage* SdlTextCache::Get(const TextKey& key) {
     if (key.text.empty()) return nullptr;
     if (auto it = index_.find(key); it != index_.end()) {
         lru_.splice(lru_.begin(), lru_, it->second);
-        return it->second->second.fill ? &it->second->second : nullptr;
+        return it->second->second.drawable() ? &it->second->second : nullptr;
     }
     TextImage image;
     if (!Render(key, image)) DestroyImage(image);  // remembered as empty so it is not retried each frame
@@ -138,7 +149,7 @@ const TextImage* SdlTextCache::Get(const TextKey& key) {
         index_.erase(lru_.back().first);
         lru_.pop_back();
     }
-    return lru_.front().second.fill ? &lru_.front().second : nullptr;
+    return lru_.front().second.drawable() ? &lru_.front().second : nullptr;
 }
 
 }  // namespace engine

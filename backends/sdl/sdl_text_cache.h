@@ -33,19 +33,25 @@ struct TextKeyHash {
     std::size_t operator()(const TextKey& k) const;
 };
 
-/// A rendered text: the fill and, when outlined, the outline drawn beneath it.
+/// A rendered text: the fill and, when outlined, the outline drawn beneath it. A cache made with
+/// a renderer holds textures; one made without keeps the pixels (0xAARRGGBB surfaces).
 struct TextImage {
     SDL_Texture* fill = nullptr;
     int width = 0, height = 0;
     SDL_Texture* outline = nullptr;  ///< centred on the fill, larger by the outline width on every side
     int outlineWidth = 0, outlineHeight = 0;
+    SDL_Surface* fillPixels = nullptr;
+    SDL_Surface* outlinePixels = nullptr;
+    bool drawable() const { return fill || fillPixels; }
+    bool outlined() const { return outline || outlinePixels; }
 };
 
 class SdlTextCache {
   public:
     static constexpr std::size_t kCapacity = 256;
 
-    /// Empty paths or unreadable fonts log one error each and draw nothing for that face.
+    /// Empty paths or unreadable fonts log one error each and draw nothing for that face. Without
+    /// a renderer the rendered pixels are kept instead of textures.
     SdlTextCache(SDL_Renderer* renderer, std::filesystem::path regular, std::filesystem::path bold,
                  std::size_t capacity = kCapacity);
     ~SdlTextCache();

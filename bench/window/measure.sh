@@ -102,6 +102,9 @@ peer_run() {  # peer_run NAME KEYS... : the peer's menu (no keys) or a game star
   fi
   echo "$(measure "$pid" 0 "$PEER_SECONDS")" >"$scratch/$name"
   kill "$pid" 2>/dev/null || true
+  # In some screens it ignores the polite signal: give it five seconds, then insist.
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -9 "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 }
 if [ -x "$peer" ]; then

@@ -1,0 +1,208 @@
+#include "backends/sdl/software_raster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+constexpr std::uint32_t kRedBlue = 0x00FF00FFu, kGreen = 0x0000FF00u, kOpaque = 0xFF000000u;
+
+/// x * y / 255, close enough for colour (exact at 0 and 255).
+inline std::uint32_t Scale(std::uint32_t x, std::uint32_t y) { return (x * (y + 1)) >> 8; }
+
+/// `src` over `dst` with coverage `alpha` (0..255).
+inline std::uint32_t Over(std::uint32_t src, std::uint32_t dst, std::uint32_t alpha) {
+    const std::uint32_t a = alpha + (alpha >> 7), ia = 256 - a;
+    const std::uint32_t rb = (((src & kRedBlue) * a + (dst & kRedBlue) * ia) >> 8) & kRedBlue;
+    const std::uint32_t g = (((src & kGreen) * a + (dst & kGreen) * ia) >> 8) & kGreen;
+    return rb | g | kOpaque;
+}
+
+/// `dst` + `src` × `alpha`, each channel saturating.
+inline std::uint32_t Add(std::uint32_t src, std::uint32_t dst, std::uint32_t alpha) {
+    std::uint32_t out = kOpaque;
+    for (int shift : {0, 8, 16}) {
+        const std::uint32_t sum = ((dst >> shift) & 0xFF) + Scale((src >> shift) & 0xFF, alpha);
+        out |= std::min<std::uint32_t>(sum, 255) << shift;
+    }
+    return out;
+}
+
+/// How one quad turns a covered pixel into a colour.
+struct Shader {
+    const PixelImage* image = nullptr;
+    float sx = 0, sy = 0, sw = 0, sh = 0;  // source rect in image pixels
+    std::uint32_t tint[4] = {255, 255, 255, 255};
+    bool plainTint = true;  // white and opaque: texels go through untouched
+    bool additive = false;
+    std::uint32_t solid = 0;  // plain quads: the tint as a colour
+
+    std::uint32_t Texel(float u, float v) const {
+        int tx = static_cast<int>(sx + u * sw), ty = static_cast<int>(sy + v * sh);
+        tx = std::clamp(tx, 0, image->width - 1), ty = std::clamp(ty, 0, image->height - 1);
+        return image->pixels[static_cast<std::size_t>(ty) * image->pitch + tx];
+    }
+    void Paint(std::uint32_t& dst, float u, float v) const {
+        std::uint32_t colour, alpha;
+        if (!image) {
+            colour = solid, alpha = tint[3];
+        } else {
+            const std::uint32_t t = Texel(u, v);
+            alpha = t >> 24;
+            if (plainTint) {
+                colour = t;
+            } else {
+                colour = Scale((t >> 16) & 0xFF, tint[0]) << 16 | Scale((t >> 8) & 0xFF, tint[1]) << 8 |
+                         Scale(t & 0xFF, tint[2]);
+                alpha = Scale(alpha, tint[3]);
+            }
+        }
+        if (alpha == 0) return;
+        if (additive) dst = Add(colour, dst, alpha);
+        else dst = alpha == 255 ? colour | kOpaque : Over(colour, dst, alpha);
+    }
+};
+
+/// The pixels of `clip` a quad with these corners may cover.
+PixelBox CoverBox(const Vec2 (&c)[4], const PixelBox& clip) {
+    float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+    for (const Vec2& p : c) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    auto limit = [](float v) { return std::clamp(v, -1e6f, 1e6f); };
+    const PixelBox box{static_cast<int>(std::floor(limit(x0))), static_cast<int>(std::floor(limit(y0))),
+                       static_cast<int>(std::ceil(limit(x1))) + 1, static_cast<int>(std::ceil(limit(y1))) + 1};
+    return box.Intersect(clip);
+}
+
+/// A linear function of the pixel centre: a·x + b·y + c.
+struct Linear {
+    float a = 0, b = 0, c = 0;
+    float Row(float y) const { return b * y + c; }
+};
+
+/// [lo, hi) of x where 0 <= a·x + row < 1, widened by a pixel on each side (the caller tests
+/// every pixel exactly, so the span only needs to hold them all).
+void Narrow(const Linear& f, float row, float& lo, float& hi) {
+    if (f.a == 0) {
+        if (row < 0 || row >= 1) lo = 1, hi = 0;
+        return;
+    }
+    float from = -row / f.a, to = (1 - row) / f.a;
+    if (from > to) std::swap(from, to);
+    lo = std::max(lo, from - 1), hi = std::min(hi, to + 1);
+}
+
+void DrawParallelogram(PixelTarget& target, const PixelBox& box, const Vec2 (&c)[4], const Shader& shader) {
+    const Vec2 e1{c[1].x - c[0].x, c[1].y - c[0].y}, e2{c[3].x - c[0].x, c[3].y - c[0].y};
+    const float det = e1.x * e2.y - e1.y * e2.x;
+    if (!(std::fabs(det) > 1e-6f)) return;
+    // p = c0 + u·e1 + v·e2, solved for u and v.
+    Linear u{e2.y / det, -e2.x / det, 0}, v{-e1.y / det, e1.x / det, 0};
+    u.c = -(c[0].x * u.a + c[0].y * u.b);
+    v.c = -(c[0].x * v.a + c[0].y * v.b);
+    for (int y = box.y0; y < box.y1; ++y) {
+        const float py = static_cast<float>(y) + 0.5f;
+        const float rowU = u.Row(py), rowV = v.Row(py);
+        float lo = static_cast<float>(box.x0), hi = static_cast<float>(box.x1);
+        Narrow(u, rowU, lo, hi);
+        Narrow(v, rowV, lo, hi);
+        if (!(lo < hi)) continue;
+        const int x0 = std::max(box.x0, static_cast<int>(std::floor(lo)));
+        const int x1 = std::min(box.x1, static_cast<int>(std::ceil(hi)));
+        std::uint32_t* row = target.pixels + static_cast<std::size_t>(y) * target.pitch;
+        for (int x = x0; x < x1; ++x) {
+            const float px = static_cast<float>(x) + 0.5f;
+            const float pu = u.a * px + rowU, pv = v.a * px + rowV;
+            if (pu >= 0 && pu < 1 && pv >= 0 && pv < 1) shader.Paint(row[x], pu, pv);
+        }
+    }
+}
+
+/// Any other quad: two triangles, (0, 1, 2) owning the shared diagonal and (0, 2, 3), each
+/// mapping the image affinely.
+void DrawTriangles(PixelTarget& target, const PixelBox& box, const Vec2 (&c)[4], const Shader& shader) {
+    struct Corner {
+        Vec2 p;
+        float u, v;
+    };
+    const Corner k[4] = {{c[0], 0, 0}, {c[1], 1, 0}, {c[2], 1, 1}, {c[3], 0, 1}};
+    struct Triangle {
+        Linear l1, l2;  // barycentric weights of the second and third corner
+        Corner a, b, d;
+        bool ownsFirstEdge;
+    };
+    auto make = [](const Corner& a, const Corner& b, const Corner& d, bool ownsFirstEdge, Triangle& t) {
+        const Vec2 e1{b.p.x - a.p.x, b.p.y - a.p.y}, e2{d.p.x - a.p.x, d.p.y - a.p.y};
+        const float det = e1.x * e2.y - e1.y * e2.x;
+        if (!(std::fabs(det) > 1e-6f)) return false;
+        t.l1 = {e2.y / det, -e2.x / det, 0}, t.l2 = {-e1.y / det, e1.x / det, 0};
+        t.l1.c = -(a.p.x * t.l1.a + a.p.y * t.l1.b);
+        t.l2.c = -(a.p.x * t.l2.a + a.p.y * t.l2.b);
+        t.a = a, t.b = b, t.d = d, t.ownsFirstEdge = ownsFirstEdge;
+        return true;
+    };
+    Triangle tris[2];
+    const bool have[2] = {make(k[0], k[1], k[2], true, tris[0]), make(k[0], k[2], k[3], false, tris[1])};
+    for (int y = box.y0; y < box.y1; ++y) {
+        const float py = static_cast<float>(y) + 0.5f;
+        std::uint32_t* row = target.pixels + static_cast<std::size_t>(y) * target.pitch;
+        for (int x = box.x0; x < box.x1; ++x) {
+            const float px = static_cast<float>(x) + 0.5f;
+            for (int i = 0; i < 2; ++i) {
+                if (!have[i]) continue;
+                const Triangle& t = tris[i];
+                const float w1 = t.l1.a * px + t.l1.Row(py), w2 = t.l2.a * px + t.l2.Row(py);
+                // The diagonal (0–2) is where the first triangle's w1 and the second's w2 are 0.
+                const bool inside = i == 0 ? (w1 >= 0 && w2 >= 0 && w1 + w2 < 1) : (w1 >= 0 && w2 > 0 && w1 + w2 < 1);
+                if (!inside) continue;
+                const float u = t.a.u + w1 * (t.b.u - t.a.u) + w2 * (t.d.u - t.a.u);
+                const float v = t.a.v + w1 * (t.b.v - t.a.v) + w2 * (t.d.v - t.a.v);
+                shader.Paint(row[x], std::clamp(u, 0.f, 0.99999f), std::clamp(v, 0.f, 0.99999f));
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void FillBox(PixelTarget& target, const PixelBox& box, std::uint32_t argb) {
+    const PixelBox inside = box.Intersect({0, 0, target.width, target.height});
+    for (int y = inside.y0; y < inside.y1; ++y) {
+        std::uint32_t* row = target.pixels + static_cast<std::size_t>(y) * target.pitch;
+        std::fill(row + inside.x0, row + inside.x1, argb | kOpaque);
+    }
+}
+
+void DrawRasterQuad(PixelTarget& target, const PixelBox& clip, const RasterQuad& quad) {
+    for (const Vec2& p : quad.corners)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+    if (quad.tint[3] == 0) return;
+    const PixelImage* image = quad.image;
+    if (image && (!image->pixels || image->width <= 0 || image->height <= 0)) return;
+    const PixelBox box = CoverBox(quad.corners, clip.Intersect({0, 0, target.width, target.height}));
+    if (box.empty()) return;
+
+    Shader shader;
+    shader.image = image;
+    for (int i = 0; i < 4; ++i) shader.tint[i] = quad.tint[i];
+    shader.plainTint = quad.tint[0] == 255 && quad.tint[1] == 255 && quad.tint[2] == 255 && quad.tint[3] == 255;
+    shader.additive = quad.blend == BlendMode::Additive;
+    shader.solid = static_cast<std::uint32_t>(quad.tint[0]) << 16 | static_cast<std::uint32_t>(quad.tint[1]) << 8 |
+                   quad.tint[2];
+    if (image) {
+        const auto finite = [](float f) { return std::isfinite(f) ? f : 0.f; };
+        shader.sx = std::clamp(finite(quad.source.x), 0.f, static_cast<float>(image->width));
+        shader.sy = std::clamp(finite(quad.source.y), 0.f, static_cast<float>(image->height));
+        shader.sw = std::clamp(finite(quad.source.width), 0.f, static_cast<float>(image->width) - shader.sx);
+        shader.sh = std::clamp(finite(quad.source.height), 0.f, static_cast<float>(image->height) - shader.sy);
+    }
+
+    const Vec2(&c)[4] = quad.corners;
+    const float skewX = c[0].x + c[2].x - c[1].x - c[3].x, skewY = c[0].y + c[2].y - c[1].y - c[3].y;
+    if (std::fabs(skewX) < 0.01f && std::fabs(skewY) < 0.01f) DrawParallelogram(target, box, c, shader);
+    else DrawTriangles(target, box, c, shader);
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+// Draws a RenderList with the game's own rasteriser straight into a window surface, which keeps
+// its pixels from one frame to the next: only the part of the picture that changed is repainted,
+// and only that part needs to reach the screen. Used where there is no GPU (a software OpenGL,
+// Xvfb, the offscreen driver), where redrawing the whole frame each time would burn a core.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <unordered_map>
+#include <vector>
+
+#include "backends/sdl/damage_tracker.h"
+#include "backends/sdl/letterbox.h"
+#include "backends/sdl/sdl_text_cache.h"
+#include "backends/sdl/software_raster.h"
+#include "platform/engine/render_list.h"
+
+namespace engine {
+
+class SurfaceRenderer {
+  public:
+    /// Frames a texture may go unused before its converted copy is freed.
+    static constexpr long kIdleFrames = 300;
+
+    SurfaceRenderer(std::filesystem::path regularFont, std::filesystem::path boldFont);
+
+    /// Whether `surface` has the layout this draws (32 bits, red in bits 16–23, blue in 0–7).
+    static bool CanDrawInto(const SDL_Surface* surface);
+    /// Repaints what changed in `viewport` of `target` since the last call and returns those
+    /// boxes in target pixels (none: nothing changed). The first call after `ForgetTarget`, or
+    /// with another size, paints everything, letterbox bars included.
+    std::vector<SDL_Rect> Draw(const RenderList& list, const PixelRect& viewport, SDL_Surface* target);
+    /// The target lost its pixels (resized, uncovered): the next `Draw` paints everything.
+    void ForgetTarget() { damage_.Invalidate(); }
+
+  private:
+    /// A draw command of this frame with the pixels it may touch and the clip it is drawn under.
+    struct Piece {
+        std::size_t command = 0;
+        PixelBox bounds, clip;
+    };
+    struct Converted {
+        std::vector<std::uint32_t> pixels;
+        PixelImage image;
+        std::uint32_t version = 0;
+        long lastUsed = 0;
+        bool failed = false;
+    };
+
+    PixelBox ClipBox(const SetClip& clip) const;
+    PixelBox Bounds(const DrawCommand& command);
+    const PixelImage* Image(const Texture& texture);
+    void Paint(PixelTarget& target, const DrawCommand& command, const PixelBox& clip);
+
+    SdlTextCache texts_;
+    std::unordered_map<std::uint64_t, Converted> textures_;
+    DamageTracker damage_;
+    std::vector<DamageItem> items_;
+    std::vector<Piece> pieces_;
+    PixelRect viewport_;
+    float scaleX_ = 1, scaleY_ = 1;
+    long frame_ = 0;
+};
+
+}  // namespace engine
