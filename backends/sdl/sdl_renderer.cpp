@@ -165,7 +165,7 @@ void SdlRenderer::DrawTextBox(const DrawText& text) {
     const TextImage* image = texts_.Get(SdlTextCache::KeyFor(text, std::min(scaleX_, scaleY_)));
     if (!image) return;
     const TextPlacement place = PlaceText(text, image->width, image->height, image->outline != nullptr,
-                                          image->outlineWidth, image->outlineHeight, scaleX_, scaleY_);
+                                          image->outlineWidth, image->outlineHeight, image->outlineThickness, scaleX_, scaleY_);
     auto blit = [&](SDL_Texture* texture, const Color& color, const SDL_FRect& dest) {
         const SDL_Color c = ToSdl(color);
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);

@@ -129,8 +129,10 @@ bool SdlTextCache::Render(const TextKey& key, TextImage& image) {
         return texture != nullptr;
     };
     if (!draw(0, image.fill, image.fillPixels, &image.width, &image.height)) return false;
-    if (key.outline > 0)
+    if (key.outline > 0) {
         draw(key.outline, image.outline, image.outlinePixels, &image.outlineWidth, &image.outlineHeight);
+        image.outlineThickness = key.outline;
+    }
     return true;
 }
 

@@ -40,6 +40,7 @@ struct TextImage {
     int width = 0, height = 0;
     SDL_Texture* outline = nullptr;  ///< centred on the fill, larger by the outline width on every side
     int outlineWidth = 0, outlineHeight = 0;
+    int outlineThickness = 0;  ///< pixels the outline reaches past the fill: the fill sits this far in
     SDL_Surface* fillPixels = nullptr;
     SDL_Surface* outlinePixels = nullptr;
     bool drawable() const { return fill || fillPixels; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 
@@ -30,6 +31,14 @@ inline std::uint32_t Add(std::uint32_t src, std::uint32_t dst, std::uint32_t alp
     return out;
 }
 
+/// `a` and `b` mixed, `weight` (0..256) parts of `b`; alpha included.
+inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
+    const std::uint32_t keep = 256 - weight;
+    const std::uint32_t rb = (((a & kRedBlue) * keep + (b & kRedBlue) * weight) >> 8) & kRedBlue;
+    const std::uint32_t ag = ((((a >> 8) & kRedBlue) * keep + ((b >> 8) & kRedBlue) * weight) >> 8) & kRedBlue;
+    return rb | ag << 8;
+}
+
 /// How one quad turns a covered pixel into a colour.
 struct Shader {
     const PixelImage* image = nullptr;
@@ -45,20 +54,19 @@ struct Shader {
         return image->pixels[static_cast<std::size_t>(ty) * image->pitch + tx];
     }
     void Paint(std::uint32_t& dst, float u, float v) const {
-        std::uint32_t colour, alpha;
-        if (!image) {
-            colour = solid, alpha = tint[3];
-        } else {
-            const std::uint32_t t = Texel(u, v);
-            alpha = t >> 24;
-            if (plainTint) {
-                colour = t;
-            } else {
-                colour = Scale((t >> 16) & 0xFF, tint[0]) << 16 | Scale((t >> 8) & 0xFF, tint[1]) << 8 |
-                         Scale(t & 0xFF, tint[2]);
-                alpha = Scale(alpha, tint[3]);
-            }
+        if (image) PaintTexel(dst, Texel(u, v));
+        else Blend(dst, solid, tint[3]);
+    }
+    void PaintTexel(std::uint32_t& dst, std::uint32_t t) const {
+        std::uint32_t colour = t, alpha = t >> 24;
+        if (!plainTint) {
+            colour = Scale((t >> 16) & 0xFF, tint[0]) << 16 | Scale((t >> 8) & 0xFF, tint[1]) << 8 |
+                     Scale(t & 0xFF, tint[2]);
+            alpha = Scale(alpha, tint[3]);
         }
+        Blend(dst, colour, alpha);
+    }
+    void Blend(std::uint32_t& dst, std::uint32_t colour, std::uint32_t alpha) const {
         if (alpha == 0) return;
         if (additive) dst = Add(colour, dst, alpha);
         else dst = alpha == 255 ? colour | kOpaque : Over(colour, dst, alpha);
@@ -115,6 +123,74 @@ void DrawParallelogram(PixelTarget& target, const PixelBox& box, const Vec2 (&c)
             const float px = static_cast<float>(x) + 0.5f;
             const float pu = u.a * px + rowU, pv = v.a * px + rowV;
             if (pu >= 0 && pu < 1 && pv >= 0 && pv < 1) shader.Paint(row[x], pu, pv);
+        }
+    }
+}
+
+/// A rectangle with its sides along the axes (most sprites and all of the UI): the texel column
+/// depends on x alone and the row on y alone, so both are worked out once per quad and per row.
+void DrawAligned(PixelTarget& target, const PixelBox& box, const Vec2 (&c)[4], const Shader& shader, bool smooth,
+                 std::vector<int>& columns) {
+    const float w = c[1].x - c[0].x, h = c[3].y - c[0].y;
+    if (!(std::fabs(w) > 1e-6f) || !(std::fabs(h) > 1e-6f)) return;
+    const float au = 1 / w, cu = -c[0].x / w, av = 1 / h, cv = -c[0].y / h;
+    // Texel column of every pixel column in the box (-1: outside the quad); smooth sampling keeps
+    // the left column with the right one's weight (0..256) in the next slot.
+    const int stride = smooth ? 2 : 1;
+    columns.assign(static_cast<std::size_t>(box.x1 - box.x0) * stride, -1);
+    int first = box.x1, last = box.x0;
+    for (int x = box.x0; x < box.x1; ++x) {
+        const float u = au * (static_cast<float>(x) + 0.5f) + cu;
+        if (!(u >= 0 && u < 1)) continue;
+        const std::size_t at = static_cast<std::size_t>(x - box.x0) * stride;
+        if (!shader.image) {
+            columns[at] = 0;
+        } else if (smooth) {
+            const float fx = shader.sx + u * shader.sw - 0.5f, left = std::floor(fx);
+            columns[at] = static_cast<int>(left);
+            columns[at + 1] = static_cast<int>((fx - left) * 256);
+        } else {
+            columns[at] = std::clamp(static_cast<int>(shader.sx + u * shader.sw), 0, shader.image->width - 1);
+        }
+        first = std::min(first, x), last = std::max(last, x + 1);
+    }
+    if (first >= last) return;
+    for (int y = box.y0; y < box.y1; ++y) {
+        const float v = av * (static_cast<float>(y) + 0.5f) + cv;
+        if (!(v >= 0 && v < 1)) continue;
+        std::uint32_t* row = target.pixels + static_cast<std::size_t>(y) * target.pitch;
+        if (!shader.image) {
+            for (int x = first; x < last; ++x) shader.Paint(row[x], 0, 0);
+            continue;
+        }
+        if (smooth) {
+            const PixelImage& image = *shader.image;
+            const float fy = shader.sy + v * shader.sh - 0.5f, top = std::floor(fy);
+            const std::uint32_t wy = static_cast<std::uint32_t>((fy - top) * 256);
+            const int y0 = std::clamp(static_cast<int>(top), 0, image.height - 1);
+            const int y1 = std::clamp(static_cast<int>(top) + 1, 0, image.height - 1);
+            const std::uint32_t* above = image.pixels + static_cast<std::size_t>(y0) * image.pitch;
+            const std::uint32_t* below = image.pixels + static_cast<std::size_t>(y1) * image.pitch;
+            for (int x = first; x < last; ++x) {
+                const int* col = columns.data() + static_cast<std::size_t>(x - box.x0) * 2;
+                const int x0 = std::clamp(col[0], 0, image.width - 1), x1 = std::clamp(col[0] + 1, 0, image.width - 1);
+                const std::uint32_t wx = static_cast<std::uint32_t>(col[1]);
+                shader.PaintTexel(row[x], Mix(Mix(above[x0], above[x1], wx), Mix(below[x0], below[x1], wx), wy));
+            }
+            continue;
+        }
+        const int ty = std::clamp(static_cast<int>(shader.sy + v * shader.sh), 0, shader.image->height - 1);
+        const std::uint32_t* texels = shader.image->pixels + static_cast<std::size_t>(ty) * shader.image->pitch;
+        const int* column = columns.data() - box.x0;
+        if (shader.plainTint && !shader.additive) {
+            // The common case, kept tight: texels over the picture.
+            for (int x = first; x < last; ++x) {
+                const std::uint32_t t = texels[column[x]], alpha = t >> 24;
+                if (alpha == 255) row[x] = t;
+                else if (alpha != 0) row[x] = Over(t, row[x], alpha);
+            }
+        } else {
+            for (int x = first; x < last; ++x) shader.PaintTexel(row[x], texels[column[x]]);
         }
     }
 }
@@ -201,7 +277,11 @@ void DrawRasterQuad(PixelTarget& target, const PixelBox& clip, const RasterQuad&
 
     const Vec2(&c)[4] = quad.corners;
     const float skewX = c[0].x + c[2].x - c[1].x - c[3].x, skewY = c[0].y + c[2].y - c[1].y - c[3].y;
-    if (std::fabs(skewX) < 0.01f && std::fabs(skewY) < 0.01f) DrawParallelogram(target, box, c, shader);
+    const bool parallelogram = std::fabs(skewX) < 0.01f && std::fabs(skewY) < 0.01f;
+    const bool aligned = parallelogram && std::fabs(c[1].y - c[0].y) < 1e-3f && std::fabs(c[3].x - c[0].x) < 1e-3f;
+    thread_local std::vector<int> columns;
+    if (aligned) DrawAligned(target, box, c, shader, quad.smooth && image, columns);
+    else if (parallelogram) DrawParallelogram(target, box, c, shader);
     else DrawTriangles(target, box, c, shader);
 }
 

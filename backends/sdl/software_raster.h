@@ -34,6 +34,9 @@ struct RasterQuad {
     Rect source;
     std::uint8_t tint[4] = {255, 255, 255, 255};  ///< r, g, b, a
     BlendMode blend = BlendMode::Alpha;
+    /// Blend the four nearest texels (for images that hold one colour under varying alpha, like
+    /// rendered text, which would shimmer when scaled with the nearest texel alone).
+    bool smooth = false;
 };
 
 /// Fills `box` (clamped to the target) with one opaque colour.

@@ -89,7 +89,7 @@ std::vector<SDL_Rect> SurfaceRenderer::Draw(const RenderList& list, const PixelR
                                 static_cast<std::uint32_t>(Byte(list.clearColor.g)) << 8 | Byte(list.clearColor.b);
     for (const PixelBox& part : parts) {
         if (!target.pixels) break;
-        FillBox(target, part, clear);
+        if (!CoveredByFirst(list, part)) FillBox(target, part, clear);
         for (const Piece& piece : pieces_)
             if (piece.bounds.Overlaps(part)) Paint(target, list.commands[piece.command], piece.clip.Intersect(part));
         if (!damage.full)
@@ -97,6 +97,24 @@ std::vector<SDL_Rect> SurfaceRenderer::Draw(const RenderList& list, const PixelR
     }
     if (locked) SDL_UnlockSurface(surface);
     return changed;
+}
+
+bool SurfaceRenderer::CoveredByFirst(const RenderList& list, const PixelBox& part) {
+    // A backdrop hides the clear colour: filling beneath it would cost a whole extra layer.
+    for (const Piece& piece : pieces_) {
+        if (!piece.bounds.Overlaps(part)) continue;
+        const auto* quad = std::get_if<DrawQuad>(&list.commands[piece.command]);
+        if (!quad || !quad->texture || quad->blend != BlendMode::Alpha || Byte(quad->tint.a) != 255) return false;
+        const PixelImage* image = Image(*quad->texture);
+        if (!image || !image->opaque) return false;
+        const Vec2* c = quad->corners;
+        if (c[0].y != c[1].y || c[0].x != c[3].x || c[2].x != c[1].x || c[2].y != c[3].y) return false;
+        const float x0 = std::min(c[0].x, c[1].x) * scaleX_, x1 = std::max(c[0].x, c[1].x) * scaleX_;
+        const float y0 = std::min(c[0].y, c[3].y) * scaleY_, y1 = std::max(c[0].y, c[3].y) * scaleY_;
+        const bool clipped = !(piece.clip.Intersect(part) == part);
+        return !clipped && x0 <= part.x0 && x1 >= part.x1 && y0 <= part.y0 && y1 >= part.y1;
+    }
+    return false;
 }
 
 void SurfaceRenderer::Paint(PixelTarget& target, const DrawCommand& command, const PixelBox& clip) {
@@ -115,15 +133,18 @@ void SurfaceRenderer::Paint(PixelTarget& target, const DrawCommand& command, con
         const TextImage* image = texts_.Get(SdlTextCache::KeyFor(*text, std::min(scaleX_, scaleY_)));
         if (!image || !image->fillPixels) return;
         const TextPlacement place = PlaceText(*text, image->width, image->height, image->outlinePixels != nullptr,
-                                              image->outlineWidth, image->outlineHeight, scaleX_, scaleY_);
-        auto blit = [&](const SDL_Surface* pixels, const SDL_FRect& dest, const Color& colour) {
+                                              image->outlineWidth, image->outlineHeight, image->outlineThickness, scaleX_, scaleY_);
+        auto blit = [&](const SDL_Surface* pixels, SDL_FRect dest, const Color& colour) {
             const PixelImage source = ImageOf(pixels);
+            if (dest.w == static_cast<float>(source.width) && dest.h == static_cast<float>(source.height))
+                dest.x = std::round(dest.x), dest.y = std::round(dest.y);  // unscaled: a crisp one-to-one copy
             RasterQuad raster;
             raster.corners[0] = {dest.x, dest.y}, raster.corners[1] = {dest.x + dest.w, dest.y};
             raster.corners[2] = {dest.x + dest.w, dest.y + dest.h}, raster.corners[3] = {dest.x, dest.y + dest.h};
             raster.image = &source;
             raster.source = {0, 0, static_cast<float>(source.width), static_cast<float>(source.height)};
             SetTint(raster, colour);
+            raster.smooth = true;
             DrawRasterQuad(target, clip, raster);
         };
         if (place.hasOutline) blit(image->outlinePixels, place.outline, text->outline);
@@ -173,7 +194,7 @@ PixelBox SurfaceRenderer::Bounds(const DrawCommand& command) {
         const TextImage* image = texts_.Get(SdlTextCache::KeyFor(*text, std::min(scaleX_, scaleY_)));
         if (!image || !image->fillPixels) return {};
         const TextPlacement place = PlaceText(*text, image->width, image->height, image->outlinePixels != nullptr,
-                                              image->outlineWidth, image->outlineHeight, scaleX_, scaleY_);
+                                              image->outlineWidth, image->outlineHeight, image->outlineThickness, scaleX_, scaleY_);
         SDL_FRect r = place.fill;
         if (place.hasOutline) {
             const float x1 = std::max(r.x + r.w, place.outline.x + place.outline.w);

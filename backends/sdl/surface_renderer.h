@@ -53,6 +53,8 @@ class SurfaceRenderer {
     PixelBox Bounds(const DrawCommand& command);
     const PixelImage* Image(const Texture& texture);
     void Paint(PixelTarget& target, const DrawCommand& command, const PixelBox& clip);
+    /// Whether the first command drawn in `part` is an opaque picture covering all of it.
+    bool CoveredByFirst(const RenderList& list, const PixelBox& part);
 
     SdlTextCache texts_;
     std::unordered_map<std::uint64_t, Converted> textures_;

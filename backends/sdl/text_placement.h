@@ -15,10 +15,11 @@ struct TextPlacement {
     bool hasOutline = false;
 };
 
-/// `text` rendered as a fill of `fillW` × `fillH` pixels (and an outline of `outlineW` × `outlineH`
-/// when `hasOutline`), for a list drawn `scaleX` × `scaleY` times its own size.
+/// `text` rendered as a fill of `fillW` × `fillH` pixels (and, when `hasOutline`, an outline of
+/// `outlineW` × `outlineH` whose glyphs reach `thickness` pixels past the fill's), for a list drawn
+/// `scaleX` × `scaleY` times its own size.
 inline TextPlacement PlaceText(const DrawText& text, int fillW, int fillH, bool hasOutline, int outlineW,
-                               int outlineH, float scaleX, float scaleY) {
+                               int outlineH, int thickness, float scaleX, float scaleY) {
     // Position of a `size` long run inside [start, start + length) for left/centre/right (0, 1, 2).
     auto place = [](float start, float length, float size, int where) {
         return where == 0 ? start : where == 1 ? start + (length - size) / 2 : start + length - size;
@@ -33,7 +34,8 @@ inline TextPlacement PlaceText(const DrawText& text, int fillW, int fillH, bool 
     TextPlacement out;
     out.fill = {cx + (x - cx) * punch, cy + (y - cy) * punch, fillW * punch, fillH * punch};
     if (hasOutline) {
-        const float growX = (outlineW - fillW) * punch / 2, growY = (outlineH - fillH) * punch / 2;
+        // The outline's glyphs are offset by its thickness, whatever rounding made its size.
+        const float growX = static_cast<float>(thickness) * punch, growY = static_cast<float>(thickness) * punch;
         out.outline = {out.fill.x - growX, out.fill.y - growY, outlineW * punch, outlineH * punch};
         out.hasOutline = true;
     }
