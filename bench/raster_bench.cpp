@@ -23,15 +23,20 @@ std::shared_ptr<Texture> Gradient(int w, int h, bool round) {
         for (int x = 0; x < w; ++x) {
             std::uint8_t* p = t->pixel(x, y);
             const float d = std::hypot(x - w / 2.f, y - h / 2.f) / (w / 2.f);
-            p[0] = static_cast<std::uint8_t>(x * 255 / w), p[1] = static_cast<std::uint8_t>(y * 255 / h), p[2] = 120;
-            p[3] = !round ? 255 : d < 0.92f ? 255 : d < 1 ? static_cast<std::uint8_t>((1 - d) / 0.08f * 255) : 0;
+            p[0] = static_cast<std::uint8_t>(x * 255 / w), p[1] = static_cast<std::uint8_t>(y * 255 / h),
+            p[2] = 120;
+            p[3] = !round      ? 255
+                   : d < 0.92f ? 255
+                   : d < 1     ? static_cast<std::uint8_t>((1 - d) / 0.08f * 255)
+                               : 0;
         }
     return t;
 }
 
 DrawQuad Rect(float x, float y, float w, float h, std::shared_ptr<Texture> texture) {
     DrawQuad q;
-    q.corners[0] = {x, y}, q.corners[1] = {x + w, y}, q.corners[2] = {x + w, y + h}, q.corners[3] = {x, y + h};
+    q.corners[0] = {x, y}, q.corners[1] = {x + w, y}, q.corners[2] = {x + w, y + h},
+    q.corners[3] = {x, y + h};
     q.source = {0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)};
     q.texture = std::move(texture);
     return q;

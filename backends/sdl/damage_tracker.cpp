@@ -55,8 +55,10 @@ DamageTracker::Damage DamageTracker::Next(std::vector<DamageItem> items, std::ui
         for (; j < m; ++j) Mark(items[j].bounds);
 
         const long tiles = static_cast<long>(columns_) * rows_;
-        if (marked_ > kFullShare * static_cast<double>(tiles)) damage.full = true;
-        else damage.pieces = Pieces();
+        if (marked_ > kFullShare * static_cast<double>(tiles))
+            damage.full = true;
+        else
+            damage.pieces = Pieces();
     } else {
         damage.full = true;
     }
@@ -93,7 +95,8 @@ std::vector<PixelBox> DamageTracker::Pieces() const {
             }
             int end = c;
             while (end < columns_ && tiles_[static_cast<std::size_t>(r) * columns_ + end]) ++end;
-            const PixelBox run{c * kTile, r * kTile, std::min(end * kTile, width_), std::min((r + 1) * kTile, height_)};
+            const PixelBox run{c * kTile, r * kTile, std::min(end * kTile, width_),
+                               std::min((r + 1) * kTile, height_)};
             auto above = std::find_if(open.begin(), open.end(),
                                       [&](const PixelBox& b) { return b.x0 == run.x0 && b.x1 == run.x1; });
             if (above != open.end()) {

@@ -35,7 +35,8 @@ inline std::uint32_t Add(std::uint32_t src, std::uint32_t dst, std::uint32_t alp
 inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight) {
     const std::uint32_t keep = 256 - weight;
     const std::uint32_t rb = (((a & kRedBlue) * keep + (b & kRedBlue) * weight) >> 8) & kRedBlue;
-    const std::uint32_t ag = ((((a >> 8) & kRedBlue) * keep + ((b >> 8) & kRedBlue) * weight) >> 8) & kRedBlue;
+    const std::uint32_t ag =
+        ((((a >> 8) & kRedBlue) * keep + ((b >> 8) & kRedBlue) * weight) >> 8) & kRedBlue;
     return rb | ag << 8;
 }
 
@@ -54,8 +55,10 @@ struct Shader {
         return image->pixels[static_cast<std::size_t>(ty) * image->pitch + tx];
     }
     void Paint(std::uint32_t& dst, float u, float v) const {
-        if (image) PaintTexel(dst, Texel(u, v));
-        else Blend(dst, solid, tint[3]);
+        if (image)
+            PaintTexel(dst, Texel(u, v));
+        else
+            Blend(dst, solid, tint[3]);
     }
     void PaintTexel(std::uint32_t& dst, std::uint32_t t) const {
         std::uint32_t colour = t, alpha = t >> 24;
@@ -68,18 +71,22 @@ struct Shader {
     }
     void Blend(std::uint32_t& dst, std::uint32_t colour, std::uint32_t alpha) const {
         if (alpha == 0) return;
-        if (additive) dst = Add(colour, dst, alpha);
-        else dst = alpha == 255 ? colour | kOpaque : Over(colour, dst, alpha);
+        if (additive)
+            dst = Add(colour, dst, alpha);
+        else
+            dst = alpha == 255 ? colour | kOpaque : Over(colour, dst, alpha);
     }
 };
 
 /// The pixels of `clip` a quad with these corners may cover.
 PixelBox CoverBox(const Vec2 (&c)[4], const PixelBox& clip) {
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
-    for (const Vec2& p : c) x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    for (const Vec2& p : c)
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     auto limit = [](float v) { return std::clamp(v, -1e6f, 1e6f); };
     const PixelBox box{static_cast<int>(std::floor(limit(x0))), static_cast<int>(std::floor(limit(y0))),
-                       static_cast<int>(std::ceil(limit(x1))) + 1, static_cast<int>(std::ceil(limit(y1))) + 1};
+                       static_cast<int>(std::ceil(limit(x1))) + 1,
+                       static_cast<int>(std::ceil(limit(y1))) + 1};
     return box.Intersect(clip);
 }
 
@@ -129,8 +136,8 @@ void DrawParallelogram(PixelTarget& target, const PixelBox& box, const Vec2 (&c)
 
 /// A rectangle with its sides along the axes (most sprites and all of the UI): the texel column
 /// depends on x alone and the row on y alone, so both are worked out once per quad and per row.
-void DrawAligned(PixelTarget& target, const PixelBox& box, const Vec2 (&c)[4], const Shader& shader, bool smooth,
-                 std::vector<int>& columns) {
+void DrawAligned(PixelTarget& target, const PixelBox& box, const Vec2 (&c)[4], const Shader& shader,
+                 bool smooth, std::vector<int>& columns) {
     const float w = c[1].x - c[0].x, h = c[3].y - c[0].y;
     if (!(std::fabs(w) > 1e-6f) || !(std::fabs(h) > 1e-6f)) return;
     const float au = 1 / w, cu = -c[0].x / w, av = 1 / h, cv = -c[0].y / h;
@@ -173,21 +180,26 @@ void DrawAligned(PixelTarget& target, const PixelBox& box, const Vec2 (&c)[4], c
             const std::uint32_t* below = image.pixels + static_cast<std::size_t>(y1) * image.pitch;
             for (int x = first; x < last; ++x) {
                 const int* col = columns.data() + static_cast<std::size_t>(x - box.x0) * 2;
-                const int x0 = std::clamp(col[0], 0, image.width - 1), x1 = std::clamp(col[0] + 1, 0, image.width - 1);
+                const int x0 = std::clamp(col[0], 0, image.width - 1),
+                          x1 = std::clamp(col[0] + 1, 0, image.width - 1);
                 const std::uint32_t wx = static_cast<std::uint32_t>(col[1]);
-                shader.PaintTexel(row[x], Mix(Mix(above[x0], above[x1], wx), Mix(below[x0], below[x1], wx), wy));
+                shader.PaintTexel(row[x],
+                                  Mix(Mix(above[x0], above[x1], wx), Mix(below[x0], below[x1], wx), wy));
             }
             continue;
         }
         const int ty = std::clamp(static_cast<int>(shader.sy + v * shader.sh), 0, shader.image->height - 1);
-        const std::uint32_t* texels = shader.image->pixels + static_cast<std::size_t>(ty) * shader.image->pitch;
+        const std::uint32_t* texels =
+            shader.image->pixels + static_cast<std::size_t>(ty) * shader.image->pitch;
         const int* column = columns.data() - box.x0;
         if (shader.plainTint && !shader.additive) {
             // The common case, kept tight: texels over the picture.
             for (int x = first; x < last; ++x) {
                 const std::uint32_t t = texels[column[x]], alpha = t >> 24;
-                if (alpha == 255) row[x] = t;
-                else if (alpha != 0) row[x] = Over(t, row[x], alpha);
+                if (alpha == 255)
+                    row[x] = t;
+                else if (alpha != 0)
+                    row[x] = Over(t, row[x], alpha);
             }
         } else {
             for (int x = first; x < last; ++x) shader.PaintTexel(row[x], texels[column[x]]);
@@ -230,7 +242,8 @@ void DrawTriangles(PixelTarget& target, const PixelBox& box, const Vec2 (&c)[4],
                 const Triangle& t = tris[i];
                 const float w1 = t.l1.a * px + t.l1.Row(py), w2 = t.l2.a * px + t.l2.Row(py);
                 // The diagonal (0–2) is where the first triangle's w1 and the second's w2 are 0.
-                const bool inside = i == 0 ? (w1 >= 0 && w2 >= 0 && w1 + w2 < 1) : (w1 >= 0 && w2 > 0 && w1 + w2 < 1);
+                const bool inside =
+                    i == 0 ? (w1 >= 0 && w2 >= 0 && w1 + w2 < 1) : (w1 >= 0 && w2 > 0 && w1 + w2 < 1);
                 if (!inside) continue;
                 const float u = t.a.u + w1 * (t.b.u - t.a.u) + w2 * (t.d.u - t.a.u);
                 const float v = t.a.v + w1 * (t.b.v - t.a.v) + w2 * (t.d.v - t.a.v);
@@ -263,26 +276,32 @@ void DrawRasterQuad(PixelTarget& target, const PixelBox& clip, const RasterQuad&
     Shader shader;
     shader.image = image;
     for (int i = 0; i < 4; ++i) shader.tint[i] = quad.tint[i];
-    shader.plainTint = quad.tint[0] == 255 && quad.tint[1] == 255 && quad.tint[2] == 255 && quad.tint[3] == 255;
+    shader.plainTint =
+        quad.tint[0] == 255 && quad.tint[1] == 255 && quad.tint[2] == 255 && quad.tint[3] == 255;
     shader.additive = quad.blend == BlendMode::Additive;
-    shader.solid = static_cast<std::uint32_t>(quad.tint[0]) << 16 | static_cast<std::uint32_t>(quad.tint[1]) << 8 |
-                   quad.tint[2];
+    shader.solid = static_cast<std::uint32_t>(quad.tint[0]) << 16 |
+                   static_cast<std::uint32_t>(quad.tint[1]) << 8 | quad.tint[2];
     if (image) {
         const auto finite = [](float f) { return std::isfinite(f) ? f : 0.f; };
         shader.sx = std::clamp(finite(quad.source.x), 0.f, static_cast<float>(image->width));
         shader.sy = std::clamp(finite(quad.source.y), 0.f, static_cast<float>(image->height));
         shader.sw = std::clamp(finite(quad.source.width), 0.f, static_cast<float>(image->width) - shader.sx);
-        shader.sh = std::clamp(finite(quad.source.height), 0.f, static_cast<float>(image->height) - shader.sy);
+        shader.sh =
+            std::clamp(finite(quad.source.height), 0.f, static_cast<float>(image->height) - shader.sy);
     }
 
     const Vec2(&c)[4] = quad.corners;
     const float skewX = c[0].x + c[2].x - c[1].x - c[3].x, skewY = c[0].y + c[2].y - c[1].y - c[3].y;
     const bool parallelogram = std::fabs(skewX) < 0.01f && std::fabs(skewY) < 0.01f;
-    const bool aligned = parallelogram && std::fabs(c[1].y - c[0].y) < 1e-3f && std::fabs(c[3].x - c[0].x) < 1e-3f;
+    const bool aligned =
+        parallelogram && std::fabs(c[1].y - c[0].y) < 1e-3f && std::fabs(c[3].x - c[0].x) < 1e-3f;
     thread_local std::vector<int> columns;
-    if (aligned) DrawAligned(target, box, c, shader, quad.smooth && image, columns);
-    else if (parallelogram) DrawParallelogram(target, box, c, shader);
-    else DrawTriangles(target, box, c, shader);
+    if (aligned)
+        DrawAligned(target, box, c, shader, quad.smooth && image, columns);
+    else if (parallelogram)
+        DrawParallelogram(target, box, c, shader);
+    else
+        DrawTriangles(target, box, c, shader);
 }
 
 }  // namespace engine

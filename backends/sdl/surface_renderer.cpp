@@ -11,13 +11,16 @@ namespace engine {
 
 namespace {
 std::uint8_t Byte(float channel) {
-    return std::isfinite(channel) ? static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * 255)) : 0;
+    return std::isfinite(channel)
+               ? static_cast<std::uint8_t>(std::lround(std::clamp(channel, 0.f, 1.f) * 255))
+               : 0;
 }
 void SetTint(RasterQuad& quad, const Color& c) {
     quad.tint[0] = Byte(c.r), quad.tint[1] = Byte(c.g), quad.tint[2] = Byte(c.b), quad.tint[3] = Byte(c.a);
 }
 PixelImage ImageOf(const SDL_Surface* surface) {
-    return {static_cast<const std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4, false};
+    return {static_cast<const std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4,
+            false};
 }
 /// A pixel box around a float rectangle, with a pixel of margin for rounding.
 PixelBox Around(float x0, float y0, float x1, float y1) {
@@ -31,11 +34,13 @@ SurfaceRenderer::SurfaceRenderer(std::filesystem::path regularFont, std::filesys
     : texts_(nullptr, std::move(regularFont), std::move(boldFont)) {}
 
 bool SurfaceRenderer::CanDrawInto(const SDL_Surface* surface) {
-    return surface && surface->format && surface->format->BytesPerPixel == 4 && surface->format->Rmask == 0x00FF0000u &&
-           surface->format->Gmask == 0x0000FF00u && surface->format->Bmask == 0x000000FFu;
+    return surface && surface->format && surface->format->BytesPerPixel == 4 &&
+           surface->format->Rmask == 0x00FF0000u && surface->format->Gmask == 0x0000FF00u &&
+           surface->format->Bmask == 0x000000FFu;
 }
 
-std::vector<SDL_Rect> SurfaceRenderer::Draw(const RenderList& list, const PixelRect& viewport, SDL_Surface* surface) {
+std::vector<SDL_Rect> SurfaceRenderer::Draw(const RenderList& list, const PixelRect& viewport,
+                                            SDL_Surface* surface) {
     std::vector<SDL_Rect> changed;
     if (!CanDrawInto(surface)) return changed;
     ++frame_;
@@ -64,36 +69,42 @@ std::vector<SDL_Rect> SurfaceRenderer::Draw(const RenderList& list, const PixelR
         if (!bounds.empty()) pieces_.push_back({i, bounds, clip});
     }
     FrameHasher base;
-    for (int v : {list.viewportWidth, list.viewportHeight, viewport.x, viewport.y, viewport.w, viewport.h, surface->w,
-                  surface->h})
+    for (int v : {list.viewportWidth, list.viewportHeight, viewport.x, viewport.y, viewport.w, viewport.h,
+                  surface->w, surface->h})
         base.Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v)));
     base.Add(list.clearColor);
     const DamageTracker::Damage damage = damage_.Next(items_, base.value(), viewport.w, viewport.h);
     if (frame_ % 60 == 0)
-        std::erase_if(textures_, [&](const auto& entry) { return frame_ - entry.second.lastUsed > kIdleFrames; });
+        std::erase_if(textures_,
+                      [&](const auto& entry) { return frame_ - entry.second.lastUsed > kIdleFrames; });
 
     const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
-    PixelTarget screen{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4};
+    PixelTarget screen{static_cast<std::uint32_t*>(surface->pixels), surface->w, surface->h,
+                       surface->pitch / 4};
     if (damage.full) {
         FillBox(screen, {0, 0, surface->w, surface->h}, 0);  // the letterbox bars
         changed.push_back({0, 0, surface->w, surface->h});
     }
     // The viewport as a target of its own, so commands draw in viewport pixels.
-    const PixelBox inSurface = PixelBox{viewport.x, viewport.y, viewport.x + viewport.w, viewport.y + viewport.h}.Intersect(
-        {0, 0, surface->w, surface->h});
+    const PixelBox inSurface =
+        PixelBox{viewport.x, viewport.y, viewport.x + viewport.w, viewport.y + viewport.h}.Intersect(
+            {0, 0, surface->w, surface->h});
     PixelTarget target{screen.pixels + static_cast<std::ptrdiff_t>(viewport.y) * screen.pitch + viewport.x,
                        inSurface.x1 - viewport.x, inSurface.y1 - viewport.y, screen.pitch};
     if (inSurface.empty() || viewport.x < 0 || viewport.y < 0) target = {};
     const std::vector<PixelBox> parts = damage.full ? std::vector<PixelBox>{whole} : damage.pieces;
     const std::uint32_t clear = static_cast<std::uint32_t>(Byte(list.clearColor.r)) << 16 |
-                                static_cast<std::uint32_t>(Byte(list.clearColor.g)) << 8 | Byte(list.clearColor.b);
+                                static_cast<std::uint32_t>(Byte(list.clearColor.g)) << 8 |
+                                Byte(list.clearColor.b);
     for (const PixelBox& part : parts) {
         if (!target.pixels) break;
         if (!CoveredByFirst(list, part)) FillBox(target, part, clear);
         for (const Piece& piece : pieces_)
-            if (piece.bounds.Overlaps(part)) Paint(target, list.commands[piece.command], piece.clip.Intersect(part));
+            if (piece.bounds.Overlaps(part))
+                Paint(target, list.commands[piece.command], piece.clip.Intersect(part));
         if (!damage.full)
-            changed.push_back({part.x0 + viewport.x, part.y0 + viewport.y, part.x1 - part.x0, part.y1 - part.y0});
+            changed.push_back(
+                {part.x0 + viewport.x, part.y0 + viewport.y, part.x1 - part.x0, part.y1 - part.y0});
     }
     if (locked) SDL_UnlockSurface(surface);
     return changed;
@@ -104,7 +115,8 @@ bool SurfaceRenderer::CoveredByFirst(const RenderList& list, const PixelBox& par
     for (const Piece& piece : pieces_) {
         if (!piece.bounds.Overlaps(part)) continue;
         const auto* quad = std::get_if<DrawQuad>(&list.commands[piece.command]);
-        if (!quad || !quad->texture || quad->blend != BlendMode::Alpha || Byte(quad->tint.a) != 255) return false;
+        if (!quad || !quad->texture || quad->blend != BlendMode::Alpha || Byte(quad->tint.a) != 255)
+            return false;
         const PixelImage* image = Image(*quad->texture);
         if (!image || !image->opaque) return false;
         const Vec2* c = quad->corners;
@@ -120,7 +132,8 @@ bool SurfaceRenderer::CoveredByFirst(const RenderList& list, const PixelBox& par
 void SurfaceRenderer::Paint(PixelTarget& target, const DrawCommand& command, const PixelBox& clip) {
     if (const auto* quad = std::get_if<DrawQuad>(&command)) {
         RasterQuad raster;
-        for (int i = 0; i < 4; ++i) raster.corners[i] = {quad->corners[i].x * scaleX_, quad->corners[i].y * scaleY_};
+        for (int i = 0; i < 4; ++i)
+            raster.corners[i] = {quad->corners[i].x * scaleX_, quad->corners[i].y * scaleY_};
         if (quad->texture) {
             raster.image = Image(*quad->texture);
             if (!raster.image) return;  // reported when it was converted
@@ -132,15 +145,18 @@ void SurfaceRenderer::Paint(PixelTarget& target, const DrawCommand& command, con
     } else if (const auto* text = std::get_if<DrawText>(&command)) {
         const TextImage* image = texts_.Get(SdlTextCache::KeyFor(*text, std::min(scaleX_, scaleY_)));
         if (!image || !image->fillPixels) return;
-        const TextPlacement place = PlaceText(*text, image->width, image->height, image->outlinePixels != nullptr,
-                                              image->outlineWidth, image->outlineHeight, image->outlineThickness, scaleX_, scaleY_);
+        const TextPlacement place =
+            PlaceText(*text, image->width, image->height, image->outlinePixels != nullptr,
+                      image->outlineWidth, image->outlineHeight, image->outlineThickness, scaleX_, scaleY_);
         auto blit = [&](const SDL_Surface* pixels, SDL_FRect dest, const Color& colour) {
             const PixelImage source = ImageOf(pixels);
             if (dest.w == static_cast<float>(source.width) && dest.h == static_cast<float>(source.height))
-                dest.x = std::round(dest.x), dest.y = std::round(dest.y);  // unscaled: a crisp one-to-one copy
+                dest.x = std::round(dest.x),
+                dest.y = std::round(dest.y);  // unscaled: a crisp one-to-one copy
             RasterQuad raster;
             raster.corners[0] = {dest.x, dest.y}, raster.corners[1] = {dest.x + dest.w, dest.y};
-            raster.corners[2] = {dest.x + dest.w, dest.y + dest.h}, raster.corners[3] = {dest.x, dest.y + dest.h};
+            raster.corners[2] = {dest.x + dest.w, dest.y + dest.h},
+            raster.corners[3] = {dest.x, dest.y + dest.h};
             raster.image = &source;
             raster.source = {0, 0, static_cast<float>(source.width), static_cast<float>(source.height)};
             SetTint(raster, colour);
@@ -158,18 +174,20 @@ const PixelImage* SurfaceRenderer::Image(const Texture& texture) {
     entry.lastUsed = frame_;
     if (fresh || entry.version != texture.version) {
         entry.version = texture.version;  // a bad texture is reported once per version, not per frame
-        const std::size_t count = static_cast<std::size_t>(std::max(texture.width, 0)) * std::max(texture.height, 0);
+        const std::size_t count =
+            static_cast<std::size_t>(std::max(texture.width, 0)) * std::max(texture.height, 0);
         entry.failed = texture.width <= 0 || texture.height <= 0 || texture.rgba.size() < count * 4;
         if (entry.failed) {
             Debug::LogError("sdl: texture '" + texture.name + "' has " + std::to_string(texture.rgba.size()) +
-                            " bytes for " + std::to_string(texture.width) + "x" + std::to_string(texture.height) +
-                            " pixels; not drawn");
+                            " bytes for " + std::to_string(texture.width) + "x" +
+                            std::to_string(texture.height) + " pixels; not drawn");
         } else {
             entry.pixels.resize(count);
             bool opaque = true;
             for (std::size_t i = 0; i < count; ++i) {
                 const std::uint8_t* p = &texture.rgba[i * 4];
-                entry.pixels[i] = static_cast<std::uint32_t>(p[3]) << 24 | static_cast<std::uint32_t>(p[0]) << 16 |
+                entry.pixels[i] = static_cast<std::uint32_t>(p[3]) << 24 |
+                                  static_cast<std::uint32_t>(p[0]) << 16 |
                                   static_cast<std::uint32_t>(p[1]) << 8 | p[2];
                 opaque = opaque && p[3] == 255;
             }
@@ -193,8 +211,9 @@ PixelBox SurfaceRenderer::Bounds(const DrawCommand& command) {
     if (const auto* text = std::get_if<DrawText>(&command)) {
         const TextImage* image = texts_.Get(SdlTextCache::KeyFor(*text, std::min(scaleX_, scaleY_)));
         if (!image || !image->fillPixels) return {};
-        const TextPlacement place = PlaceText(*text, image->width, image->height, image->outlinePixels != nullptr,
-                                              image->outlineWidth, image->outlineHeight, image->outlineThickness, scaleX_, scaleY_);
+        const TextPlacement place =
+            PlaceText(*text, image->width, image->height, image->outlinePixels != nullptr,
+                      image->outlineWidth, image->outlineHeight, image->outlineThickness, scaleX_, scaleY_);
         SDL_FRect r = place.fill;
         if (place.hasOutline) {
             const float x1 = std::max(r.x + r.w, place.outline.x + place.outline.w);
@@ -202,7 +221,8 @@ PixelBox SurfaceRenderer::Bounds(const DrawCommand& command) {
             r.x = std::min(r.x, place.outline.x), r.y = std::min(r.y, place.outline.y);
             r.w = x1 - r.x, r.h = y1 - r.y;
         }
-        if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.w) || !std::isfinite(r.h)) return {};
+        if (!std::isfinite(r.x) || !std::isfinite(r.y) || !std::isfinite(r.w) || !std::isfinite(r.h))
+            return {};
         return Around(r.x, r.y, r.x + r.w, r.y + r.h);
     }
     return {};

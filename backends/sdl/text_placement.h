@@ -35,7 +35,8 @@ inline TextPlacement PlaceText(const DrawText& text, int fillW, int fillH, bool 
     out.fill = {cx + (x - cx) * punch, cy + (y - cy) * punch, fillW * punch, fillH * punch};
     if (hasOutline) {
         // The outline's glyphs are offset by its thickness, whatever rounding made its size.
-        const float growX = static_cast<float>(thickness) * punch, growY = static_cast<float>(thickness) * punch;
+        const float growX = static_cast<float>(thickness) * punch,
+                    growY = static_cast<float>(thickness) * punch;
         out.outline = {out.fill.x - growX, out.fill.y - growY, outlineW * punch, outlineH * punch};
         out.hasOutline = true;
     }

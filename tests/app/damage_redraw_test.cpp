@@ -91,14 +91,15 @@ class DamageRedraw : public ::testing::Test {
         for (int y = 0; y < 8; ++y)
             for (int x = 0; x < 8; ++x) {
                 std::uint8_t* p = backdrop_->pixel(x, y);
-                p[0] = static_cast<std::uint8_t>(20 + x * 25), p[1] = static_cast<std::uint8_t>(30 + y * 20), p[2] = 90,
-                p[3] = 255;
+                p[0] = static_cast<std::uint8_t>(20 + x * 25), p[1] = static_cast<std::uint8_t>(30 + y * 20),
+                p[2] = 90, p[3] = 255;
             }
         for (int y = 0; y < 24; ++y)
             for (int x = 0; x < 24; ++x) {
                 const float d = std::hypot(x - 11.5f, y - 11.5f);
                 std::uint8_t* p = ball_->pixel(x, y);
-                p[0] = 255, p[1] = static_cast<std::uint8_t>(x * 10), p[2] = static_cast<std::uint8_t>(y * 10);
+                p[0] = 255, p[1] = static_cast<std::uint8_t>(x * 10),
+                p[2] = static_cast<std::uint8_t>(y * 10);
                 p[3] = d < 10 ? 255 : d < 12 ? static_cast<std::uint8_t>((12 - d) * 127) : 0;
             }
         std::mt19937 random(7);
@@ -117,7 +118,8 @@ class DamageRedraw : public ::testing::Test {
         q.corners[1] = {centre.x + c + s, centre.y + s - c};
         q.corners[2] = {centre.x + c - s, centre.y + s + c};
         q.corners[3] = {centre.x - c - s, centre.y - s + c};
-        if (texture) q.source = {0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)};
+        if (texture)
+            q.source = {0, 0, static_cast<float>(texture->width), static_cast<float>(texture->height)};
         q.texture = std::move(texture);
         q.tint = tint;
         return q;
@@ -135,17 +137,20 @@ class DamageRedraw : public ::testing::Test {
         list.commands.emplace_back(back);
         for (std::size_t i = 0; i < balls_.size(); ++i) {
             Vec2 p = balls_[i];
-            if (i == static_cast<std::size_t>(frame) % balls_.size()) p.y += static_cast<float>(frame % 5) * 3.3f;
+            if (i == static_cast<std::size_t>(frame) % balls_.size())
+                p.y += static_cast<float>(frame % 5) * 3.3f;
             if (frame % 11 == 3 && i == 4) continue;  // one leaves for a frame
             list.commands.emplace_back(Quad(at(p), 19.7f * sx, 0, ball_, Color(1, 1, 1, i % 3 ? 1.f : 0.6f)));
         }
         DrawQuad spinner = Quad(at({60, 260}), 30 * sx, frame * 0.37f, ball_, Color(0.5f, 1, 0.5f, 0.8f));
         list.commands.emplace_back(spinner);
-        DrawQuad glow = Quad(at({120, 80.f + static_cast<float>(frame % 9)}), 40 * sx, 0, ball_, Color(0.3f, 0.3f, 1, 0.5f));
+        DrawQuad glow = Quad(at({120, 80.f + static_cast<float>(frame % 9)}), 40 * sx, 0, ball_,
+                             Color(0.3f, 0.3f, 1, 0.5f));
         glow.blend = BlendMode::Additive;
         list.commands.emplace_back(glow);
         list.commands.emplace_back(SetClip{{20 * sx, 150 * sy, 100 * sx, 60 * sy}});
-        list.commands.emplace_back(Quad(at({40 + frame * 2.1f, 170}), 50 * sx, 0.2f, nullptr, Color(1, 0.8f, 0, 0.7f)));
+        list.commands.emplace_back(
+            Quad(at({40 + frame * 2.1f, 170}), 50 * sx, 0.2f, nullptr, Color(1, 0.8f, 0, 0.7f)));
         list.commands.emplace_back(SetClip{});
         DrawText score;
         score.text = "Score " + std::to_string(frame / 3 * 10);
@@ -163,8 +168,10 @@ class DamageRedraw : public ::testing::Test {
     int Differences() const {
         int n = 0;
         for (int y = 0; y < kH; ++y) {
-            const auto* a = static_cast<const std::uint32_t*>(surfaces_[0]->pixels) + y * surfaces_[0]->pitch / 4;
-            const auto* b = static_cast<const std::uint32_t*>(surfaces_[1]->pixels) + y * surfaces_[1]->pitch / 4;
+            const auto* a =
+                static_cast<const std::uint32_t*>(surfaces_[0]->pixels) + y * surfaces_[0]->pitch / 4;
+            const auto* b =
+                static_cast<const std::uint32_t*>(surfaces_[1]->pixels) + y * surfaces_[1]->pitch / 4;
             for (int x = 0; x < kW; ++x) n += a[x] != b[x];
         }
         return n;
@@ -197,12 +204,13 @@ TEST_F(DamageRedraw, RepaintingWhatChangedGivesTheSamePictureAsDrawingItAll) {
             if (frame > 0)
                 for (const SDL_Rect& r : changed) repainted += static_cast<long>(r.w) * r.h;
         }
-        EXPECT_LT(repainted, 39L * 180 * 300 * 3 / 4) << c.what << ": frames repaint a part only, here "
-                                                   << repainted / 39 << " pixels a frame";
+        EXPECT_LT(repainted, 39L * 180 * 300 * 3 / 4)
+            << c.what << ": frames repaint a part only, here " << repainted / 39 << " pixels a frame";
     }
     const RenderList same = Scene(5, 180, 300);
     partial_->Draw(same, {10, 10, 180, 300}, surfaces_[0]);
-    EXPECT_TRUE(partial_->Draw(same, {10, 10, 180, 300}, surfaces_[0]).empty()) << "an unchanged frame repaints nothing";
+    EXPECT_TRUE(partial_->Draw(same, {10, 10, 180, 300}, surfaces_[0]).empty())
+        << "an unchanged frame repaints nothing";
 }
 
 }  // namespace

@@ -1,48 +1,64 @@
-// Drawing render lists with SDL's software renderer into a memory surface: no window needed.
+// Drawing render lists into a memory surface, with SDL's renderer and with the game's own
+// rasteriser: no window needed.
 #ifdef HEXPOP_HAS_SDL
 #include "backends/sdl/sdl_renderer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
 #include "art/fonts.h"
+#include "backends/sdl/surface_renderer.h"
 #include "platform/engine/log.h"
 
 namespace {
 
 using namespace engine;
 
-class SdlRendererTest : public ::testing::Test {
+/// Which drawer a test runs against: SDL's renderer (the GPU path, here on SDL's software
+/// renderer) or the game's own rasteriser into a surface (the path without a GPU). Both must
+/// draw a list alike.
+enum class Drawer { Sdl, Surface };
+
+class RendererFixture {
   protected:
     static constexpr int kW = 90, kH = 160;
 
-    void SetUp() override {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGBA32);
+    void Open(Drawer drawer) {
+        kind = drawer;
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
         ASSERT_NE(surface, nullptr);
-        renderer = SDL_CreateSoftwareRenderer(surface);
-        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        if (kind == Drawer::Sdl) {
+            renderer = SDL_CreateSoftwareRenderer(surface);
+            ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        }
         list.viewportWidth = kW;
         list.viewportHeight = kH;
         list.clearColor = Color::Black();
     }
-    void TearDown() override {
+    void Close() {
         drawer.reset();
+        surfaceDrawer.reset();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
     }
     void Make(std::filesystem::path regular = hexpop::FontPath(hexpop::FontFace::Regular),
               std::filesystem::path bold = hexpop::FontPath(hexpop::FontFace::Bold)) {
-        drawer = std::make_unique<SdlRenderer>(renderer, regular, bold);
+        if (kind == Drawer::Sdl) drawer = std::make_unique<SdlRenderer>(renderer, regular, bold);
+        else surfaceDrawer = std::make_unique<SurfaceRenderer>(regular, bold);
     }
     void Draw(PixelRect viewport = {0, 0, kW, kH}) {
-        if (!drawer) Make();
-        drawer->Draw(list, viewport);
+        if (!drawer && !surfaceDrawer) Make();
+        if (drawer) drawer->Draw(list, viewport);
+        else surfaceDrawer->Draw(list, viewport, surface);
     }
     /// The pixel as 0xRRGGBB.
     std::uint32_t At(int x, int y) const {
         const auto* p = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
-        return static_cast<std::uint32_t>(p[0]) << 16 | p[1] << 8 | p[2];
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, p, 4);
+        return pixel & 0xffffffu;  // ARGB8888: the low three bytes are red, green, blue
     }
     /// Pixels brighter than black inside [x0, x1) × [y0, y1).
     int Ink(int x0, int y0, int x1, int y1) const {
@@ -58,13 +74,30 @@ class SdlRendererTest : public ::testing::Test {
         return q;
     }
 
+    Drawer kind = Drawer::Sdl;
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::unique_ptr<SdlRenderer> drawer;
+    std::unique_ptr<SurfaceRenderer> surfaceDrawer;
     RenderList list;
 };
 
-TEST_F(SdlRendererTest, PlainQuadsBlendAndLetterboxBarsStayBlack) {
+class RendererTest : public RendererFixture, public ::testing::TestWithParam<Drawer> {
+  protected:
+    void SetUp() override { Open(GetParam()); }
+    void TearDown() override { Close(); }
+};
+INSTANTIATE_TEST_SUITE_P(BothDrawers, RendererTest, ::testing::Values(Drawer::Sdl, Drawer::Surface),
+                         [](const auto& info) { return info.param == Drawer::Sdl ? "Sdl" : "Surface"; });
+
+/// What only the SDL drawer has (its cached leading run).
+class SdlRendererTest : public RendererFixture, public ::testing::Test {
+  protected:
+    void SetUp() override { Open(Drawer::Sdl); }
+    void TearDown() override { Close(); }
+};
+
+TEST_P(RendererTest, PlainQuadsBlendAndLetterboxBarsStayBlack) {
     list.clearColor = Color::Bytes(0, 0, 80);
     list.commands.emplace_back(Box(10, 10, 40, 40, Color(1, 0, 0)));
     DrawQuad glow = Box(20, 20, 40, 40, Color(0, 1, 0));
@@ -83,7 +116,7 @@ TEST_F(SdlRendererTest, PlainQuadsBlendAndLetterboxBarsStayBlack) {
     EXPECT_NEAR(static_cast<int>(half & 0xff), 127 + 40, 3) << "… over the clear colour's blue";
 }
 
-TEST_F(SdlRendererTest, TexturesAreSampledByTheSourceRectAndUploadedAgainWhenTheirVersionChanges) {
+TEST_P(RendererTest, TexturesAreSampledByTheSourceRectAndUploadedAgainWhenTheirVersionChanges) {
     auto texture = std::make_shared<Texture>(2, 1);
     auto paint = [&](std::uint8_t left, std::uint8_t right) {
         std::uint8_t* a = texture->pixel(0, 0);
@@ -105,10 +138,12 @@ TEST_F(SdlRendererTest, TexturesAreSampledByTheSourceRectAndUploadedAgainWhenThe
     ++texture->version;
     Draw();
     EXPECT_EQ(At(15, 15), 0x006400u) << "new version: uploaded again";
-    EXPECT_EQ(drawer->textures().size(), 1u);
+    if (drawer) {
+        EXPECT_EQ(drawer->textures().size(), 1u);
+    }
 }
 
-TEST_F(SdlRendererTest, ClipsLimitTheQuadsThatFollowUntilAnEmptyClip) {
+TEST_P(RendererTest, ClipsLimitTheQuadsThatFollowUntilAnEmptyClip) {
     list.commands.emplace_back(SetClip{{0, 0, 45, 160}});
     list.commands.emplace_back(Box(0, 0, 90, 80, Color(1, 0, 0)));
     list.commands.emplace_back(SetClip{});
@@ -119,7 +154,7 @@ TEST_F(SdlRendererTest, ClipsLimitTheQuadsThatFollowUntilAnEmptyClip) {
     EXPECT_EQ(At(70, 120), 0x0000ffu) << "clip removed";
 }
 
-TEST_F(SdlRendererTest, OpaqueTexturesCoverButTranslucentOnesAndFadedTintsStillBlend) {
+TEST_P(RendererTest, OpaqueTexturesCoverButTranslucentOnesAndFadedTintsStillBlend) {
     list.clearColor = Color::Bytes(0, 0, 200);
     auto solid = std::make_shared<Texture>(1, 1);
     auto glass = std::make_shared<Texture>(1, 1);
@@ -215,7 +250,7 @@ TEST(StablePrefix, CachesOnlyRunsThatHeldAndDropsThemWhenTheyChange) {
     }
 }
 
-TEST_F(SdlRendererTest, BadInputIsSkippedWithoutCrashing) {
+TEST_P(RendererTest, BadInputIsSkippedWithoutCrashing) {
     auto broken = std::make_shared<Texture>(4, 4, "broken");
     broken->rgba.resize(3);  // fewer bytes than pixels
     DrawQuad bad = Box(0, 0, 90, 160, Color::White());
@@ -240,7 +275,7 @@ TEST_F(SdlRendererTest, BadInputIsSkippedWithoutCrashing) {
     EXPECT_NE(errors[0].find("broken"), std::string::npos);
 }
 
-TEST_F(SdlRendererTest, TextIsPlacedByItsAlignmentAndTinted) {
+TEST_P(RendererTest, TextIsPlacedByItsAlignmentAndTinted) {
     struct Case {
         TextAlign align;
         int x0, y0, x1, y1;  // the quarter of the box the ink must stay in
@@ -268,7 +303,7 @@ TEST_F(SdlRendererTest, TextIsPlacedByItsAlignmentAndTinted) {
     }
 }
 
-TEST_F(SdlRendererTest, OutlinesWrapAndPunchScaleChangeTheInk) {
+TEST_P(RendererTest, OutlinesWrapAndPunchScaleChangeTheInk) {
     DrawText text;
     text.text = "one two three";
     text.box = {0, 0, 90, 160};
@@ -306,7 +341,7 @@ TEST_F(SdlRendererTest, OutlinesWrapAndPunchScaleChangeTheInk) {
     EXPECT_GT(Ink(0, 0, kW, kH), small * 3) << "a punch of 2 draws about four times the ink";
 }
 
-TEST_F(SdlRendererTest, MissingFontsDrawNoTextButEverythingElse) {
+TEST_P(RendererTest, MissingFontsDrawNoTextButEverythingElse) {
     std::vector<std::string> errors;
     Debug::SetSink([&](LogLevel level, std::string_view line) {
         if (level == LogLevel::Error) errors.emplace_back(line);
