@@ -24,8 +24,12 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
         audio_ = std::make_unique<SdlAudioDevice>(options_.audio);
         if (!OpenWindow()) return;
     }
-    drawer_ = std::make_unique<SdlRenderer>(renderer_, options_.regularFont, options_.boldFont);
-    if (surfaceUpdates_) surfaceDrawer_ = std::make_unique<SurfaceRenderer>(options_.regularFont, options_.boldFont);
+    // Without a GPU the game draws into the window surface itself, which keeps its pixels from
+    // one frame to the next: it repaints and sends to the screen only what changed.
+    if (DrawsIntoSurface()) surfaceDrawer_ = std::make_unique<SurfaceRenderer>(options_.regularFont, options_.boldFont);
+    else drawer_ = std::make_unique<SdlRenderer>(renderer_, options_.regularFont, options_.boldFont);
+    Debug::Log("sdl: video driver " + std::string(SDL_GetCurrentVideoDriver()) + ", renderer " + rendererName() +
+               " (" + rendererReason_ + ")" + (surfaceDrawer_ ? ", repainting what changed" : ""));
     UpdateViewport();
     lastBegin_ = std::chrono::steady_clock::now();
 }
@@ -80,14 +84,14 @@ bool SdlBackend::CreateRenderer() {
         Debug::LogError(std::string("sdl: cannot create a renderer: ") + SDL_GetError());
         return false;
     }
-    SDL_RendererInfo info{};
-    // Without a GPU the game draws into the window surface itself, which keeps its pixels from
-    // one frame to the next: it repaints and sends to the screen only what changed.
-    surfaceUpdates_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
-                      SurfaceRenderer::CanDrawInto(SDL_GetWindowSurface(window_));
-    Debug::Log("sdl: video driver " + std::string(SDL_GetCurrentVideoDriver()) + ", renderer " +
-               rendererName() + " (" + choice.reason + ")" + (surfaceUpdates_ ? ", redrawing what changed" : ""));
+    rendererReason_ = choice.reason;
     return true;
+}
+
+bool SdlBackend::DrawsIntoSurface() const {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+           SurfaceRenderer::CanDrawInto(SDL_GetWindowSurface(window_));
 }
 
 std::string SdlBackend::rendererName() const {
@@ -164,7 +168,7 @@ void SdlBackend::Present(const RenderList& list) {
         !options_.screenshotPath.empty() && frame_ >= std::max(options_.screenshotFrame, 1);
     const auto start = std::chrono::steady_clock::now();
     bool drawn = false;
-    if (surfaceUpdates_) {
+    if (surfaceDrawer_) {
         // The damage tracker compares the frames command by command: nothing changed, nothing sent.
         if (dirty_ || !options_.skipUnchanged) surfaceDrawer_->ForgetTarget();  // a window event may have spoiled it
         const std::vector<SDL_Rect> changed = surfaceDrawer_->Draw(list, viewport_, SDL_GetWindowSurface(window_));

@@ -47,7 +47,7 @@ class SdlBackend final : public Backend {
     SdlBackend& operator=(const SdlBackend&) = delete;
 
     /// False when SDL, the window or the renderer could not start (the reason was logged).
-    bool ok() const { return drawer_ != nullptr; }
+    bool ok() const { return drawer_ || surfaceDrawer_; }
 
     float BeginFrame(FrameInput& input) override;
     bool wantsRenderList() const override { return true; }
@@ -78,6 +78,8 @@ class SdlBackend final : public Backend {
   private:
     bool OpenWindow();
     bool CreateRenderer();
+    /// Whether the renderer is SDL's software one on a window surface the own rasteriser can fill.
+    bool DrawsIntoSurface() const;
     void UpdateViewport();
     void ToggleFullscreen();
     bool SaveScreenshot();
@@ -87,7 +89,8 @@ class SdlBackend final : public Backend {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderer> drawer_;
-    std::unique_ptr<SurfaceRenderer> surfaceDrawer_;  // set when drawing into the window surface
+    std::unique_ptr<SurfaceRenderer> surfaceDrawer_;  // instead of drawer_ when drawing into the window surface
+    std::string rendererReason_;
     std::unique_ptr<SdlAudioDevice> audio_;
     SdlInput input_;
     FramePacer pacer_;
@@ -102,7 +105,6 @@ class SdlBackend final : public Backend {
     bool finished_ = false, screenshotSaved_ = false;
     long framesDrawn_ = 0, framesSkipped_ = 0;
     double changedPixels_ = 0;
-    bool surfaceUpdates_ = false;  // software renderer: redraw and update only the changed boxes
     std::vector<double> drawMillis_;
 };
 
