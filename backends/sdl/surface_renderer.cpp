@@ -89,9 +89,10 @@ std::vector<SDL_Rect> SurfaceRenderer::Draw(const RenderList& list, const PixelR
     const PixelBox inSurface =
         PixelBox{viewport.x, viewport.y, viewport.x + viewport.w, viewport.y + viewport.h}.Intersect(
             {0, 0, surface->w, surface->h});
-    PixelTarget target{screen.pixels + static_cast<std::ptrdiff_t>(viewport.y) * screen.pitch + viewport.x,
-                       inSurface.x1 - viewport.x, inSurface.y1 - viewport.y, screen.pitch};
-    if (inSurface.empty() || viewport.x < 0 || viewport.y < 0) target = {};
+    PixelTarget target;
+    if (!inSurface.empty() && viewport.x >= 0 && viewport.y >= 0)
+        target = {screen.pixels + static_cast<std::ptrdiff_t>(viewport.y) * screen.pitch + viewport.x,
+                  inSurface.x1 - viewport.x, inSurface.y1 - viewport.y, screen.pitch};
     const std::vector<PixelBox> parts = damage.full ? std::vector<PixelBox>{whole} : damage.pieces;
     const std::uint32_t clear = static_cast<std::uint32_t>(Byte(list.clearColor.r)) << 16 |
                                 static_cast<std::uint32_t>(Byte(list.clearColor.g)) << 8 |
@@ -102,9 +103,10 @@ std::vector<SDL_Rect> SurfaceRenderer::Draw(const RenderList& list, const PixelR
         for (const Piece& piece : pieces_)
             if (piece.bounds.Overlaps(part))
                 Paint(target, list.commands[piece.command], piece.clip.Intersect(part));
-        if (!damage.full)
-            changed.push_back(
-                {part.x0 + viewport.x, part.y0 + viewport.y, part.x1 - part.x0, part.y1 - part.y0});
+        const PixelBox shown = part.Intersect({0, 0, target.width, target.height});
+        if (!damage.full && !shown.empty())
+            changed.push_back({shown.x0 + viewport.x, shown.y0 + viewport.y, shown.x1 - shown.x0,
+                               shown.y1 - shown.y0});
     }
     if (locked) SDL_UnlockSurface(surface);
     return changed;
