@@ -10,7 +10,8 @@
 # the peer is installed here when missing and we are root (apt-get install -y frozen-bubble).
 #
 # CPU is the process's user + system time from /proc/PID/stat over the window, in % of one core
-# (threads included); peak memory is VmHWM from /proc/PID/status. hexpop's own --stats gives the
+# (threads included), "X" the X server's over the same window; peak memory is VmHWM from
+# /proc/PID/status. hexpop's own --stats gives the
 # frame work (clear to present, drawn frames only: unchanged frames are skipped) median and p99.
 # Both games get SDL_AUDIODRIVER=dummy so their mixers run without a sound card.
 set -euo pipefail
@@ -41,7 +42,8 @@ trap cleanup EXIT
 
 # One X server for every run, on a free display number.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-pids+=($!)
+xserver=$!
+pids+=("$xserver")
 for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 [ -s "$scratch/display" ] || { echo "measure: Xvfb did not start" >&2; cat "$scratch/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -1 "$scratch/display")" SDL_AUDIODRIVER=dummy
@@ -51,14 +53,17 @@ hz=$(getconf CLK_TCK)
 ticks() { sed 's/.*) //' "/proc/$1/stat" | awk '{print $12 + $13}'; }
 hwm_mib() { awk '/^VmHWM:/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
 
-# measure PID WARMUP SECONDS -> "cpu% peakMiB" of the window WARMUP .. WARMUP+SECONDS after now.
+# measure PID WARMUP SECONDS -> "cpu% peakMiB xcpu%" of the window WARMUP .. WARMUP+SECONDS after
+# now: the process's CPU, its peak memory, and the X server's CPU in the same window (the work of
+# taking the game's pictures, which neither game's own figure shows).
 measure() {
-  local pid=$1 warm=$2 secs=$3 a b
+  local pid=$1 warm=$2 secs=$3 a b xa xb
   sleep "$warm"
-  a=$(ticks "$pid")
+  a=$(ticks "$pid") xa=$(ticks "$xserver")
   sleep "$secs"
-  b=$(ticks "$pid")
-  awk -v d=$((b - a)) -v hz="$hz" -v s="$secs" -v m="$(hwm_mib "$pid")" 'BEGIN {printf "%.1f %s", 100 * d / hz / s, m}'
+  b=$(ticks "$pid") xb=$(ticks "$xserver")
+  awk -v d=$((b - a)) -v x=$((xb - xa)) -v hz="$hz" -v s="$secs" -v m="$(hwm_mib "$pid")" \
+    'BEGIN {printf "%.1f %s %.1f", 100 * d / hz / s, m, 100 * x / hz / s}'
 }
 
 # run_game NAME WARMUP SECONDS ARGS... : one hexpop run, its figures into $scratch/NAME.
@@ -115,19 +120,20 @@ if [ -x "$peer" ]; then
   peer_run peer-game Return Return  # "start 1p game", then its first choice
 fi
 
-read -r idle_cpu idle_mem idle_med idle_p99 idle_frames <"$scratch/idle"
-read -r fall_cpu fall_mem fall_med fall_p99 fall_frames <"$scratch/fall"
-menu_cpu=- menu_mem=- game_cpu=- game_mem=-
-[ -f "$scratch/peer-menu" ] && read -r menu_cpu menu_mem _ <"$scratch/peer-menu"
-[ -f "$scratch/peer-game" ] && read -r game_cpu game_mem _ <"$scratch/peer-game"
+read -r idle_cpu idle_mem idle_x idle_med idle_p99 idle_frames <"$scratch/idle"
+read -r fall_cpu fall_mem fall_x fall_med fall_p99 fall_frames <"$scratch/fall"
+menu_cpu=- menu_mem=- menu_x=- game_cpu=- game_mem=- game_x=-
+[ -f "$scratch/peer-menu" ] && read -r menu_cpu menu_mem menu_x _ <"$scratch/peer-menu"
+[ -f "$scratch/peer-game" ] && read -r game_cpu game_mem game_x _ <"$scratch/peer-game"
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (a ~ /^[0-9.]+$/ && b ~ /^[0-9.]+$/ && b > 0) printf "%.2f", a / b; else print "-" }'; }
 
 echo
-printf '%-34s %9s %10s %11s %9s %12s\n' "run (${WIDTH}x${HEIGHT}, Xvfb)" "CPU %core" "peak MiB" "work med ms" "p99 ms" "drawn/skip"
-printf '%-34s %9s %10s %11s %9s %12s\n' "hexpop idle while aiming" "$idle_cpu" "$idle_mem" "$idle_med" "$idle_p99" "$idle_frames"
-printf '%-34s %9s %10s %11s %9s %12s\n' "hexpop while a big cluster falls" "$fall_cpu" "$fall_mem" "$fall_med" "$fall_p99" "$fall_frames"
-printf '%-34s %9s %10s\n' "frozen-bubble in game" "$game_cpu" "$game_mem"
-printf '%-34s %9s %10s\n' "frozen-bubble in its menu" "$menu_cpu" "$menu_mem"
-printf '%-34s %9s %10s\n' "ratio idle aiming / peer in game" "$(ratio "$idle_cpu" "$game_cpu")" "$(ratio "$idle_mem" "$game_mem")"
-printf '%-34s %9s %10s\n' "ratio idle aiming / peer menu" "$(ratio "$idle_cpu" "$menu_cpu")" "$(ratio "$idle_mem" "$menu_mem")"
+row() { printf '%-34s %9s %10s %9s %11s %9s %12s\n' "$@"; }
+row "run (${WIDTH}x${HEIGHT}, Xvfb)" "CPU %core" "peak MiB" "X %core" "work med ms" "p99 ms" "drawn/skip"
+row "hexpop idle while aiming" "$idle_cpu" "$idle_mem" "$idle_x" "$idle_med" "$idle_p99" "$idle_frames"
+row "hexpop while a big cluster falls" "$fall_cpu" "$fall_mem" "$fall_x" "$fall_med" "$fall_p99" "$fall_frames"
+row "frozen-bubble in game" "$game_cpu" "$game_mem" "$game_x"
+row "frozen-bubble in its menu" "$menu_cpu" "$menu_mem" "$menu_x"
+row "ratio idle aiming / peer in game" "$(ratio "$idle_cpu" "$game_cpu")" "$(ratio "$idle_mem" "$game_mem")" "$(ratio "$idle_x" "$game_x")"
+row "ratio idle aiming / peer menu" "$(ratio "$idle_cpu" "$menu_cpu")" "$(ratio "$idle_mem" "$menu_mem")" "$(ratio "$idle_x" "$menu_x")"
 echo "goals: idle while aiming < 5 %core, frame work p99 < 4 ms at 540x960, peak memory < 150 MB (143 MiB)"
