@@ -145,11 +145,9 @@ void SurfaceRenderer::Paint(PixelTarget& target, const DrawCommand& command, con
         raster.blend = quad->blend;
         DrawRasterQuad(target, clip, raster);
     } else if (const auto* text = std::get_if<DrawText>(&command)) {
-        const TextImage* image = texts_.Get(SdlTextCache::KeyFor(*text, std::min(scaleX_, scaleY_)));
-        if (!image || !image->fillPixels) return;
-        const TextPlacement place =
-            PlaceText(*text, image->width, image->height, image->outlinePixels != nullptr,
-                      image->outlineWidth, image->outlineHeight, image->outlineThickness, scaleX_, scaleY_);
+        TextPlacement place;
+        const TextImage* image = Placed(*text, place);
+        if (!image) return;
         auto blit = [&](const SDL_Surface* pixels, SDL_FRect dest, const Color& colour) {
             const PixelImage source = ImageOf(pixels);
             if (dest.w == static_cast<float>(source.width) && dest.h == static_cast<float>(source.height))
@@ -199,6 +197,14 @@ const PixelImage* SurfaceRenderer::Image(const Texture& texture) {
     return entry.failed ? nullptr : &entry.image;
 }
 
+const TextImage* SurfaceRenderer::Placed(const DrawText& text, TextPlacement& place) {
+    const TextImage* image = texts_.Get(SdlTextCache::KeyFor(text, std::min(scaleX_, scaleY_)));
+    if (!image || !image->fillPixels) return nullptr;
+    place = PlaceText(text, image->width, image->height, image->outlinePixels != nullptr, image->outlineWidth,
+                      image->outlineHeight, image->outlineThickness, scaleX_, scaleY_);
+    return image;
+}
+
 PixelBox SurfaceRenderer::Bounds(const DrawCommand& command) {
     if (const auto* quad = std::get_if<DrawQuad>(&command)) {
         float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
@@ -211,11 +217,8 @@ PixelBox SurfaceRenderer::Bounds(const DrawCommand& command) {
         return Around(x0, y0, x1, y1);
     }
     if (const auto* text = std::get_if<DrawText>(&command)) {
-        const TextImage* image = texts_.Get(SdlTextCache::KeyFor(*text, std::min(scaleX_, scaleY_)));
-        if (!image || !image->fillPixels) return {};
-        const TextPlacement place =
-            PlaceText(*text, image->width, image->height, image->outlinePixels != nullptr,
-                      image->outlineWidth, image->outlineHeight, image->outlineThickness, scaleX_, scaleY_);
+        TextPlacement place;
+        if (!Placed(*text, place)) return {};
         SDL_FRect r = place.fill;
         if (place.hasOutline) {
             const float x1 = std::max(r.x + r.w, place.outline.x + place.outline.w);

@@ -15,6 +15,7 @@
 #include "backends/sdl/letterbox.h"
 #include "backends/sdl/sdl_text_cache.h"
 #include "backends/sdl/software_raster.h"
+#include "backends/sdl/text_placement.h"
 #include "platform/engine/render_list.h"
 
 namespace engine {
@@ -51,6 +52,8 @@ class SurfaceRenderer {
 
     PixelBox ClipBox(const SetClip& clip) const;
     PixelBox Bounds(const DrawCommand& command);
+    /// `text` rendered for this frame's scale and where it goes; null when there is nothing to draw.
+    const TextImage* Placed(const DrawText& text, TextPlacement& place);
     const PixelImage* Image(const Texture& texture);
     void Paint(PixelTarget& target, const DrawCommand& command, const PixelBox& clip);
     /// Whether the first command drawn in `part` is an opaque picture covering all of it.
