@@ -13,7 +13,7 @@
 #include "board/floating_check.h"
 #include "board/hex_grid_layout.h"
 #include "board/level_parser.h"
-#include "level/game_controller.h"
+#include "hubs/game_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/random.h"

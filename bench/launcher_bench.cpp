@@ -16,7 +16,7 @@
 #include "board/hex_grid_layout.h"
 #include "launcher/launcher_builder.h"
 #include "launcher/shooter.h"
-#include "level/game_controller.h"
+#include "hubs/game_controller.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
 #include "platform/engine/camera.h"

@@ -2,10 +2,10 @@
 
 #include "board/assets_controller.h"
 #include "board/ball_type.h"
-#include "board/board_sound.h"
+#include "services/board_sound.h"
 #include "board/color_blind.h"
 #include "board/duo_object.h"
-#include "board/game_constant.h"
+#include "hubs/game_constant.h"
 #include "board/ghost_object.h"
 #include "board/morph_object.h"
 #include "model/main_model.h"

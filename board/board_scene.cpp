@@ -1,7 +1,7 @@
 #include "board/board_scene.h"
 
 #include "board/board_scene_data.h"
-#include "board/game_constant.h"
+#include "hubs/game_constant.h"
 #include "board/hex_grid_layout.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/physics2d.h"

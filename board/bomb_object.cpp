@@ -1,10 +1,10 @@
 #include "board/bomb_object.h"
 
 #include "board/ball_object.h"
-#include "board/board_sound.h"
+#include "services/board_sound.h"
 #include "board/booster_range.h"
-#include "board/game_constant.h"
-#include "level/game_controller.h"
+#include "hubs/game_constant.h"
+#include "hubs/game_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/ball_object.h"
-#include "level/game_controller.h"
+#include "hubs/game_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/tween.h"

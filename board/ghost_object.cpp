@@ -1,6 +1,6 @@
 #include "board/ghost_object.h"
 
-#include "level/game_controller.h"
+#include "hubs/game_controller.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/physics2d.h"
 #include "platform/engine/routine.h"

@@ -6,7 +6,7 @@
 #include "board/ball_object.h"
 #include "board/ball_type.h"
 #include "board/level_parser.h"
-#include "level/game_controller.h"
+#include "hubs/game_controller.h"
 #include "model/remote_config.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"

@@ -1,7 +1,7 @@
 #include "board/key_object.h"
 
 #include "board/ball_object.h"
-#include "level/game_controller.h"
+#include "hubs/game_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/tween.h"

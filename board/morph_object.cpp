@@ -2,7 +2,7 @@
 
 #include "board/ball_object.h"
 #include "board/ball_type.h"
-#include "level/game_controller.h"
+#include "hubs/game_controller.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
 #include "platform/engine/sprite_renderer.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "board/game_constant.h"
-#include "level/game_controller.h"
+#include "hubs/game_constant.h"
+#include "hubs/game_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/text_mesh.h"

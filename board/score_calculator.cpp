@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "board/board_sound.h"
-#include "board/game_constant.h"
-#include "level/game_controller.h"
+#include "services/board_sound.h"
+#include "hubs/game_constant.h"
+#include "hubs/game_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/tween.h"

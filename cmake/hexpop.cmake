@@ -2,8 +2,13 @@
 
 set(HEXPOP_ROOT ${CMAKE_SOURCE_DIR})
 
+# Warnings and sanitizers of every target of ours. Include paths are not here: a layer library sees
+# only its own folders and those of the layers below it (hexpop_library), and the tools on top
+# (app/, tests/, bench/) see the whole tree through hexpop_tree.
 add_library(hexpop_options INTERFACE)
-target_include_directories(hexpop_options INTERFACE ${HEXPOP_ROOT})
+add_library(hexpop_tree INTERFACE)
+target_include_directories(hexpop_tree INTERFACE ${HEXPOP_ROOT})
+target_link_libraries(hexpop_tree INTERFACE hexpop_options)
 target_compile_options(hexpop_options INTERFACE -Wall -Wextra -Werror)
 # g++ 12 reports -Wrestrict inside libstdc++'s own string code at -O2 and above (a known false
 # positive of that release); keep it a warning so optimised builds are not blocked by it.
@@ -21,6 +26,10 @@ if(HEXPOP_FUZZ)
 endif()
 
 # hexpop_library(name DIRS dir... DEPS lib...): a static library of every .cpp in the folders.
+#
+# Each library compiles against a folder of its own (build/layers/<name>) that links in only its
+# folders and those of the hexpop libraries it depends on, so an include that points up a layer
+# ("board/" naming "level/") is not found and fails the build where it is written.
 function(hexpop_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
   set(sources)
@@ -35,4 +44,25 @@ function(hexpop_library name)
   endif()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC hexpop_options ${ARG_DEPS})
+
+  set(visible ${ARG_DIRS})
+  foreach(dep ${ARG_DEPS})
+    if(TARGET ${dep})
+      get_target_property(dep_dirs ${dep} HEXPOP_VISIBLE_DIRS)
+      if(dep_dirs)
+        list(APPEND visible ${dep_dirs})
+      endif()
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES visible)
+  set_target_properties(${name} PROPERTIES HEXPOP_VISIBLE_DIRS "${visible}")
+
+  set(layer ${CMAKE_BINARY_DIR}/layers/${name})
+  file(REMOVE_RECURSE ${layer})
+  foreach(dir ${visible})
+    get_filename_component(parent ${layer}/${dir} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${HEXPOP_ROOT}/${dir} ${layer}/${dir} SYMBOLIC)
+  endforeach()
+  target_include_directories(${name} PRIVATE ${layer})
 endfunction()

@@ -3,8 +3,8 @@
 
 #include "content/difficulty_curve.h"
 #include "level/level_scene.h"
-#include "level/level_session.h"
-#include "menu/main_controller.h"
+#include "hubs/level_session.h"
+#include "hubs/main_controller.h"
 #include "menu/process_reset.h"
 #include "menu/scenes.h"
 #include "model/main_model.h"

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "board/ball_object.h"
-#include "board/game_constant.h"
+#include "hubs/game_constant.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"

@@ -5,7 +5,7 @@
 
 #include "board/assets_controller.h"
 #include "launcher/launcher_scene_data.h"
-#include "level/game_controller.h"
+#include "hubs/game_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/game_object.h"

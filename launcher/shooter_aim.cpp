@@ -9,7 +9,7 @@
 #include "board/rainbow_object.h"
 #include "launcher/aim_geometry.h"
 #include "launcher/shooter.h"
-#include "level/game_controller.h"
+#include "hubs/game_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/sprite_renderer.h"

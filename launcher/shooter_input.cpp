@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "board/board_sound.h"
+#include "services/board_sound.h"
 #include "launcher/aim_geometry.h"
 #include "launcher/shooter.h"
-#include "level/game_controller.h"
+#include "hubs/game_controller.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
 #include "platform/engine/camera.h"

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "board/ball_object.h"
-#include "board/board_sound.h"
+#include "services/board_sound.h"
 #include "board/key_object.h"
 #include "board/rescue_girl_object.h"
 #include "launcher/launcher_scene_data.h"
 #include "launcher/shooter.h"
-#include "level/game_controller.h"
+#include "hubs/game_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"

@@ -4,11 +4,11 @@
 #include <numeric>
 
 #include "board/ball_object.h"
-#include "board/board_sound.h"
-#include "board/game_constant.h"
+#include "services/board_sound.h"
+#include "hubs/game_constant.h"
 #include "launcher/launcher_scene_data.h"
 #include "launcher/shooter.h"
-#include "level/game_controller.h"
+#include "hubs/game_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"

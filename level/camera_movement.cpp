@@ -1,9 +1,9 @@
 #include "level/camera_movement.h"
 
-#include "level/game_controller.h"
+#include "hubs/game_controller.h"
 #include "level/level_scene_data.h"
-#include "level/level_session.h"
-#include "menu/main_controller.h"
+#include "hubs/level_session.h"
+#include "hubs/main_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"

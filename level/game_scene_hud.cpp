@@ -4,10 +4,10 @@
 #include <string>
 
 #include "board/assets_controller.h"
-#include "board/game_constant.h"
+#include "hubs/game_constant.h"
 #include "level/game_scene.h"
 #include "level/level_scene_data.h"
-#include "level/ui_parts.h"
+#include "ui/ui_parts.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"

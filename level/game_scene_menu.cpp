@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "board/game_constant.h"
-#include "level/game_controller.h"
+#include "hubs/game_constant.h"
+#include "hubs/game_controller.h"
 #include "level/level_scene_data.h"
-#include "level/level_session.h"
-#include "level/ui_parts.h"
-#include "menu/main_controller.h"
+#include "hubs/level_session.h"
+#include "ui/ui_parts.h"
+#include "hubs/main_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"

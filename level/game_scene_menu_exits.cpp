@@ -1,11 +1,11 @@
 // GameSceneMenu: the three ways out of the level — replay, next level and home — with their
 // interstitial requests, reports and the return rule.
 
-#include "board/game_constant.h"
+#include "hubs/game_constant.h"
 #include "level/game_scene_menu.h"
-#include "menu/fade_transition.h"
-#include "menu/main_controller.h"
-#include "menu/scenes.h"
+#include "ui/fade_transition.h"
+#include "hubs/main_controller.h"
+#include "hubs/scene_index.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
 #include "platform/engine/game_object.h"

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <string>
 
-#include "board/game_constant.h"
-#include "level/game_controller.h"
+#include "hubs/game_constant.h"
+#include "hubs/game_controller.h"
 #include "level/game_scene_menu.h"
 #include "level/level_scene_data.h"
-#include "level/ui_parts.h"
-#include "menu/main_controller.h"
+#include "ui/ui_parts.h"
+#include "hubs/main_controller.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
 #include "platform/engine/game_object.h"

@@ -9,7 +9,7 @@
 #include "level/game_scene.h"
 #include "level/level_scene.h"
 #include "level/level_scene_data.h"
-#include "level/ui_parts.h"
+#include "ui/ui_parts.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"

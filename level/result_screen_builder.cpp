@@ -8,7 +8,7 @@
 #include "level/game_scene_menu.h"
 #include "level/level_scene.h"
 #include "level/level_scene_data.h"
-#include "level/ui_parts.h"
+#include "ui/ui_parts.h"
 #include "level/win_confetti.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"

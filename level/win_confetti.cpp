@@ -5,7 +5,7 @@
 #include <string>
 
 #include "art/ui_sprites.h"
-#include "level/ui_parts.h"
+#include "ui/ui_parts.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/ui/image.h"

@@ -1,7 +1,7 @@
 #include "menu/scenes.h"
 
 #include "board/assets_controller.h"
-#include "board/board_sound.h"
+#include "services/board_sound.h"
 #include "level/level_scene.h"
 #include "model/main_model.h"
 #include "platform/engine/component.h"

@@ -3,13 +3,9 @@
 // Until the start-up and menu work lands, "Loading" and "Main" are placeholders that move straight
 // on to "Level", which then plays the stored map level.
 
-namespace hexpop {
+#include "hubs/scene_index.h"
 
-namespace SceneIndex {
-inline constexpr int Loading = 0;
-inline constexpr int Main = 1;
-inline constexpr int Level = 2;
-}  // namespace SceneIndex
+namespace hexpop {
 
 /// Registers "Loading" (0), "Main" (1) and "Level" (2) with the current engine.
 void RegisterScenes();

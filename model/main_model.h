@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "level/level_result.h"
+#include "hubs/level_result.h"
 
 namespace engine {
 class GameObject;

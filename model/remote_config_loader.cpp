@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "menu/system_controller.h"
+#include "hubs/system_controller.h"
 #include "model/remote_config.h"
 #include "model/system_variable.h"
 #include "platform/engine/game_object.h"

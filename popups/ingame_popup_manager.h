@@ -12,7 +12,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/sprite.h"
-#include "popups/popup_type.h"
+#include "hubs/popup_type.h"
 
 namespace engine {
 class Button;

@@ -1,11 +1,11 @@
 #include "popups/pause_panel_popup.h"
 
 #include "board/color_blind.h"
-#include "board/game_constant.h"
-#include "level/game_controller.h"
-#include "level/level_scene_data.h"
-#include "level/ui_parts.h"
-#include "menu/main_controller.h"
+#include "hubs/game_constant.h"
+#include "hubs/game_controller.h"
+#include "ui/palette.h"
+#include "ui/ui_parts.h"
+#include "hubs/main_controller.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/ui/button.h"
@@ -17,7 +17,7 @@
 namespace hexpop {
 
 namespace {
-using namespace LevelSceneData;
+using namespace Palette;
 constexpr engine::Vec2 kPanelSize{820, 1000};
 constexpr engine::Vec2 kToggleSize{170, 170};
 constexpr engine::Vec2 kMusicAt{-240, 200}, kSoundAt{0, 200}, kColorBlindAt{240, 200};

@@ -1,10 +1,10 @@
 #include "popups/popup_booster_purchase.h"
 
 #include "art/ui_sprites.h"
-#include "board/game_constant.h"
-#include "level/level_scene_data.h"
-#include "level/ui_parts.h"
-#include "menu/main_controller.h"
+#include "hubs/game_constant.h"
+#include "ui/palette.h"
+#include "ui/ui_parts.h"
+#include "hubs/main_controller.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -17,7 +17,7 @@
 namespace hexpop {
 
 namespace {
-using namespace LevelSceneData;
+using namespace Palette;
 constexpr engine::Vec2 kPanelSize{820, 860};
 constexpr engine::Vec2 kIconAt{0, 140}, kIconSize{200, 200};
 constexpr engine::Vec2 kDescriptionAt{0, -40};

@@ -1,7 +1,7 @@
 #include "popups/popup_frame.h"
 
-#include "level/level_scene_data.h"
-#include "level/ui_parts.h"
+#include "ui/palette.h"
+#include "ui/ui_parts.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
@@ -11,7 +11,7 @@
 namespace hexpop {
 
 namespace {
-using namespace LevelSceneData;
+using namespace Palette;
 constexpr float kHeaderHeight = 150;
 constexpr engine::Vec2 kCloseSize{110, 110};
 }  // namespace

@@ -1,9 +1,9 @@
 #include "popups/popup_moves_ads.h"
 
-#include "board/game_constant.h"
-#include "level/level_scene_data.h"
-#include "level/ui_parts.h"
-#include "menu/main_controller.h"
+#include "hubs/game_constant.h"
+#include "ui/palette.h"
+#include "ui/ui_parts.h"
+#include "hubs/main_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"
@@ -17,7 +17,7 @@
 namespace hexpop {
 
 namespace {
-using namespace LevelSceneData;
+using namespace Palette;
 constexpr engine::Vec2 kPanelSize{820, 720};
 constexpr engine::Vec2 kWatchAt{0, -170}, kWatchSize{460, 140};
 }  // namespace

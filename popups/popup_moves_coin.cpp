@@ -4,11 +4,11 @@
 
 #include "art/ui_sprites.h"
 #include "board/assets_controller.h"
-#include "board/game_constant.h"
-#include "level/game_controller.h"
-#include "level/level_scene_data.h"
-#include "level/ui_parts.h"
-#include "menu/main_controller.h"
+#include "hubs/game_constant.h"
+#include "hubs/game_controller.h"
+#include "ui/palette.h"
+#include "ui/ui_parts.h"
+#include "hubs/main_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"
@@ -23,7 +23,7 @@
 namespace hexpop {
 
 namespace {
-using namespace LevelSceneData;
+using namespace Palette;
 
 struct Offer {
     int price;

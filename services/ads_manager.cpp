@@ -1,7 +1,7 @@
 #include "services/ads_manager.h"
 
-#include "board/game_constant.h"
-#include "menu/main_controller.h"
+#include "hubs/game_constant.h"
+#include "hubs/main_controller.h"
 #include "platform/engine/log.h"
 
 namespace hexpop {

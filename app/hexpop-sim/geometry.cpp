@@ -2,7 +2,7 @@
 
 #include "app/hexpop-sim/json_output.h"
 #include "board/board_scene_data.h"
-#include "board/game_constant.h"
+#include "hubs/game_constant.h"
 #include "board/hex_grid_layout.h"
 #include "launcher/shooter.h"
 #include "level/level_scene.h"

@@ -12,7 +12,7 @@
 #include "app/hexpop-sim/shot_script.h"
 #include "backends/headless/headless_backend.h"
 #include "backends/sqlite/sqlite_settings_store.h"
-#include "menu/main_controller.h"
+#include "hubs/main_controller.h"
 #include "menu/scenes.h"
 #include "model/main_model.h"
 #include "model/player_pref_keys.h"

@@ -34,7 +34,7 @@
 #include "art/fonts.h"
 #include "backends/sdl/sdl_backend.h"
 #include "backends/sqlite/sqlite_settings_store.h"
-#include "menu/main_controller.h"
+#include "hubs/main_controller.h"
 #include "menu/scenes.h"
 #include "model/main_model.h"
 #include "platform/data_dir.h"

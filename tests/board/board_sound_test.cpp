@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "board/board_sound.h"
+#include "services/board_sound.h"
 #include "tests/board/board_fixture.h"
 
 namespace {

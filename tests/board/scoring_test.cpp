@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <any>
 
-#include "board/board_sound.h"
-#include "board/game_constant.h"
+#include "services/board_sound.h"
+#include "hubs/game_constant.h"
 #include "board/score_calculator.h"
-#include "menu/main_controller.h"
+#include "hubs/main_controller.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/text.h"
 #include "tests/board/board_fixture.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "menu/system_controller.h"
+#include "hubs/system_controller.h"
 #include "model/clock.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"

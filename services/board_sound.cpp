@@ -1,4 +1,4 @@
-#include "board/board_sound.h"
+#include "services/board_sound.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "level/ui_parts.h"
+#include "ui/ui_parts.h"
 
 #include <cstdlib>
 #include <memory>

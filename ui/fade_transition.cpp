@@ -1,4 +1,4 @@
-#include "menu/fade_transition.h"
+#include "ui/fade_transition.h"
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"

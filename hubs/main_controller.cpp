@@ -1,6 +1,6 @@
-#include "menu/main_controller.h"
+#include "hubs/main_controller.h"
 
-#include "board/game_constant.h"
+#include "hubs/game_constant.h"
 #include "model/main_model.h"
 #include "services/sound_manager.h"
 #include "services/tracking_manager.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/engine/event.h"
-#include "popups/popup_type.h"
+#include "hubs/popup_type.h"
 
 namespace engine {
 class GameObject;

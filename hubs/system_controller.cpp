@@ -1,4 +1,4 @@
-#include "menu/system_controller.h"
+#include "hubs/system_controller.h"
 
 namespace hexpop {
 

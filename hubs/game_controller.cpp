@@ -1,9 +1,9 @@
-#include "level/game_controller.h"
+#include "hubs/game_controller.h"
 
-#include "board/assets_controller.h"
-#include "board/board_sound.h"
-#include "board/game_constant.h"
-#include "menu/main_controller.h"
+#include "hubs/booster.h"
+#include "services/board_sound.h"
+#include "hubs/game_constant.h"
+#include "hubs/main_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/log.h"
 
@@ -120,17 +120,16 @@ void GameController::OnPiggyOpen() {
 }
 
 void GameController::AddSpecialMoves(const std::string& name, int price, int amount) {
-    const std::string upper = ToUpper(name);
-    engine::Event<>* buy = upper == "BOMB"        ? &onBombBuyMovesEvent
-                           : upper == "RAINBOW"   ? &onRainbowBuyMovesEvent
-                           : upper == "LIGHTNING" ? &onLightningBuyMovesEvent
-                           : upper == "BEAM"      ? &onBeamBuyMovesEvent
-                                                  : nullptr;
-    if (!buy) {
+    const std::optional<Booster> booster = BoosterFromName(name);
+    if (!booster) {
         engine::Debug::LogWarning("Special bullet not found");
         return;
     }
-    MainModel::UpdateSpecialMoves(upper, price, amount);
+    engine::Event<>* buy = *booster == Booster::Bomb        ? &onBombBuyMovesEvent
+                           : *booster == Booster::Rainbow   ? &onRainbowBuyMovesEvent
+                           : *booster == Booster::Lightning ? &onLightningBuyMovesEvent
+                                                            : &onBeamBuyMovesEvent;
+    MainModel::UpdateSpecialMoves(std::string(Name(*booster)), price, amount);
     buy->Raise();
 }
 
