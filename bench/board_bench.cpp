@@ -42,7 +42,7 @@ public:
         hexpop::HexGridLayout::Reset();
         hexpop::ConfigLoader::Load();
         hexpop::MainModel::InitGameInfo();
-        hexpop::MainModel::levelHeight = 100;
+        hexpop::MainModel::attempt.levelHeight = 100;
         frame_ = hexpop::CreateBoardFrame("__none__");  // fails quietly; the grid comes from text below
         auto* board = frame_.board->GetComponent<hexpop::HexGridLayout>();
         board->ProcessGameDataFromString(DenseLevelText(), "bench");

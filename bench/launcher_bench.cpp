@@ -78,12 +78,12 @@ struct BusyLevel {
         flow += GameController::getBallCountEvent.Subscribe([] {
             MainModel::ResetRemainPoolColor();
             for (int c = 0; c < 6; ++c) MainModel::UpdateRemainPoolColor(c);
-            MainModel::levelHeight = kRows;
+            MainModel::attempt.levelHeight = kRows;
             GameController::GenerateMoves();
         });
         flow += GameController::updateLevelHeightEvent.Subscribe([] {
-            MainModel::isShooting = true;
-            if (!MainModel::startLevel) GameController::ToNextBullet(0.85f);
+            MainModel::attempt.isShooting = true;
+            if (!MainModel::attempt.startLevel) GameController::ToNextBullet(0.85f);
         });
         engine->BeginBatch();
         BoardFrame frame = CreateBoardFrame();
@@ -100,9 +100,9 @@ struct BusyLevel {
         engine::Physics2D::SyncTransforms();
         shooter = BuildLauncher().shooter;
         Run(90);
-        MainModel::startLevel = false;
-        MainModel::isShooting = false;
-        MainModel::showingPopup = false;
+        MainModel::attempt.startLevel = false;
+        MainModel::attempt.isShooting = false;
+        MainModel::attempt.showingPopup = false;
         Run(1);
     }
     ~BusyLevel() {
@@ -127,16 +127,16 @@ void BM_PathTraceWithSnap(benchmark::State& state) {
     Shooter& s = *level.shooter;
     switch (state.range(0)) {
         case 1:
-            MainModel::bombPool = 1, s.OnChangeToBomb();
+            MainModel::player.boosterPool[Booster::Bomb] = 1, s.OnChangeToBomb();
             break;
         case 2:
-            MainModel::rainbowPool = 1, s.OnChangeToRainbow();
+            MainModel::player.boosterPool[Booster::Rainbow] = 1, s.OnChangeToRainbow();
             break;
         case 3:
-            MainModel::lightningPool = 1, s.OnChangeToLightning();
+            MainModel::player.boosterPool[Booster::Lightning] = 1, s.OnChangeToLightning();
             break;
         case 4:
-            MainModel::beamPool = 1, s.OnChangeToBeam();
+            MainModel::player.boosterPool[Booster::Beam] = 1, s.OnChangeToBeam();
             break;
         default:
             break;
@@ -164,7 +164,7 @@ void BM_OrdinaryShotResolved(benchmark::State& state) {
         state.ResumeTiming();
         s.shoot();
         int n = 0;
-        while (MainModel::isShooting && n < 600) {
+        while (MainModel::attempt.isShooting && n < 600) {
             level->engine->RunFrame();
             ++n;
         }

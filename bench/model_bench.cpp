@@ -23,9 +23,9 @@ struct PlayedStore {
         engine::PlayerPrefs::SetStore(engine::MakeSqliteSettingsStore(dir / "settings.db"));
         hexpop::MainModel::Reset();
         hexpop::MainModel::LoadUserInfo();
-        for (int i = 0; i < 10; ++i) hexpop::MainModel::challengeLevels.push_back(100 + i);
-        for (int i = 0; i < 12; ++i) hexpop::MainModel::playerRescueGirls.push_back(i);
-        hexpop::MainModel::topLevel = 420;
+        for (int i = 0; i < 10; ++i) hexpop::MainModel::player.challengeLevels.push_back(100 + i);
+        for (int i = 0; i < 12; ++i) hexpop::MainModel::player.playerRescueGirls.push_back(i);
+        hexpop::MainModel::player.topLevel = 420;
         hexpop::MainModel::SaveAllInfo();
     }
     ~PlayedStore() {
@@ -39,7 +39,7 @@ struct PlayedStore {
 void BM_SaveAllInfo(benchmark::State& state) {
     PlayedStore store;
     for (auto _ : state) {
-        ++hexpop::MainModel::totalCoin;  // something changes, as in the game
+        ++hexpop::MainModel::player.totalCoin;  // something changes, as in the game
         hexpop::MainModel::SaveAllInfo();
     }
 }

@@ -66,7 +66,7 @@ inline constexpr std::array<DuoColors, 15> kDuoColors{{{5, 0}, {5, 1}, {5, 4}, {
                                                        {2, 0}, {2, 3},
                                                        {3, 0}}};
 
-/// The launcher's loaded bullet (MainModel::bulletType).
+/// The launcher's loaded bullet (MainModel::attempt.bulletType).
 enum class BulletType : int { Normal = 0, Bomb = 1, Rainbow = 2, Lightning = 3, Beam = 4 };
 /// Booster names by bullet kind 1–4 (index 0 is unused).
 inline constexpr std::array<const char*, 5> kBulletNames{"NORMAL", "BOMB", "RAINBOW", "LIGHTNING", "BEAM"};

@@ -14,7 +14,7 @@ namespace hexpop {
 void BeamObject::OnEnable() { ballObj = GetComponent<BallObject>(); }
 
 std::vector<TilePtr> BeamObject::BlastRange(engine::Vec2 start, engine::Vec2 dir) {
-    MainModel::totalQuestProgressCount = 0;
+    MainModel::attempt.totalQuestProgressCount = 0;
     finalBurstRange.clear();
     startPos = start;
     direction = dir;
@@ -27,8 +27,8 @@ std::vector<TilePtr> BeamObject::BlastRange(engine::Vec2 start, engine::Vec2 dir
         AddUnique(finalBurstRange, CellAt(*grid, b->x, b->y));
     }
     if (finalBurstRange.empty()) GameController::ClearGridLayout();
-    if (MainModel::playerQuestType != kQuestBeamShots)
-        MainModel::totalQuestProgressCount = CountQuestBubbles(finalBurstRange);
+    if (MainModel::player.playerQuestType != kQuestBeamShots)
+        MainModel::attempt.totalQuestProgressCount = CountQuestBubbles(finalBurstRange);
     return finalBurstRange;
 }
 
@@ -46,10 +46,10 @@ void BeamObject::OnShoot(int score) {
     for (const TilePtr& cell : finalBurstRange) {
         BallObject* b = cell ? cell->GetBallObj() : nullptr;
         if (!b || b == ballObj || b->IsBoosterImmune()) continue;
-        if (b->colorIndex == MainModel::playerQuestType) ++quest;
+        if (b->colorIndex == MainModel::player.playerQuestType) ++quest;
         BoosterHit(*b, score);
     }
-    if (MainModel::playerQuestType != kQuestBeamShots) MainModel::totalQuestProgressCount = quest;
+    if (MainModel::player.playerQuestType != kQuestBeamShots) MainModel::attempt.totalQuestProgressCount = quest;
 }
 
 }  // namespace hexpop

@@ -112,8 +112,8 @@ std::deque<engine::GameObject*> MainModel::FindClusterForGhost(engine::GameObjec
 }
 
 void MainModel::UpdateRemainPoolColor(int color) {
-    if (std::find(remainPoolColor.begin(), remainPoolColor.end(), color) == remainPoolColor.end())
-        remainPoolColor.push_back(color);
+    if (std::find(attempt.remainPoolColor.begin(), attempt.remainPoolColor.end(), color) == attempt.remainPoolColor.end())
+        attempt.remainPoolColor.push_back(color);
 }
 
 std::optional<std::string> MainModel::GetLevelTextAssests(const std::string& level) {

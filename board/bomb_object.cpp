@@ -33,7 +33,7 @@ void FireHit(BallObject& b, int score) {
 void BombObject::OnEnable() { ballObj = GetComponent<BallObject>(); }
 
 std::vector<TilePtr> BombObject::BlastRange(int x, int y) {
-    MainModel::totalQuestProgressCount = 0;
+    MainModel::attempt.totalQuestProgressCount = 0;
     firstBurstRange.clear();
     finalBurstRange.clear();
     if (!ballObj) return finalBurstRange;
@@ -45,8 +45,8 @@ std::vector<TilePtr> BombObject::BlastRange(int x, int y) {
             if (b && b->IsPhasedOutGhost()) continue;
             AddUnique(finalBurstRange, cell);
         }
-    if (MainModel::playerQuestType != kQuestBombShots)
-        MainModel::totalQuestProgressCount = CountQuestBubbles(finalBurstRange);
+    if (MainModel::player.playerQuestType != kQuestBombShots)
+        MainModel::attempt.totalQuestProgressCount = CountQuestBubbles(finalBurstRange);
     return finalBurstRange;
 }
 
@@ -54,7 +54,7 @@ void BombObject::OnShoot(int score) {
     BoardSound::Play(GameConstant::AUDIO_BUBBLE_BOMB);
     ReleaseGlow(gameObject(), transform().position());
     const int quest = BlastCells(finalBurstRange, ballObj, score, FireHit);
-    if (MainModel::playerQuestType != kQuestBombShots) MainModel::totalQuestProgressCount = quest;
+    if (MainModel::player.playerQuestType != kQuestBombShots) MainModel::attempt.totalQuestProgressCount = quest;
     engine::Destroy(&gameObject());
 }
 

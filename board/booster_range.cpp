@@ -29,7 +29,7 @@ std::vector<TilePtr> GridNeighbours(const TileGrid& grid, int x, int y) {
 int CountQuestBubbles(const std::vector<TilePtr>& cells) {
     int n = 0;
     for (const TilePtr& t : cells)
-        if (BallObject* b = t ? t->GetBallObj() : nullptr; b && b->colorIndex == MainModel::playerQuestType) ++n;
+        if (BallObject* b = t ? t->GetBallObj() : nullptr; b && b->colorIndex == MainModel::player.playerQuestType) ++n;
     return n;
 }
 
@@ -56,7 +56,7 @@ int BlastCells(const std::vector<TilePtr>& range, const BallObject* self, int sc
         if (!b || b == self) continue;
         engine::DOKill(b->transform());
         if (b->IsBoosterImmune()) continue;
-        if (b->colorIndex == MainModel::playerQuestType) ++quest;
+        if (b->colorIndex == MainModel::player.playerQuestType) ++quest;
         hit(*b, score);
     }
     return quest;

@@ -93,7 +93,7 @@ bool HexGridLayout::LoadLevelData(int levelIndex) {
         return false;
     }
     if (!ProcessGameDataFromString(*text, "level-" + name)) return false;
-    if (MainModel::isChallengeLevel)
+    if (MainModel::attempt.isChallengeLevel)
         TrackingManager::StartChallengeLevel(MainModel::GetChallengeLevelIndex(levelIndex) + 1);
     else
         TrackingManager::StartLevel(levelIndex);
@@ -111,11 +111,11 @@ bool HexGridLayout::ProcessGameDataFromString(const std::string& mapText, const 
     loadError.reset();
     const LevelData& level = parsed.level();
     hexGridSize = {level.columns, level.rowCount};
-    MainModel::bulletPool = level.moveLimit;
-    MainModel::definedBulletColor = level.definedBulletColor;
-    MainModel::levelStar1 = level.stars[0];
-    MainModel::levelStar2 = level.stars[1];
-    MainModel::levelMaxScore = level.stars[2];
+    MainModel::attempt.bulletPool = level.moveLimit;
+    MainModel::attempt.definedBulletColor = level.definedBulletColor;
+    MainModel::attempt.levelStar1 = level.stars[0];
+    MainModel::attempt.levelStar2 = level.stars[1];
+    MainModel::attempt.levelMaxScore = level.stars[2];
     gridLayout.clear();
     gridLayout.reserve(level.rowCount);
     for (int y = 0; y < static_cast<int>(level.rows.size()); ++y) {
@@ -174,11 +174,11 @@ engine::Vec2 HexGridLayout::GetTileCoordinate(MainModel::GridPoint c) {
 }
 
 void HexGridLayout::CheckTutorialLevel(int level) {
-    MainModel::tutorialGameplayLevel = Contains(tutorialGamplayIndex, level);
-    MainModel::newObjLevel = Contains(tutorialObjIndex, level);
-    MainModel::newItemLevel = Contains(tutorialItemIndex, level);
-    MainModel::movesCount = MainModel::newItemLevel ? 0 : -1;
-    MainModel::newProgressItemLevel = Contains(tutorialProgressItemIndex, level);
+    MainModel::attempt.tutorialGameplayLevel = Contains(tutorialGamplayIndex, level);
+    MainModel::attempt.newObjLevel = Contains(tutorialObjIndex, level);
+    MainModel::attempt.newItemLevel = Contains(tutorialItemIndex, level);
+    MainModel::attempt.movesCount = MainModel::attempt.newItemLevel ? 0 : -1;
+    MainModel::attempt.newProgressItemLevel = Contains(tutorialProgressItemIndex, level);
 }
 
 void HexGridLayout::GridLayout() {
@@ -218,7 +218,7 @@ void HexGridLayout::AddBallGrid() {
 }
 
 int HexGridLayout::OccupiedRowLimit() const {
-    return std::min({MainModel::levelHeight + 1, hexGridSize.y, static_cast<int>(gridLayout.size())});
+    return std::min({MainModel::attempt.levelHeight + 1, hexGridSize.y, static_cast<int>(gridLayout.size())});
 }
 
 void HexGridLayout::UpdateNeighborsTileGrid() {
@@ -261,7 +261,7 @@ void HexGridLayout::clearGridSprite() {
     for (const TileRow& row : gridLayout)
         for (const TilePtr& tile : row) {
             if (engine::SpriteRenderer* r = tile->sprite()) r->set_enabled(false);
-            if (MainModel::isShooting) continue;
+            if (MainModel::attempt.isShooting) continue;
             BallObject* b = tile->GetBallObj();
             if (!b) continue;
             // A rainbow preview marks bubbles colourless; clearing the aim gives them their colour back.

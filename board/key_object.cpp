@@ -26,7 +26,7 @@ void KeyObject::OnShoot(int) {
         m_sfx->transform().SetParent(parent);
         m_sfx->SetActive(true);
     }
-    if (MainModel::levelTreasureKeys < kMaxLevelKeys && m_icon) {
+    if (MainModel::attempt.levelTreasureKeys < kMaxLevelKeys && m_icon) {
         m_icon->SetParent(parent);
         m_icon->gameObject().SetActive(true);
         engine::DOKill(*m_icon);  // the icon's idle animation starts over as it flies

@@ -12,7 +12,7 @@ namespace hexpop {
 void LightningObject::OnEnable() { ballObj = GetComponent<BallObject>(); }
 
 std::vector<TilePtr> LightningObject::BlastRange(int x, int y) {
-    MainModel::totalQuestProgressCount = 0;
+    MainModel::attempt.totalQuestProgressCount = 0;
     finalBurstRange.clear();
     if (!ballObj) return finalBurstRange;
     const TileGrid& grid = ballObj->tiles();
@@ -25,7 +25,7 @@ std::vector<TilePtr> LightningObject::BlastRange(int x, int y) {
     TilePtr centre = CellAt(grid, x, y);
     AddUnique(finalBurstRange, centre);
     if (centre && centre->go()) startPos = {0, centre->go()->transform().position().y, 0.1f};
-    MainModel::totalQuestProgressCount = CountQuestBubbles(finalBurstRange);
+    MainModel::attempt.totalQuestProgressCount = CountQuestBubbles(finalBurstRange);
     return finalBurstRange;
 }
 
@@ -33,7 +33,7 @@ void LightningObject::OnShoot(int score) {
     BoardSound::Play(GameConstant::AUDIO_BUBBLE_LIGHTNING);
     ReleaseGlow(gameObject(), startPos);
     engine::Destroy(&gameObject());
-    MainModel::totalQuestProgressCount = BlastCells(finalBurstRange, ballObj, score, BoosterHit);
+    MainModel::attempt.totalQuestProgressCount = BlastCells(finalBurstRange, ballObj, score, BoosterHit);
 }
 
 }  // namespace hexpop

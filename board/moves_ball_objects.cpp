@@ -49,7 +49,7 @@ void BallPlusObject::RemapReferences(const engine::CloneMap& map) {
 }
 void BallPlusObject::OnShoot(int) {
     ShowMovesLabel(*this, m_textAmmo, "+");
-    MainModel::bulletPool += GameConstant::MOVES_AMOUNT_BALLOBJECT;
+    MainModel::attempt.bulletPool += GameConstant::MOVES_AMOUNT_BALLOBJECT;
     GameController::GenerateMoves();
 }
 
@@ -63,7 +63,7 @@ void BallMinusObject::RemapReferences(const engine::CloneMap& map) {
 }
 void BallMinusObject::OnShoot(int) {
     ShowMovesLabel(*this, m_textAmmo, "-");
-    MainModel::bulletPool = std::max(MainModel::bulletPool - GameConstant::MOVES_AMOUNT_BALLOBJECT, 0);
+    MainModel::attempt.bulletPool = std::max(MainModel::attempt.bulletPool - GameConstant::MOVES_AMOUNT_BALLOBJECT, 0);
     GameController::GenerateMoves();
 }
 

@@ -19,7 +19,7 @@ bool Excluded(const BallObject& b) { return b.IsBoosterImmune() || b.IsPhasedOut
 void RainbowObject::OnEnable() { ballObj = GetComponent<BallObject>(); }
 
 std::vector<TilePtr> RainbowObject::BlastRange(int x, int y) {
-    MainModel::totalQuestProgressCount = 0;
+    MainModel::attempt.totalQuestProgressCount = 0;
     finalBurstRange.clear();
     neighbors.clear();
     if (!ballObj) return finalBurstRange;
@@ -36,13 +36,13 @@ std::vector<TilePtr> RainbowObject::BlastRange(int x, int y) {
             if (!m || Excluded(*m)) continue;
             TilePtr mine = CellAt(grid, m->x, m->y);
             const bool counted = std::find(finalBurstRange.begin(), finalBurstRange.end(), mine) != finalBurstRange.end();
-            if (!counted && m->colorIndex == MainModel::playerQuestType) ++quest;
+            if (!counted && m->colorIndex == MainModel::player.playerQuestType) ++quest;
             if (m->colorIndex != kNoColor) m->m_indexBeforeRainbow = m->colorIndex;
             m->ColorGenerator(kNoColor);
             AddUnique(finalBurstRange, mine);
         }
     }
-    MainModel::totalQuestProgressCount = quest;
+    MainModel::attempt.totalQuestProgressCount = quest;
     return finalBurstRange;
 }
 

@@ -35,9 +35,9 @@ void ScoreCalculator::OnEnable() {
 }
 
 void ScoreCalculator::Start() {
-    currentLevel = MainModel::currentLevel;
-    if (txt_score) txt_score->text = FormatScore(MainModel::currentScore);
-    SetMaxScore(MainModel::levelMaxScore);
+    currentLevel = MainModel::attempt.currentLevel;
+    if (txt_score) txt_score->text = FormatScore(MainModel::attempt.currentScore);
+    SetMaxScore(MainModel::attempt.levelMaxScore);
 }
 
 void ScoreCalculator::RemapReferences(const engine::CloneMap& map) {
@@ -61,9 +61,9 @@ void PlaceMarker(engine::Slider* marker, float fraction) {
 }  // namespace
 
 void ScoreCalculator::SetMaxScore(int max) {
-    const float f1 = Fraction(MainModel::levelStar1, max);
+    const float f1 = Fraction(MainModel::attempt.levelStar1, max);
     starScore1 = f1 <= 0 ? 0.1f : f1;
-    const float f2 = Fraction(MainModel::levelStar2, max);
+    const float f2 = Fraction(MainModel::attempt.levelStar2, max);
     starScore2 = f2 <= 0 ? 0.6f : f2;
     PlaceMarker(starProgress1, starScore1);
     PlaceMarker(starProgress2, starScore2);
@@ -151,9 +151,9 @@ void ScoreCalculator::MoveStar(int i) {
 void ScoreCalculator::OnLevelComplete() {
     const int n = GetStarIndex();
     const int h = MainModel::GetLevelStar(currentLevel);
-    if (MainModel::levelResult) {
-        MainModel::levelResult->highestStars = h;
-        MainModel::levelResult->currentPlaythroughStars = n;
+    if (MainModel::attempt.levelResult) {
+        MainModel::attempt.levelResult->highestStars = h;
+        MainModel::attempt.levelResult->currentPlaythroughStars = n;
     }
     if (h < n) {
         MainModel::SaveLevelStar(n);

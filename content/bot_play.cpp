@@ -35,7 +35,7 @@ void PlayToEnd(sim::LevelDriver& driver, const sim::Bot& bot, BotRun& run) {
             return;
         }
         if (halt == sim::Halt::Stalled || ++idle > 12) return;
-        if (MainModel::bulletType != 0) {
+        if (MainModel::attempt.bulletType != 0) {
             driver.Cancel();
             continue;
         }
@@ -75,7 +75,7 @@ BotRun PlayLevelWithBot(engine::Engine& engine, const sim::PointerFn& pointer,
     engine::Random::InitState(seed);
     MainController::LoadConfig();
     // A challenge file is played in the challenge track: the map level is not capped at the map's end.
-    MainModel::isChallengeLevel = level >= kFirstChallengeLevel;
+    MainModel::attempt.isChallengeLevel = level >= kFirstChallengeLevel;
     MainModel::SaveMapLevel(level, false);
     engine.set_assetsRoot(assetsRoot);
     RegisterScenes();

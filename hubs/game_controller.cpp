@@ -90,7 +90,7 @@ void GameController::Reset() {
 void GameController::Init() {
     BoardSound::Play(GameConstant::AUDIO_MUSIC_GAME, true, true);
     MainModel::InitGameInfo();
-    updateTreasureKeyEvent.Raise(MainModel::levelTreasureKeys, nullptr);
+    updateTreasureKeyEvent.Raise(MainModel::attempt.levelTreasureKeys, nullptr);
 }
 
 void GameController::UpdateScore(int value) {
@@ -100,7 +100,7 @@ void GameController::UpdateScore(int value) {
 }
 
 void GameController::OnChangeBullet(int type, engine::GameObject* bullet) {
-    MainModel::bulletType = type;
+    MainModel::attempt.bulletType = type;
     onChangeBulletType.Raise(type, bullet);
 }
 
@@ -139,18 +139,18 @@ void GameController::UpdateBoosterSpecialMoves(const std::string& name, bool act
 }
 
 void GameController::UpdateTreasureKey(int value, engine::Transform* key) {
-    MainModel::levelTreasureKeys += value;
-    updateTreasureKeyEvent.Raise(MainModel::levelTreasureKeys, key);
+    MainModel::attempt.levelTreasureKeys += value;
+    updateTreasureKeyEvent.Raise(MainModel::attempt.levelTreasureKeys, key);
 }
 
 void GameController::CompleteLevel() {
-    if (MainModel::levelResult) MainModel::levelResult->isComplete = true;
+    if (MainModel::attempt.levelResult) MainModel::attempt.levelResult->isComplete = true;
 }
 
 void GameController::FailLevel() {
-    if (MainModel::levelResult) MainModel::levelResult->isComplete = false;
+    if (MainModel::attempt.levelResult) MainModel::attempt.levelResult->isComplete = false;
 }
 
-void GameController::QuitLevel() { MainModel::levelResult.reset(); }
+void GameController::QuitLevel() { MainModel::attempt.levelResult.reset(); }
 
 }  // namespace hexpop

@@ -78,8 +78,8 @@ void MainController::Init() {
 
 void MainController::OpenPopup(PopupType type, bool sfx) {
     if (sfx) SoundManager::PlaySound(GameConstant::AUDIO_POPUP_OUT);
-    MainModel::isShooting = true;
-    MainModel::showingPopup = true;
+    MainModel::attempt.isShooting = true;
+    MainModel::attempt.showingPopup = true;
     openPopupEvent.Raise(type, std::any{});
 }
 
@@ -111,7 +111,7 @@ void MainController::BonusSpin(int value) {
 }
 
 void MainController::UpdateSpin(int quantity) {
-    MainModel::spinQuantity += quantity;
+    MainModel::player.spinQuantity += quantity;
     updateSpinEvent.Raise();
 }
 
@@ -125,12 +125,12 @@ void MainController::UpdateChallengeAttemp(int quantity, bool reset) {
         MainModel::UpdateChallengeAttemp(quantity);
         return;
     }
-    MainModel::challengeAttemp += quantity;
+    MainModel::player.challengeAttemp += quantity;
     updateChallengeEvent.Raise();
 }
 
 void MainController::AddMovesAds(int amount) {
-    MainModel::bulletPool += GameConstant::MOVES_AMOUNT_ADS;
+    MainModel::attempt.bulletPool += GameConstant::MOVES_AMOUNT_ADS;
     addMovesAdsEvent.Raise(amount);
 }
 

@@ -41,7 +41,7 @@ struct AimPath {
     bool valid = false;
 };
 
-/// Bullet kinds (MainModel::bulletType).
+/// Bullet kinds (MainModel::attempt.bulletType).
 inline constexpr int kBulletNormal = 0, kBulletBomb = 1, kBulletRainbow = 2, kBulletLightning = 3,
                      kBulletBeam = 4;
 /// Bounces after which a trace gives up (the fan keeps real paths far below it).

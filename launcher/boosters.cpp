@@ -38,7 +38,7 @@ void OfferBooster(const BoosterOffer& offer) {
                                              offer.price);
 }
 
-bool Blocked(bool lock) { return MainModel::startLevel || MainModel::isShooting || lock; }
+bool Blocked(bool lock) { return MainModel::attempt.startLevel || MainModel::attempt.isShooting || lock; }
 }  // namespace
 
 void Shooter::OnChangeToBomb() {
@@ -46,8 +46,8 @@ void Shooter::OnChangeToBomb() {
     BoardSound::Play("common_button");
     if (currentLevel <= kTrackedClickLevels) TrackingManager::BehaviourChangeBullet(currentLevel, "BOMB");
     TrackingManager::ImpressionClickBomb();
-    if (Blocked(MainModel::bombLock)) return;
-    if (MainModel::bombPool > 0 || MainModel::bombReady || MainModel::bombBoosted) {
+    if (Blocked(MainModel::attempt.boosterLock[Booster::Bomb])) return;
+    if (MainModel::player.boosterPool[Booster::Bomb] > 0 || MainModel::attempt.bombReady || MainModel::attempt.boosted[Booster::Bomb]) {
         BoardSound::Play("item_fire");
         GenerateBomb();
         return;
@@ -62,9 +62,9 @@ void Shooter::OnChangeToRainbow() {
     if (currentLevel <= kTrackedClickLevels) TrackingManager::BehaviourClickOtherBullet(currentLevel);
     if (currentLevel == 20) TrackingManager::BehaviourChangeBullet(currentLevel, "RAINBOW");
     TrackingManager::ImpressionClickRainbow();
-    if (Blocked(MainModel::rainbowLock)) return;
-    if (MainModel::movesCount >= 0) MainModel::movesCount = 0;
-    if (MainModel::rainbowPool > 0 || MainModel::rainbowInfi || MainModel::rainbowBoosted) {
+    if (Blocked(MainModel::attempt.boosterLock[Booster::Rainbow])) return;
+    if (MainModel::attempt.movesCount >= 0) MainModel::attempt.movesCount = 0;
+    if (MainModel::player.boosterPool[Booster::Rainbow] > 0 || MainModel::attempt.rainbowInfi || MainModel::attempt.boosted[Booster::Rainbow]) {
         BoardSound::Play("item_rainbow");
         GenerateRainbow();
         return;
@@ -78,9 +78,9 @@ void Shooter::OnChangeToLightning() {
     if (currentLevel <= kTrackedClickLevels) TrackingManager::BehaviourClickOtherBullet(currentLevel);
     if (currentLevel == 30) TrackingManager::BehaviourChangeBullet(currentLevel, "LIGHTNING");
     TrackingManager::ImpressionClickLightning();
-    if (Blocked(MainModel::lightningLock)) return;
-    if (MainModel::movesCount > 0) MainModel::movesCount = 0;
-    if (MainModel::lightningPool > 0 || MainModel::lightningInfi || MainModel::lightningBoosted) {
+    if (Blocked(MainModel::attempt.boosterLock[Booster::Lightning])) return;
+    if (MainModel::attempt.movesCount > 0) MainModel::attempt.movesCount = 0;
+    if (MainModel::player.boosterPool[Booster::Lightning] > 0 || MainModel::attempt.lightningInfi || MainModel::attempt.boosted[Booster::Lightning]) {
         BoardSound::Play("bubble_lightning");
         GenerateLightning();
         return;
@@ -93,8 +93,8 @@ void Shooter::OnChangeToBeam() {
     BoardSound::Play("common_button");
     if (currentLevel <= kTrackedClickLevels) TrackingManager::BehaviourClickOtherBullet(currentLevel);
     TrackingManager::ImpressionClickBeam();
-    if (Blocked(MainModel::beamLock)) return;
-    if (MainModel::beamPool > 0 || MainModel::beamReady || MainModel::beamBoosted) {
+    if (Blocked(MainModel::attempt.boosterLock[Booster::Beam])) return;
+    if (MainModel::player.boosterPool[Booster::Beam] > 0 || MainModel::attempt.beamReady || MainModel::attempt.boosted[Booster::Beam]) {
         BoardSound::Play("item_firecracker");
         GenerateBeam();
         return;
@@ -126,8 +126,8 @@ void Shooter::LoadBooster(int type, const char* name) {
         if (engine::GameObject* front = bulletPoolObject.front().get()) front->SetActive(false);
     bullet = go;
     bulletColor = engine::Color::White();
-    if (type == kBulletBomb && MainModel::bombReady && m_bombProgress) m_bombProgress->set_value(0);
-    if (type == kBulletBeam && MainModel::beamReady && m_beamProgress) m_beamProgress->set_value(0);
+    if (type == kBulletBomb && MainModel::attempt.bombReady && m_bombProgress) m_bombProgress->set_value(0);
+    if (type == kBulletBeam && MainModel::attempt.beamReady && m_beamProgress) m_beamProgress->set_value(0);
     // The aim traced for the previous bullet no longer holds.
     ClearAim();
     GameController::OnChangeBullet(type, go);
@@ -135,7 +135,7 @@ void Shooter::LoadBooster(int type, const char* name) {
 
 void Shooter::OnSpecialBulletCancel() {
     BoardSound::Play("common_button");
-    if (MainModel::isShooting) return;  // the booster is already on its way
+    if (MainModel::attempt.isShooting) return;  // the booster is already on its way
     if (engine::GameObject* booster = boosterObject_.get()) engine::Destroy(booster);
     boosterObject_ = {};
     ToNextBullet(0);

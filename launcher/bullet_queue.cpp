@@ -76,15 +76,15 @@ engine::GameObject* Shooter::MakeQueueBubble(int index, int colour) {
 }
 
 void Shooter::GenerateBulletPool(int addedMoves) {
-    const std::vector<int> remainColor = MainModel::remainPoolColor;
+    const std::vector<int> remainColor = MainModel::attempt.remainPoolColor;
     if (remainColor.empty()) return;
     if (addedMoves == 0) {
         for (auto& entry : bulletPoolObject)
             if (entry) engine::Destroy(entry.get());
         bulletPoolObject.clear();
     }
-    const auto& defined = MainModel::definedBulletColor;
-    for (int i = addedMoves; i < MainModel::bulletPool; ++i) {
+    const auto& defined = MainModel::attempt.definedBulletColor;
+    for (int i = addedMoves; i < MainModel::attempt.bulletPool; ++i) {
         int colour = i < static_cast<int>(defined.size()) ? defined[i] : kDefaultBulletColor;
         if (!Contains(remainColor, colour)) colour = Draw(remainColor);
         rand = colour;
@@ -100,10 +100,10 @@ void Shooter::GenerateBulletPool(int addedMoves) {
 
 void Shooter::UpdateBulletPool() {
     const int n = static_cast<int>(bulletPoolObject.size());
-    const int pool = MainModel::bulletPool;
+    const int pool = MainModel::attempt.bulletPool;
     if (n < pool) {
         if (n > 0) {
-            ++MainModel::tempBulletCount;
+            ++MainModel::attempt.tempBulletCount;
             StartRoutine(CalTotalPoolBallChangeTxt("+", launcher_scene::kPlusColor));
         }
         if (resolvingShots_ == 0) {
@@ -115,7 +115,7 @@ void Shooter::UpdateBulletPool() {
     } else if (n > pool) {
         engine::Debug::LogError("Shooter: the queue holds " + std::to_string(n) + " bullets for " +
                                 std::to_string(pool) + " moves; removing the extra ones");
-        ++MainModel::tempBulletCount;
+        ++MainModel::attempt.tempBulletCount;
         StartRoutine(CalTotalPoolBallChangeTxt("-", launcher_scene::kMinusColor));
         for (int i = n; i > std::max(pool, 0); --i) {
             if (engine::GameObject* last = bulletPoolObject.back().get()) engine::Destroy(last);
@@ -125,7 +125,7 @@ void Shooter::UpdateBulletPool() {
     } else if (n == 0) {
         GenerateBulletPool(0);
     }
-    if (m_textAmmo) m_textAmmo->text = std::to_string(MainModel::bulletPool);
+    if (m_textAmmo) m_textAmmo->text = std::to_string(MainModel::attempt.bulletPool);
 }
 
 engine::Routine Shooter::ChangeBulletPhase(float delay) {
@@ -137,14 +137,14 @@ engine::Routine Shooter::ChangeBulletPhase(float delay) {
 }
 
 engine::Routine Shooter::CalTotalPoolBallChangeTxt(std::string plusOrMinus, engine::Color txtColor) {
-    const int remembered = MainModel::tempBulletCount;
+    const int remembered = MainModel::attempt.tempBulletCount;
     co_await engine::WaitForSeconds(kLabelWait);
-    if (MainModel::tempBulletCount != remembered || !m_textAmmo) co_return;
+    if (MainModel::attempt.tempBulletCount != remembered || !m_textAmmo) co_return;
     engine::GameObject* label = engine::Instantiate(m_textAmmo->gameObject(), &transform());
     label->set_name("Canon_total_turn_update");
     label->transform().set_position(m_textAmmo->transform().position());
     auto* text = label->GetComponent<engine::TextMesh>();
-    text->text = plusOrMinus + std::to_string(2 * MainModel::tempBulletCount);
+    text->text = plusOrMinus + std::to_string(2 * MainModel::attempt.tempBulletCount);
     engine::DOColor(*text, txtColor, 0.1f);
     label->SetActive(true);
     label->transform().set_localScale({0, 0, 1});
@@ -156,7 +156,7 @@ engine::Routine Shooter::CalTotalPoolBallChangeTxt(std::string plusOrMinus, engi
     engine::Ref<engine::GameObject> ref(label);
     seq.SetTarget(label).OnComplete([ref] {
         if (ref) engine::Destroy(ref.get());
-        MainModel::tempBulletCount = 0;
+        MainModel::attempt.tempBulletCount = 0;
     });
 }
 
@@ -165,7 +165,7 @@ void Shooter::ToNextBullet(float delay) {
     if (bulletPoolObject.empty()) return;
     bullet = bulletPoolObject.front();
     if (BallObject* b = BallObject::Of(bullet.get())) bulletColor = b->color;
-    if (MainModel::bulletType != kBulletNormal) {
+    if (MainModel::attempt.bulletType != kBulletNormal) {
         if (engine::GameObject* booster = boosterObject_.get()) engine::Destroy(booster);
         boosterObject_ = {};
         if (engine::GameObject* b = bullet.get()) b->SetActive(true);
@@ -199,7 +199,7 @@ void Shooter::resetBulletState() {
             engine::DOScale(next->transform(), ballSize - kNextBulletShrink, 0.2f)
                 .SetEase(engine::Ease::OutBack);
     m_reloadMove = false;
-    MainModel::isShooting = false;
+    MainModel::attempt.isShooting = false;
     GameController::OnChangeBullet(kBulletNormal, bullet.get());
     GameController::ReloadMoves();
 }
@@ -218,7 +218,7 @@ std::vector<int> Shooter::CountDistinct(const std::vector<engine::SpritePtr>& sp
 }
 
 void Shooter::OnReloadMoves() {
-    std::vector<int> remain = MainModel::remainPoolColor;
+    std::vector<int> remain = MainModel::attempt.remainPoolColor;
     if (remain.empty() || bulletPoolObject.empty()) return;
     std::vector<engine::SpritePtr> sprites;
     for (auto& entry : bulletPoolObject)
@@ -228,7 +228,7 @@ void Shooter::OnReloadMoves() {
     std::sort(queued.begin(), queued.end());
     std::sort(remain.begin(), remain.end());
     if (queued != remain) {
-        const int count = std::min<int>(MainModel::bulletPool, static_cast<int>(bulletPoolObject.size()));
+        const int count = std::min<int>(MainModel::attempt.bulletPool, static_cast<int>(bulletPoolObject.size()));
         for (int i = 0; i < count; ++i) {
             const int r = Draw(remain);
             BallObject* b = BallObject::Of(bulletPoolObject[i].get());
@@ -262,7 +262,7 @@ void Shooter::AnimateQueueRecolor(int index, int colour) {
 
 void Shooter::SwapBullet() {
     BoardSound::Play("bubble_switch");
-    if (bulletPoolObject.size() < 2 || MainModel::bulletType != kBulletNormal || MainModel::isShooting ||
+    if (bulletPoolObject.size() < 2 || MainModel::attempt.bulletType != kBulletNormal || MainModel::attempt.isShooting ||
         lockSwap || m_reloadMove)
         return;
     engine::GameObject* first = bulletPoolObject[0].get();
@@ -288,13 +288,13 @@ void Shooter::SwapBullet() {
 }
 
 engine::Routine Shooter::DelaySwapBullet() {
-    co_await engine::WaitWhile([] { return MainModel::isShooting; });
+    co_await engine::WaitWhile([] { return MainModel::attempt.isShooting; });
     if (m_swapBtn) m_swapBtn->interactable = true;
     if (currentLevel <= kSwapTrackedLevels) TrackingManager::BehaviourSwitchBubbles(currentLevel);
     if (currentLevel == kSwapCountedLevel) {
         ++LV2SwitchCount;
         if (LV2SwitchCount <= kSwapCountedTimes) TrackingManager::BehaviourSwitchBubblesLV2(LV2SwitchCount);
-        if (LV2SwitchCount == 1 && !MainModel::tutorialGameplayLevel)
+        if (LV2SwitchCount == 1 && !MainModel::attempt.tutorialGameplayLevel)
             TrackingManager::BehaviourLV2SwitchFirst();
     }
 }
@@ -308,7 +308,7 @@ void Shooter::StartSpinArrow() {
     seq.AppendInterval(0.5f);
     seq.Append(engine::DOFade(*m_spinArrow, 0, 2));
     seq.SetLoops(-1, engine::LoopType::Restart);
-    if (MainModel::startLevel) seq.SetDelay(1.5f);
+    if (MainModel::attempt.startLevel) seq.SetDelay(1.5f);
     seq.SetTarget(&m_spinArrow->gameObject());
     spinSequence_ = seq;
 }

@@ -49,7 +49,7 @@ void Shooter::Start() {
     cam = engine::Camera::main();
     currentLevel = MainModel::GetMapLevel();
     StartSpinArrow();
-    if (MainModel::tutorialGameplayLevel) MoveTutorialInput();
+    if (MainModel::attempt.tutorialGameplayLevel) MoveTutorialInput();
     shootCount = 0;
 }
 
@@ -65,7 +65,7 @@ void Shooter::SubscribeHub() {
 }
 
 bool Shooter::m_lockBooster() const {
-    return m_reloadMove || MainModel::bulletType != 0 || MainModel::isShooting;
+    return m_reloadMove || MainModel::attempt.bulletType != 0 || MainModel::attempt.isShooting;
 }
 
 }  // namespace hexpop

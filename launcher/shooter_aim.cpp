@@ -32,7 +32,7 @@ void Shooter::DrawPoints() {
         return;
     }
     auto grid = ConfigLoader::assets().GetTilesLayout();
-    const int type = MainModel::bulletType;
+    const int type = MainModel::attempt.bulletType;
     AimPath path = TraceAim(spawnPos.xy(), aim.xy(), type, *grid);
     rays.assign(path.hits.begin(), path.hits.end());
     if (!path.valid) {
@@ -67,7 +67,7 @@ void Shooter::GetTopPosition(const AimHit& hit) {
     auto grid = ConfigLoader::assets().GetTilesLayout();
     predictPos = SnapAtCeiling(hit.point, *grid);
     if (!predictPos) return;
-    switch (MainModel::bulletType) {
+    switch (MainModel::attempt.bulletType) {
         case kBulletLightning:
             DisplayLightningBullet(predictPos->x, predictPos->y);
             break;
@@ -90,7 +90,7 @@ void Shooter::GetPredictPosition(const AimHit& hit) {
         predictPos.reset();
         return;
     }
-    const int type = MainModel::bulletType;
+    const int type = MainModel::attempt.bulletType;
     if (type == kBulletLightning) {
         // Lightning settles nowhere: it strikes the row of the bubble it hits.
         predictPos = DisplayLightningBullet(b->x, b->y);

@@ -32,14 +32,14 @@ constexpr int kTrackedLevel1Shots = 9;
 }  // namespace
 
 void Shooter::Update() {
-    const bool complete = MainModel::levelResult && MainModel::levelResult->isComplete;
-    if (MainModel::showingPopup || complete) {
+    const bool complete = MainModel::attempt.levelResult && MainModel::attempt.levelResult->isComplete;
+    if (MainModel::attempt.showingPopup || complete) {
         ShowScorePanel();
         ClearAim();
         wasHeld_ = false;
         return;
     }
-    if (MainModel::startLevel || MainModel::isShooting || MainModel::bulletPool <= 0) {
+    if (MainModel::attempt.startLevel || MainModel::attempt.isShooting || MainModel::attempt.bulletPool <= 0) {
         wasHeld_ = engine::Input::GetMouseButton(0);
         return;
     }
@@ -50,7 +50,7 @@ void Shooter::Update() {
     // A press that begins over a button belongs to the UI, not to the aim.
     if (pressed) pressedOverUi_ = engine::UiEvents::IsPointerOverUI();
 
-    if (MainModel::tutorialGameplayLevel) {
+    if (MainModel::attempt.tutorialGameplayLevel) {
         StartRoutine(DelayTutorial(kTutorialAimDelay));
         if (held && !pressedOverUi_) EndTutorialAim();
     }
@@ -62,18 +62,18 @@ void Shooter::Update() {
     if (released) {
         const bool fromUi = pressedOverUi_;
         pressedOverUi_ = false;
-        if (!fromUi && !TutorialRunning() && HasValidAim() && !MainModel::isShooting) {
+        if (!fromUi && !TutorialRunning() && HasValidAim() && !MainModel::attempt.isShooting) {
             shoot();
             ShowScorePanel();
         }
     }
 }
 
-bool Shooter::TutorialRunning() const { return MainModel::tutorialGameplayLevel; }
+bool Shooter::TutorialRunning() const { return MainModel::attempt.tutorialGameplayLevel; }
 
 void Shooter::EndTutorialAim() {
     StopAllRoutines();
-    MainModel::tutorialGameplayLevel = false;
+    MainModel::attempt.tutorialGameplayLevel = false;
     tutorialHandTween_.Kill();
     if (auto* hand = tutorialInput.get(); hand && hand->transform().parent())
         hand->transform().parent()->gameObject().SetActive(false);
@@ -143,7 +143,7 @@ void Shooter::HideScorePanel() {
 
 engine::Routine Shooter::DelayTutorial(float delay) {
     co_await engine::WaitForSeconds(delay);
-    if (!MainModel::tutorialGameplayLevel || MainModel::isShooting) co_return;
+    if (!MainModel::attempt.tutorialGameplayLevel || MainModel::attempt.isShooting) co_return;
     if (engine::GameObject* hand = tutorialInput.get()) GetMouseInput(hand->transform().position());
 }
 
@@ -167,7 +167,7 @@ void Shooter::shoot() {
     GameController::ClearGridLayout();
     ++shootCount;
 
-    if (MainModel::topLevel + 1 == RemoteConfig::levelShowGiftDrop) {
+    if (MainModel::player.topLevel + 1 == RemoteConfig::levelShowGiftDrop) {
         if (shootCount == RemoteConfig::giftDropMoves - kGiftDropEarlyShots)
             GameController::OnLevelGiftDrop(kGiftDropSeconds);
     } else if (MainModel::CanShowGiftDrop() && shootCount == RemoteConfig::giftDropMoves) {

@@ -42,14 +42,14 @@ void Shooter::DoFall(engine::GameObject* go, float fallRatio, float) {
     if (!ball) return;
     const float barMax = m_bombProgress ? m_bombProgress->maxValue : launcher_scene::kBombBarMax;
     if (dropBallCount < barMax) ++dropBallCount;
-    totalBonusScore += MainModel::bonusScore;
+    totalBonusScore += MainModel::attempt.bonusScore;
 
     ball->SetPopped(true);
     go->set_layer(engine::kIgnoreRaycastLayer);
     if (ball->m_spriteRenderer) ball->m_spriteRenderer->sortingOrder = kFallOrder;
     engine::DOKill(go->transform());
-    if (ball->colorIndex == MainModel::playerQuestType && ball->colorIndex <= 5)
-        ++MainModel::totalQuestProgressCount;
+    if (ball->colorIndex == MainModel::player.playerQuestType && ball->colorIndex <= 5)
+        ++MainModel::attempt.totalQuestProgressCount;
 
     const engine::Vec3 from = go->transform().position();
     const engine::Vec3 target{
@@ -70,7 +70,7 @@ void Shooter::FallInto(engine::GameObject* go, BallObject* ball, engine::Vec3 ta
     engine::Ref<Shooter> self(this);
     engine::Ref<engine::GameObject> ref(go);
     engine::Ref<BallObject> ballRef(ball);
-    const bool ordinaryShot = MainModel::bulletType == kBulletNormal;
+    const bool ordinaryShot = MainModel::attempt.bulletType == kBulletNormal;
     engine::DOJump(go->transform(), target, jumpPower, 1, kFallSeconds)
         .SetEase(engine::Ease::Linear)
         .SetDelay(engine::Random::Range(0.f, 0.08f))
@@ -82,15 +82,15 @@ void Shooter::FallInto(engine::GameObject* go, BallObject* ball, engine::Vec3 ta
                 fade = engine::DOFade(*ballRef->m_spriteRenderer, 0, kFallFadeSeconds);
             auto done = [self, ref, ballRef, ordinaryShot] {
                 if (!ref || !ballRef) return;
-                ballRef->DoSnap(MainModel::bonusScore, -1);
+                ballRef->DoSnap(MainModel::attempt.bonusScore, -1);
                 if (auto* key = ref->GetComponent<KeyObject>()) {
-                    key->OnShoot(MainModel::bonusScore);
+                    key->OnShoot(MainModel::attempt.bonusScore);
                     engine::Destroy(ref.get());
                     return;
                 }
                 Shooter* s = self.get();
                 if (s && ordinaryShot && s->m_bombProgress && s->m_btnBomb &&
-                    s->m_bombProgress->value() < s->m_bombProgress->maxValue && !MainModel::bombLock) {
+                    s->m_bombProgress->value() < s->m_bombProgress->maxValue && !MainModel::attempt.boosterLock[Booster::Bomb]) {
                     s->FlyToBombButton(ref.get(), ballRef.get());
                     return;
                 }
@@ -132,9 +132,9 @@ void Shooter::FlyToBombButton(engine::GameObject* go, BallObject* ball) {
                         ++s->dropBallCount;
                     }
                 });
-            if (MainModel::newProgressItemLevel && s->currentLevel == kProgressTutorialLevel) {
+            if (MainModel::attempt.newProgressItemLevel && s->currentLevel == kProgressTutorialLevel) {
                 GameController::OnTutorialItemLevel();
-                MainModel::newProgressItemLevel = false;
+                MainModel::attempt.newProgressItemLevel = false;
             }
         });
 }
@@ -202,9 +202,9 @@ void Shooter::DisplayPraise(engine::Vec3 pos) {
 }
 
 void Shooter::AddBeamProgress() {
-    if (!m_beamProgress || m_beamProgress->value() < 2 || MainModel::beamLock) return;
+    if (!m_beamProgress || m_beamProgress->value() < 2 || MainModel::attempt.boosterLock[Booster::Beam]) return;
     const int value = static_cast<int>(m_beamProgress->value());
-    if (MainModel::newProgressItemLevel && value == kComboTutorialValue && !comboTutorialShown) {
+    if (MainModel::attempt.newProgressItemLevel && value == kComboTutorialValue && !comboTutorialShown) {
         comboTutorialShown = true;
         GameController::OnTutorialItemLevel();
     }
@@ -219,13 +219,13 @@ void Shooter::AddBeamProgress() {
         comboSequence_ = seq;
     }
     if (value == static_cast<int>(launcher_scene::kBeamBarMax)) {
-        const bool complete = MainModel::levelResult && MainModel::levelResult->isComplete;
-        if (MainModel::newProgressItemLevel && !complete) {
-            MainModel::newProgressItemLevel = false;
+        const bool complete = MainModel::attempt.levelResult && MainModel::attempt.levelResult->isComplete;
+        if (MainModel::attempt.newProgressItemLevel && !complete) {
+            MainModel::attempt.newProgressItemLevel = false;
             GameController::OnTutorialItemLevel();
         }
         BoardSound::Play("charging_Booster_max");
-        MainModel::beamReady = true;
+        MainModel::attempt.beamReady = true;
         GameController::OnUpdateSpecialBulletPool();
         GameController::DisplaySpecialNoti();
     }
@@ -233,7 +233,7 @@ void Shooter::AddBeamProgress() {
 
 void Shooter::AddBombProgress() {
     if (!m_bombProgress || m_bombProgress->value() != launcher_scene::kBombBarMax) return;
-    MainModel::bombReady = true;
+    MainModel::attempt.bombReady = true;
     GameController::OnUpdateSpecialBulletPool();
     GameController::DisplaySpecialNoti();
 }

@@ -19,25 +19,25 @@ namespace hexpop {
 void Shooter::Fire() {
     if (bulletPoolObject.empty()) return;
     BoardSound::Play("bubble_shoot");
-    MainModel::isShooting = true;
+    MainModel::attempt.isShooting = true;
     ++resolvingShots_;
     score = onStreak ? score + GameConstant::BONUS_POINT : GameConstant::BONUS_POINT;
-    MainModel::bonusScore = GameConstant::SCORE_RATIO * score;
+    MainModel::attempt.bonusScore = GameConstant::SCORE_RATIO * score;
     flightHits_.assign(rays.begin(), rays.end());
     flightCell_ = predictPos;
     ghostCell_ = {};
 
-    const int type = MainModel::bulletType;
+    const int type = MainModel::attempt.bulletType;
     if (type == kBulletNormal) {
-        MainModel::totalQuestProgressCount = 0;
+        MainModel::attempt.totalQuestProgressCount = 0;
         bulletPoolObject.erase(bulletPoolObject.begin());
     } else {
         // A booster shot costs a move too: the last queued bubble goes.
         if (engine::GameObject* last = bulletPoolObject.back().get()) engine::Destroy(last);
         bulletPoolObject.pop_back();
     }
-    MainModel::bulletPool = static_cast<int>(bulletPoolObject.size());
-    if (m_textAmmo) m_textAmmo->text = std::to_string(MainModel::bulletPool);
+    MainModel::attempt.bulletPool = static_cast<int>(bulletPoolObject.size());
+    if (m_textAmmo) m_textAmmo->text = std::to_string(MainModel::attempt.bulletPool);
     if (type == kBulletBeam) {
         GameController::GetMovesLeft();
         StartRoutine(CheckSurround(bullet));  // the beam does not fly
@@ -99,7 +99,7 @@ engine::Routine Shooter::MoveBullet() {
 void Shooter::SetPosition() {
     engine::GameObject* b = bullet.get();
     TilePtr cell = flightCell_;
-    if (!b || !cell || MainModel::bulletType == kBulletLightning) return;
+    if (!b || !cell || MainModel::attempt.bulletType == kBulletLightning) return;
     if (BallObject* there = cell->GetBallObj()) {
         // A phased-out ghost keeps the cell until the shot's outcome is known.
         ghostCell_ = &there->gameObject();

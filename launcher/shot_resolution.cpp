@@ -57,27 +57,27 @@ engine::Transform* Shooter::DropParent() {
 }
 
 void Shooter::ConsumeBooster(const std::string& name) {
-    bool ready = (name == "BOMB" && MainModel::bombReady) || (name == "BEAM" && MainModel::beamReady);
+    bool ready = (name == "BOMB" && MainModel::attempt.bombReady) || (name == "BEAM" && MainModel::attempt.beamReady);
     bool unlimited =
-        (name == "RAINBOW" && MainModel::rainbowInfi) || (name == "LIGHTNING" && MainModel::lightningInfi);
+        (name == "RAINBOW" && MainModel::attempt.rainbowInfi) || (name == "LIGHTNING" && MainModel::attempt.lightningInfi);
     bool boostedCharge = false;
-    for (const auto& item : MainModel::boostedItem) boostedCharge = boostedCharge || item == name;
+    for (const auto& item : MainModel::attempt.boostedItem) boostedCharge = boostedCharge || item == name;
     if (!ready && !unlimited && !boostedCharge) MainModel::UpdateSpecialMoves(name, 0, -1);
     bool boosted =
-        (name == "BOMB" && MainModel::bombBoosted) || (name == "RAINBOW" && MainModel::rainbowBoosted) ||
-        (name == "LIGHTNING" && MainModel::lightningBoosted) || (name == "BEAM" && MainModel::beamBoosted);
+        (name == "BOMB" && MainModel::attempt.boosted[Booster::Bomb]) || (name == "RAINBOW" && MainModel::attempt.boosted[Booster::Rainbow]) ||
+        (name == "LIGHTNING" && MainModel::attempt.boosted[Booster::Lightning]) || (name == "BEAM" && MainModel::attempt.boosted[Booster::Beam]);
     if (boosted) {
         GameController::UpdateBoosterSpecialMoves(name, false);
-        MainModel::boostedItem.clear();
+        MainModel::attempt.boostedItem.clear();
         MainModel::GetBoostedItemsState("");
     }
 }
 
 void Shooter::QuestReport(bool reset) {
-    if (MainModel::playerQuestProgress <= 2 && MainModel::totalQuestProgressCount > 0 &&
+    if (MainModel::player.playerQuestProgress <= 2 && MainModel::attempt.totalQuestProgressCount > 0 &&
         currentLevel >= RemoteConfig::levelBackToMain && canStartQuest) {
-        GameController::TrackingQuestProgress(MainModel::totalQuestProgressCount);
-        if (reset) MainModel::totalQuestProgressCount = 0;
+        GameController::TrackingQuestProgress(MainModel::attempt.totalQuestProgressCount);
+        if (reset) MainModel::attempt.totalQuestProgressCount = 0;
     }
 }
 
@@ -86,7 +86,7 @@ engine::Routine Shooter::CheckSurround(engine::Ref<engine::GameObject> b) {
     co_await engine::NextFrame();
     // Phase B: landing.
     GameController::UpdateGridLayout();
-    const int type = MainModel::bulletType;
+    const int type = MainModel::attempt.bulletType;
     const int level = currentLevel;
     // A bullet that is gone (nothing to land) still ends the shot, so play goes on.
     if (b) {
@@ -94,10 +94,10 @@ engine::Routine Shooter::CheckSurround(engine::Ref<engine::GameObject> b) {
         BallObject* ball = BallObject::Of(b.get());
         if (type == kBulletBomb) {
             onStreak = true;
-            if (MainModel::playerQuestType == kQuestBombShots) ++MainModel::totalQuestProgressCount;
+            if (MainModel::player.playerQuestType == kQuestBombShots) ++MainModel::attempt.totalQuestProgressCount;
             ConsumeBooster("BOMB");
-            MainModel::bombReady = false;
-            MainModel::bombShowNoti = false;
+            MainModel::attempt.bombReady = false;
+            MainModel::attempt.bombShowNoti = false;
             DisplayPraise(pos);
             OnImpact(ball, kBulletBomb);
             if (auto* bomb = b->GetComponent<BombObject>()) {
@@ -137,12 +137,12 @@ engine::Routine Shooter::CheckSurround(engine::Ref<engine::GameObject> b) {
             TrackingManager::ImpressionUseLightning();
             if (OnLevels(level, {29, 30})) TrackingManager::BehaviourUseBullet(level, "LIGHTNING");
         } else if (type == kBulletBeam) {
-            if (MainModel::playerQuestType == kQuestBeamShots) ++MainModel::totalQuestProgressCount;
+            if (MainModel::player.playerQuestType == kQuestBeamShots) ++MainModel::attempt.totalQuestProgressCount;
             ConsumeBooster("BEAM");
             OnImpact(ball, kBulletBeam);
             if (auto* beam = b->GetComponent<BeamObject>()) beam->OnShoot(score);
-            MainModel::beamReady = false;
-            MainModel::beamShowNoti = false;
+            MainModel::attempt.beamReady = false;
+            MainModel::attempt.beamShowNoti = false;
             TrackingManager::ImpressionUseBeam();
             if (OnLevels(level, {9, 19, 20, 29, 30})) TrackingManager::BehaviourUseBullet(level, "BEAM");
             if (level == 9 && ++usedBeamCount <= 3)
@@ -160,7 +160,7 @@ engine::Routine Shooter::CheckSurround(engine::Ref<engine::GameObject> b) {
             if (forceFall || static_cast<int>(cluster.size()) >= kMatchSize) {
                 DisplayPraise(pos);
                 onStreak = true;
-                if (m_beamProgress && !BarFull(m_beamProgress) && !MainModel::beamLock) {
+                if (m_beamProgress && !BarFull(m_beamProgress) && !MainModel::attempt.boosterLock[Booster::Beam]) {
                     engine::Ref<Shooter> self(this);
                     engine::DOValue(*m_beamProgress, m_beamProgress->value() + 1, launcher_scene::kSmoothTime)
                         .SetEase(engine::Ease::InQuint)
@@ -251,7 +251,7 @@ engine::Routine Shooter::PopPhase(std::deque<engine::GameObject*> cluster, int c
         p->SnapFrozenBall(c);
         if (p->isPlusBall() || p->isMinusBall() || p->isPaint()) p->OnShoot(score);
         p->DoSnap(score, c);
-        if (p->colorIndex == MainModel::playerQuestType) ++MainModel::totalQuestProgressCount;
+        if (p->colorIndex == MainModel::player.playerQuestType) ++MainModel::attempt.totalQuestProgressCount;
         GameController::UpdateScore(score);
         if (!(p->isDuo() && duo && duo->numColor > 0)) engine::Destroy(o);
         lastNeighbours = p->GetNeighborList();
@@ -260,12 +260,12 @@ engine::Routine Shooter::PopPhase(std::deque<engine::GameObject*> cluster, int c
     }
     if (pops > 0) CheckCloudsAround(lastNeighbours);
     isSnapping = false;
-    if (MainModel::totalQuestProgressCount > 0) --MainModel::totalQuestProgressCount;
+    if (MainModel::attempt.totalQuestProgressCount > 0) --MainModel::attempt.totalQuestProgressCount;
 }
 
 engine::Routine Shooter::DropPhases() {
     // Phase E.
-    const int movesLeft = MainModel::bulletPool;
+    const int movesLeft = MainModel::attempt.bulletPool;
     co_await engine::WaitForSeconds(kSettleWait);
 
     // Phase F: bubbles pushed off by soap and clouds.

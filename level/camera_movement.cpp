@@ -38,7 +38,7 @@ engine::Routine CameraMovement::Intro() {
     co_await engine::WaitForSeconds(kIntroReady);
     GameController::OnLevelReady();
     co_await engine::WaitForSeconds(kIntroGate);
-    MainModel::startLevel = false;
+    MainModel::attempt.startLevel = false;
     OpenGate();
 }
 
@@ -46,24 +46,24 @@ void CameraMovement::OpenGate() {
     LevelSession::SetPhase(LevelSession::Phase::Playing);
     // A branch is taken only when something in this build answers it; otherwise play would wait
     // for a popup or a tutorial that never comes.
-    if (!MainModel::boostedItem.empty() && IngamePopupManager::Hosts(PopupType::BoosterAds)) {
+    if (!MainModel::attempt.boostedItem.empty() && IngamePopupManager::Hosts(PopupType::BoosterAds)) {
         MainController::OpenPopup(PopupType::BoosterAds, false);
         return;
     }
-    if (MainModel::newObjLevel && !GameController::onTutorialEvent.empty()) {
+    if (MainModel::attempt.newObjLevel && !GameController::onTutorialEvent.empty()) {
         GameController::OnTutorialLevel("Check It!");
         return;
     }
-    if (MainModel::newItemLevel && !GameController::onTutorialItemEvent.empty()) {
+    if (MainModel::attempt.newItemLevel && !GameController::onTutorialItemEvent.empty()) {
         GameController::OnTutorialItemLevel();
         return;
     }
-    if (MainModel::tutorialGameplayLevel && !GameController::onTutorialGameplayEvent.empty()) {
+    if (MainModel::attempt.tutorialGameplayLevel && !GameController::onTutorialGameplayEvent.empty()) {
         GameController::OnTutorialGameplayLevel();
         return;
     }
-    MainModel::isShooting = false;
-    MainModel::showingPopup = false;
+    MainModel::attempt.isShooting = false;
+    MainModel::attempt.showingPopup = false;
 }
 
 }  // namespace hexpop

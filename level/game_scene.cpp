@@ -121,18 +121,18 @@ void GameScene::LevelLoadedSetup() {
     if (MainModel::GetMapLevel() < 1) MainModel::SaveMapLevel(1, false);
     topLevel = MainModel::GetTopLevel();
     currentLevel = MainModel::GetMapLevel();
-    if (MainModel::levelResult) MainModel::levelResult->mapLevel = currentLevel;
+    if (MainModel::attempt.levelResult) MainModel::attempt.levelResult->mapLevel = currentLevel;
     if (m_levelLabel) m_levelLabel->text = "LEVEL " + std::to_string(currentLevel);
     ui::Show(m_functionPanel, currentLevel > kFunctionPanelLevel);
     if (m_btnPause) m_btnPause->gameObject().SetActive(currentLevel > kPauseButtonLevel);
-    if (currentLevel == kRainbowGiftLevel && !MainModel::rainbowGifted) MainModel::AddBoostedItems("RAINBOW", 2, true);
-    if (currentLevel == kLightningGiftLevel && !MainModel::lightningGifted)
+    if (currentLevel == kRainbowGiftLevel && !MainModel::player.rainbowGifted) MainModel::AddBoostedItems("RAINBOW", 2, true);
+    if (currentLevel == kLightningGiftLevel && !MainModel::player.lightningGifted)
         MainModel::AddBoostedItems("LIGHTNING", 2, true);
     OnUpdateSpecialBullet();
     SetUpQuest();
     // The gifted boosters fly in from the booster popup; with nothing pending there is nothing
     // to show, so the request is made only for a pending list.
-    if ((MainModel::rainbowGifted || MainModel::lightningGifted) && !MainModel::boostedItem.empty())
+    if ((MainModel::player.rainbowGifted || MainModel::player.lightningGifted) && !MainModel::attempt.boostedItem.empty())
         MainController::OpenPopup(PopupType::BoosterAds, false);
 }
 
@@ -143,7 +143,7 @@ void GameScene::Start() {
 
 void GameScene::Update() {
     if (!introOver_) {
-        introOver_ = !MainModel::startLevel && LevelSession::phase() != LevelSession::Phase::Loading;
+        introOver_ = !MainModel::attempt.startLevel && LevelSession::phase() != LevelSession::Phase::Loading;
         if (!introOver_) return;
     }
     if (levelWon || !m_popupNoInternet || currentLevel < RemoteConfig::levelShowNoInternet) return;
@@ -152,8 +152,8 @@ void GameScene::Update() {
     // while a popup is open, so an open offer keeps holding the aim.
     if (offline == m_popupNoInternet->activeSelf()) return;
     m_popupNoInternet->SetActive(offline);
-    if (offline) MainModel::showingPopup = true;
-    else if (!IngamePopupManager::AnyOpen()) MainModel::showingPopup = false;
+    if (offline) MainModel::attempt.showingPopup = true;
+    else if (!IngamePopupManager::AnyOpen()) MainModel::attempt.showingPopup = false;
 }
 
 void GameScene::OnDestroy() { hub_.Clear(); }
@@ -194,14 +194,14 @@ void GameScene::CountDistinct(const std::vector<engine::SpritePtr>& sprites) {
 }
 
 void GameScene::OnLevelHeightChange() {
-    MainModel::isShooting = true;
-    const int previous = MainModel::levelHeight;
-    if (levelHeight == MainModel::levelLimit || levelHeight != previous) {
+    MainModel::attempt.isShooting = true;
+    const int previous = MainModel::attempt.levelHeight;
+    if (levelHeight == MainModel::attempt.levelLimit || levelHeight != previous) {
         if (boardTop) {
-            const float target = levelHeight < MainModel::levelLimit
+            const float target = levelHeight < MainModel::attempt.levelLimit
                                      ? startPos.y
                                      : boardTop->position().y + static_cast<float>(levelHeight - previous) * kRowHeight;
-            if (MainModel::startLevel) {
+            if (MainModel::attempt.startLevel) {
                 engine::Vec3 p = boardTop->position();
                 boardTop->set_position({p.x, target, p.z});
             } else {
@@ -215,12 +215,12 @@ void GameScene::OnLevelHeightChange() {
                     .SetTarget(&boardTop->gameObject());
             }
         }
-        if (MainModel::startLevel) GameController::OnLevelSetup(levelHeight);
+        if (MainModel::attempt.startLevel) GameController::OnLevelSetup(levelHeight);
         else if (!boardTop) GameController::ToNextBullet(0.75f);
     } else {
         GameController::ToNextBullet(0.85f);
     }
-    MainModel::levelHeight = levelHeight;
+    MainModel::attempt.levelHeight = levelHeight;
 }
 
 // --- result check ---
@@ -234,14 +234,14 @@ void GameScene::CheckLevelResult(int bulletPool) {
         return;
     }
     if (bulletPool > 0) {
-        if (MainModel::movesCount >= 0 && ++MainModel::movesCount == kItemTutorialShots) {
+        if (MainModel::attempt.movesCount >= 0 && ++MainModel::attempt.movesCount == kItemTutorialShots) {
             GameController::OnTutorialItemLevel();
-            MainModel::movesCount = 0;
+            MainModel::attempt.movesCount = 0;
         }
         return;
     }
     MainModel::UpdateFailRetry(1);
-    if (MainModel::FailRetryCounter <= 4) {
+    if (MainModel::attempt.FailRetryCounter <= 4) {
         MainController::OpenPopup(PopupType::MovesCoin, true);
         return;
     }
@@ -251,15 +251,15 @@ void GameScene::CheckLevelResult(int bulletPool) {
 }
 
 void GameScene::OnRescueTracking(int index) {
-    const auto& owned = MainModel::playerRescueGirls;
+    const auto& owned = MainModel::player.playerRescueGirls;
     if (std::find(owned.begin(), owned.end(), index) == owned.end()) rescueCollected.push_back(index);
 }
 
 void GameScene::OnLevelLoadFailed(const std::string& message) {
     engine::Debug::LogError("Level " + std::to_string(currentLevel) + " did not load: " + message);
     LevelSession::FailLoad(message);
-    MainModel::isShooting = true;
-    MainModel::showingPopup = true;
+    MainModel::attempt.isShooting = true;
+    MainModel::attempt.showingPopup = true;
     if (m_loadErrorText) m_loadErrorText->text = message;
     ui::Show(m_loadErrorPanel, true);
 }
@@ -267,7 +267,7 @@ void GameScene::OnLevelLoadFailed(const std::string& message) {
 void GameScene::RetryLoad() { engine::SceneManager::LoadScene(SceneIndex::Level); }
 
 void GameScene::UpdateMovesText() {
-    if (m_textAmmo) m_textAmmo->text = std::to_string(std::max(0, MainModel::bulletPool));
+    if (m_textAmmo) m_textAmmo->text = std::to_string(std::max(0, MainModel::attempt.bulletPool));
 }
 
 }  // namespace hexpop

@@ -55,8 +55,8 @@ engine::Vec3 RandomBonusTarget() {
 }  // namespace
 
 engine::Routine GameScene::LevelComplete() {
-    MainModel::isShooting = true;
-    MainModel::FailCounter = 0;
+    MainModel::attempt.isShooting = true;
+    MainModel::attempt.FailCounter = 0;
     GameController::CompleteLevel();
     co_await engine::WaitForSeconds(kWinWait);
     ui::Show(m_btnAddMovesAds ? &m_btnAddMovesAds->gameObject() : nullptr, false);
@@ -69,7 +69,7 @@ engine::Routine GameScene::LevelComplete() {
     OnSpecialEffectDisable(m_bombGlow, m_bombMat);
     OnSpecialEffectDisable(m_beamGlow, m_beamMat);
     StartRoutine(BonusScore());
-    MainModel::UpdateQuestProgress(MainModel::playerQuestType, MainModel::playerQuestProgress, questProgressCount, false);
+    MainModel::UpdateQuestProgress(MainModel::player.playerQuestType, MainModel::player.playerQuestProgress, questProgressCount, false);
     for (int index : rescueCollected) MainModel::UpdateRescueGirlsCollection(index);
 }
 
@@ -83,7 +83,7 @@ engine::Routine GameScene::BonusScore() {
         s->bulletPoolObject.clear();
         s->bullet = {};
     }
-    MainModel::bulletPool = 0;
+    MainModel::attempt.bulletPool = 0;
     snapRoutine_ = StartRoutine(PlayBallSnapSound());
     while (!queue.empty()) {
         engine::Ref<engine::GameObject> entry = queue.front();
@@ -159,7 +159,7 @@ void GameScene::CheckRemainObj() {
             auto finish = [ref] {
                 BallObject* ball = ref.get();
                 if (!ball) return;
-                const int bonus = MainModel::bonusScore;
+                const int bonus = MainModel::attempt.bonusScore;
                 ball->ShowScoreText(bonus);
                 if (auto* key = ball->gameObject().GetComponent<KeyObject>()) key->OnShoot(bonus);
                 GameController::UpdateScore(bonus);
@@ -177,7 +177,7 @@ void GameScene::CheckRemainObj() {
 
 engine::Routine GameScene::LevelFail() {
     GameController::FailLevel();
-    MainModel::FailCounter += 1;
+    MainModel::attempt.FailCounter += 1;
     co_await engine::WaitForSeconds(kFailWait);
     SoundManager::PlaySound(GameConstant::AUDIO_POPUP_OUT_OF_MOVES);
     ui::Show(m_btnAddMovesAds ? &m_btnAddMovesAds->gameObject() : nullptr, false);

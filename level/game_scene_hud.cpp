@@ -37,31 +37,31 @@ int BoosterIndex(const std::string& name) {
 // --- booster buttons ---
 
 void GameScene::OnUpdateSpecialBullet() {
-    if (MainModel::startLevel) {
+    if (MainModel::attempt.startLevel) {
         OnSpecialEffectDisable(m_bombGlow, m_bombMat);
         OnSpecialEffectDisable(m_beamGlow, m_beamMat);
     }
     for (SpecialBullet& sb : specialBullets) {
         const std::string name = ToUpper(sb.name);
         if (name == "BOMB") {
-            MainModel::bombLock = sb.GetSpecialBulletStatus(currentLevel);
-            sb.SetMovesQuantity(MainModel::bombPool);
-            sb.DisplaySpecialBullet(MainModel::bombReady, false, MainModel::bombBoosted);
+            MainModel::attempt.boosterLock[Booster::Bomb] = sb.GetSpecialBulletStatus(currentLevel);
+            sb.SetMovesQuantity(MainModel::player.boosterPool[Booster::Bomb]);
+            sb.DisplaySpecialBullet(MainModel::attempt.bombReady, false, MainModel::attempt.boosted[Booster::Bomb]);
         } else if (name == "BEAM") {
-            MainModel::beamLock = sb.GetSpecialBulletStatus(currentLevel);
-            sb.SetMovesQuantity(MainModel::beamPool);
-            sb.DisplaySpecialBullet(MainModel::beamReady, false, MainModel::beamBoosted);
+            MainModel::attempt.boosterLock[Booster::Beam] = sb.GetSpecialBulletStatus(currentLevel);
+            sb.SetMovesQuantity(MainModel::player.boosterPool[Booster::Beam]);
+            sb.DisplaySpecialBullet(MainModel::attempt.beamReady, false, MainModel::attempt.boosted[Booster::Beam]);
         } else if (name == "RAINBOW") {
-            MainModel::rainbowLock = sb.GetSpecialBulletStatus(currentLevel);
-            sb.SetMovesQuantity(MainModel::rainbowPool);
-            MainModel::rainbowInfi = currentLevel == sb.levelUnlock;
-            sb.DisplaySpecialBullet(false, MainModel::rainbowInfi, !MainModel::rainbowInfi && MainModel::rainbowBoosted);
+            MainModel::attempt.boosterLock[Booster::Rainbow] = sb.GetSpecialBulletStatus(currentLevel);
+            sb.SetMovesQuantity(MainModel::player.boosterPool[Booster::Rainbow]);
+            MainModel::attempt.rainbowInfi = currentLevel == sb.levelUnlock;
+            sb.DisplaySpecialBullet(false, MainModel::attempt.rainbowInfi, !MainModel::attempt.rainbowInfi && MainModel::attempt.boosted[Booster::Rainbow]);
         } else if (name == "LIGHTNING") {
-            MainModel::lightningLock = sb.GetSpecialBulletStatus(currentLevel);
-            sb.SetMovesQuantity(MainModel::lightningPool);
-            MainModel::lightningInfi = currentLevel == sb.levelUnlock;
-            sb.DisplaySpecialBullet(false, MainModel::lightningInfi,
-                                    !MainModel::lightningInfi && MainModel::lightningBoosted);
+            MainModel::attempt.boosterLock[Booster::Lightning] = sb.GetSpecialBulletStatus(currentLevel);
+            sb.SetMovesQuantity(MainModel::player.boosterPool[Booster::Lightning]);
+            MainModel::attempt.lightningInfi = currentLevel == sb.levelUnlock;
+            sb.DisplaySpecialBullet(false, MainModel::attempt.lightningInfi,
+                                    !MainModel::attempt.lightningInfi && MainModel::attempt.boosted[Booster::Lightning]);
         } else {
             engine::Debug::LogWarning("No special bullet");
         }
@@ -83,12 +83,12 @@ void GameScene::ChangeBulletType(int type, engine::GameObject*) {
     ui::Show(m_movesPos, false);
     ui::Show(m_specialBulletsPanel, false);
     if (!levelWon) ui::Show(m_specialBulletCancel, true);
-    if (MainModel::newItemLevel || !MainModel::boostedItem.empty()) ui::Show(m_specialBulletCancel, false);
-    if (MainModel::bombReady && type == 1) {
+    if (MainModel::attempt.newItemLevel || !MainModel::attempt.boostedItem.empty()) ui::Show(m_specialBulletCancel, false);
+    if (MainModel::attempt.bombReady && type == 1) {
         ui::Show(m_specialBulletCancel, false);
         OnSpecialEffectDisable(m_bombGlow, m_bombMat);
     }
-    if (MainModel::beamReady && type == 4) {
+    if (MainModel::attempt.beamReady && type == 4) {
         ui::Show(m_specialBulletCancel, false);
         OnSpecialEffectDisable(m_beamGlow, m_beamMat);
     }
@@ -105,13 +105,13 @@ void GameScene::OnBoostedSpecialBullet(const std::string& name, bool isBoosted) 
 
 void GameScene::DisplaySpecialBulletReady() {
     if (levelWon) return;
-    if (MainModel::bombReady && !MainModel::bombShowNoti) {
-        MainModel::bombShowNoti = true;
+    if (MainModel::attempt.bombReady && !MainModel::attempt.bombShowNoti) {
+        MainModel::attempt.bombShowNoti = true;
         OnSpecialEffectEnable(m_bombGlow, m_bombMat);
         StartRoutine(NotiSpecialBulletReady(m_notiBombReady, 0.3f));
     }
-    if (MainModel::beamReady && !MainModel::beamShowNoti) {
-        MainModel::beamShowNoti = true;
+    if (MainModel::attempt.beamReady && !MainModel::attempt.beamShowNoti) {
+        MainModel::attempt.beamShowNoti = true;
         OnSpecialEffectEnable(m_beamGlow, m_beamMat);
         StartRoutine(NotiSpecialBulletReady(m_notiBeamReady, 0.3f));
     }
@@ -140,7 +140,7 @@ void GameScene::OnSpecialEffectDisable(engine::GameObject* glow, engine::Image* 
 
 engine::Routine GameScene::NotiSpecialBulletReady(engine::GameObject* noti, float delay) {
     if (!noti) co_return;
-    if (MainModel::bulletPool == kTenMoves && MainModel::beamShowNoti) co_await engine::WaitForSeconds(delay + 0.7f);
+    if (MainModel::attempt.bulletPool == kTenMoves && MainModel::attempt.beamShowNoti) co_await engine::WaitForSeconds(delay + 0.7f);
     SoundManager::PlaySound(GameConstant::AUDIO_CHARGED_BOOSTER);
     engine::Transform& t = noti->transform();
     engine::DOKill(t);
@@ -158,11 +158,11 @@ engine::Routine GameScene::NotiSpecialBulletReady(engine::GameObject* noti, floa
 void GameScene::OnCheckMovesLeft() {
     ui::Show(m_specialBulletCancel, false);
     UpdateMovesText();
-    if (MainModel::bulletPool == kTenMoves && !levelWon) {
+    if (MainModel::attempt.bulletPool == kTenMoves && !levelWon) {
         StopRoutine(movesNotice_);
         movesNotice_ = StartRoutine(Noti10MovesLeft());
     }
-    if (MainModel::bulletPool == kAddMovesOffer && !MainModel::levelAdsAddMove && m_btnAddMovesAds) {
+    if (MainModel::attempt.bulletPool == kAddMovesOffer && !MainModel::attempt.levelAdsAddMove && m_btnAddMovesAds) {
         engine::Transform& t = m_btnAddMovesAds->transform();
         m_btnAddMovesAds->gameObject().SetActive(true);
         engine::DOKill(t);
@@ -221,7 +221,7 @@ void GameScene::ShowReadyPopup() {
 void GameScene::SetUpQuest() {
     if (!m_notiQuestType) return;
     const AssetsController& assets = ConfigLoader::assets();
-    const int type = MainModel::playerQuestType;
+    const int type = MainModel::player.playerQuestType;
     const BallDetail* detail = nullptr;
     if (type >= 0 && type <= 5) detail = assets.GetBallSprite(type);
     else if (type == 6) detail = assets.GetSpecialBallSprite(0);

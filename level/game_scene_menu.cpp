@@ -26,7 +26,7 @@ constexpr int kTrackedPauseLevels = 9;
 void GameSceneMenu::Start() {
     topLevel = MainModel::GetTopLevel();
     currentLevel = MainModel::GetMapLevel();
-    if (MainModel::isChallengeLevel) levelChallengeIndex = MainModel::GetChallengeLevelIndex(currentLevel) + 1;
+    if (MainModel::attempt.isChallengeLevel) levelChallengeIndex = MainModel::GetChallengeLevelIndex(currentLevel) + 1;
     if (m_noVideoAds) noticeStart = m_noVideoAds->transform().localPosition();
     SetUpGiftProgress();
 
@@ -53,21 +53,21 @@ void GameSceneMenu::Start() {
 // --- the end of an attempt ---
 
 void GameSceneMenu::LevelResultOpen() {
-    if (MainModel::currentScore > MainModel::GetLevelScore()) {
+    if (MainModel::attempt.currentScore > MainModel::GetLevelScore()) {
         SoundManager::PlaySound(GameConstant::AUDIO_CLEAR_HIGHSCORE);
-        MainModel::SaveLevelScore(MainModel::currentScore);
+        MainModel::SaveLevelScore(MainModel::attempt.currentScore);
         if (m_highScore) {
             m_highScore->SetActive(true);
             m_highScore->transform().set_localScale({0, 0, 1});
             engine::DOScale(m_highScore->transform(), 1.f, 1.f).SetEase(engine::Ease::OutBack);
         }
     }
-    if (MainModel::levelResult && MainModel::levelResult->currentPlaythroughStars > 2) ++MainModel::level3StarsStreak;
-    MainModel::UpdateTreasureKey(MainModel::levelTreasureKeys - MainModel::keyQuantity);
-    if (txt_totalScore) txt_totalScore->text = ui::GroupedNumber(MainModel::currentScore);
+    if (MainModel::attempt.levelResult && MainModel::attempt.levelResult->currentPlaythroughStars > 2) ++MainModel::menu.level3StarsStreak;
+    MainModel::UpdateTreasureKey(MainModel::attempt.levelTreasureKeys - MainModel::player.keyQuantity);
+    if (txt_totalScore) txt_totalScore->text = ui::GroupedNumber(MainModel::attempt.currentScore);
     ShowResult(true);
     MainModel::GetBoostedItemsState("");
-    if (MainModel::isChallengeLevel) {
+    if (MainModel::attempt.isChallengeLevel) {
         MainModel::SaveChallengeTopLevel(levelChallengeIndex, false);
         if (txt_mapLevel) txt_mapLevel->text = "LEVEL " + std::to_string(levelChallengeIndex);
         TrackingManager::CompleteChallengeLevel(levelChallengeIndex);
@@ -81,9 +81,9 @@ void GameSceneMenu::LevelResultOpen() {
 }
 
 void GameSceneMenu::GameOver() {
-    const int shown = MainModel::isChallengeLevel ? levelChallengeIndex : currentLevel;
+    const int shown = MainModel::attempt.isChallengeLevel ? levelChallengeIndex : currentLevel;
     if (txt_mapLevel) txt_mapLevel->text = "LEVEL " + std::to_string(shown);
-    if (!MainModel::isChallengeLevel) TrackingManager::FailLevel(currentLevel);
+    if (!MainModel::attempt.isChallengeLevel) TrackingManager::FailLevel(currentLevel);
     ShowResult(false);
     LevelSession::SetPhase(LevelSession::Phase::Lost);
 }
@@ -105,21 +105,21 @@ bool GameSceneMenu::resultShown() const { return resultPopup && resultPopup->act
 
 void GameSceneMenu::Pause() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
-    if (MainModel::startLevel || MainModel::showingPopup) return;
+    if (MainModel::attempt.startLevel || MainModel::attempt.showingPopup) return;
     MainController::OpenPopup(PopupType::PauseSetting, true);
     if (currentLevel >= 1 && currentLevel <= kTrackedPauseLevels) TrackingManager::BehaviourPauseLevel(currentLevel);
 }
 
 void GameSceneMenu::Resume() {
-    if (MainModel::startLevel) return;
+    if (MainModel::attempt.startLevel) return;
     StartRoutine(WaitToShoot(kResumeDelay));
 }
 
 engine::Routine GameSceneMenu::WaitToShoot(float duration) {
-    MainModel::showingPopup = false;
+    MainModel::attempt.showingPopup = false;
     co_await engine::WaitForSeconds(duration);
     // A popup opened meanwhile holds play again; the resume that follows its close releases it.
-    if (!MainModel::showingPopup) MainModel::isShooting = false;
+    if (!MainModel::attempt.showingPopup) MainModel::attempt.isShooting = false;
 }
 
 }  // namespace hexpop

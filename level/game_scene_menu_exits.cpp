@@ -25,9 +25,9 @@ bool GameSceneMenu::PauseOpen() const { return pausePopup && pausePopup->activeS
 void GameSceneMenu::BeginLeaving(bool shooting) {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
     MainController::OpenPopup(PopupType::Mask, false);
-    MainModel::startLevel = true;
-    MainModel::showingPopup = true;
-    if (shooting) MainModel::isShooting = true;
+    MainModel::attempt.startLevel = true;
+    MainModel::attempt.showingPopup = true;
+    if (shooting) MainModel::attempt.isShooting = true;
     MainController::ClosePopup(PopupType::PauseSetting, false);
     Resume();
 }
@@ -40,7 +40,7 @@ void GameSceneMenu::LoadScene(int index) {
 void GameSceneMenu::Restart() {
     const bool result = resultShown(), lost = losePanel && losePanel->activeSelf(), paused = PauseOpen();
     BeginLeaving(false);
-    const bool challenge = MainModel::isChallengeLevel;
+    const bool challenge = MainModel::attempt.isChallengeLevel;
     if (result && lost) {
         AdsManager::ShowInterstitial(challenge ? "RETRY_CHALLENGE" : "RETRY");
         if (challenge) TrackingManager::RetryChallengeLevel(levelChallengeIndex);
@@ -63,7 +63,7 @@ void GameSceneMenu::Restart() {
 
 void GameSceneMenu::NextLevel() {
     BeginLeaving(true);
-    if (MainModel::isChallengeLevel) {
+    if (MainModel::attempt.isChallengeLevel) {
         currentChallengeLevel = MainModel::GetChallengeMapLevel(levelChallengeIndex);
         MainModel::SaveMapLevel(currentChallengeLevel, false);
         if (MainModel::CanShowInterstitialNextLevel()) AdsManager::ShowInterstitial("NEXT_LEVEL_CHALLENGE");
@@ -75,7 +75,7 @@ void GameSceneMenu::NextLevel() {
     else TrackingManager::NextLevel(currentLevel);
     if (MainModel::CanShowInterstitialNextLevel()) AdsManager::ShowInterstitial("NEXT_LEVEL");
     if (ReturnToMain()) {
-        if (currentLevel == MainModel::topLevel) MainModel::nextLevelOnClick = true;
+        if (currentLevel == MainModel::player.topLevel) MainModel::menu.nextLevelOnClick = true;
         LoadScene(SceneIndex::Main);
         return;
     }
@@ -83,13 +83,13 @@ void GameSceneMenu::NextLevel() {
 }
 
 bool GameSceneMenu::ReturnToMain() const {
-    if (MainModel::keyQuantity > 2) return true;
-    const int next = MainModel::topLevel + 1;
+    if (MainModel::player.keyQuantity > 2) return true;
+    const int next = MainModel::player.topLevel + 1;
     for (int level : {RemoteConfig::levelBackToMain, RemoteConfig::levelShowPiggy, RemoteConfig::levelShowQuest,
                       RemoteConfig::levelShowDaily, RemoteConfig::levelShowLuckySpin, RemoteConfig::levelShowChallenge,
                       RemoteConfig::levelShowPopupRateUs})
         if (next == level) return true;
-    if (next >= RemoteConfig::levelShowBonusGift && MainModel::level3StarsStreak >= RemoteConfig::streakBonusGift)
+    if (next >= RemoteConfig::levelShowBonusGift && MainModel::menu.level3StarsStreak >= RemoteConfig::streakBonusGift)
         return true;
     return MainModel::CheckQuestComplete();
 }
@@ -97,7 +97,7 @@ bool GameSceneMenu::ReturnToMain() const {
 void GameSceneMenu::LoadMainScene() {
     const bool result = resultShown(), paused = PauseOpen();
     BeginLeaving(false);
-    const bool challenge = MainModel::isChallengeLevel;
+    const bool challenge = MainModel::attempt.isChallengeLevel;
     if (result) {
         if (MainModel::CanShowInterstitialBackHome())
             AdsManager::ShowInterstitial(challenge ? "BACK_HOME_CHALLENGE" : "BACK_HOME");

@@ -63,7 +63,7 @@ void GameSceneMenu::SetUpGiftProgress() {
     const bool fewButtons = currentLevel <= kResultButtonsLevel;
     if (m_resultCloseBtn) m_resultCloseBtn->gameObject().SetActive(!fewButtons);
     if (m_resultReplayBtn) m_resultReplayBtn->gameObject().SetActive(!fewButtons);
-    if (MainModel::isChallengeLevel || !m_giftProgress) {
+    if (MainModel::attempt.isChallengeLevel || !m_giftProgress) {
         if (m_giftProgress) m_giftProgress->gameObject().SetActive(false);
         return;
     }
@@ -75,7 +75,7 @@ void GameSceneMenu::SetUpGiftProgress() {
         return;
     }
     MainModel::UpdateGiftProgress(topLevel % currentGiftLimit, true);
-    currentGiftProgress = MainModel::playerGiftProgress;
+    currentGiftProgress = MainModel::player.playerGiftProgress;
     m_giftProgress->maxValue = static_cast<float>(currentGiftLimit);
     m_giftProgress->set_value(static_cast<float>(std::clamp(currentGiftProgress, 0, currentGiftLimit)));
     if (m_giftProgressText)
@@ -87,7 +87,7 @@ void GameSceneMenu::OnGiftProgress() {
         SoftLockBtn(true);
         return;
     }
-    const int progress = MainModel::playerGiftProgress;
+    const int progress = MainModel::player.playerGiftProgress;
     if (currentGiftLimit == progress + 1) SoftLockBtn(false);
     if (progress >= currentGiftLimit) {
         SoftLockBtn(true);
@@ -109,7 +109,7 @@ void GameSceneMenu::OnGiftProgress() {
             if (self->m_giftProgressFill) self->m_giftProgressFill->color = kGiftFill;
             self->SoftLockBtn(true);
             MainModel::UpdateGiftProgress(1, false);
-            self->currentGiftProgress = MainModel::playerGiftProgress;
+            self->currentGiftProgress = MainModel::player.playerGiftProgress;
             if (self->m_giftProgressText)
                 self->m_giftProgressText->text =
                     std::to_string(self->currentGiftProgress) + "/" + std::to_string(self->currentGiftLimit);

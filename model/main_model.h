@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "hubs/booster.h"
+#include "hubs/hub_state.h"
 #include "hubs/level_result.h"
 
 namespace engine {
@@ -19,53 +21,102 @@ namespace hexpop {
 
 class BallObject;
 
-/// Quest kinds (MainModel::playerQuestType) that count booster shots rather than bubbles of a
-/// colour.
+/// Quest kinds (MainModel::player.playerQuestType) that count booster shots rather than bubbles of
+/// a colour.
 inline constexpr int kQuestBombShots = 6, kQuestBeamShots = 7;
+
+/// The level attempt in progress (not persisted). InitGameInfo resets the part a new attempt
+/// starts from; the rest carries over between attempts of one run.
+struct LevelAttempt {
+    int currentLevel = 0;
+    bool startLevel = false;
+    bool isShooting = true;
+    bool showingPopup = false;
+    bool passLevel = false;
+    int bulletPool = 0;
+    int bulletType = 0;
+    int tempBulletCount = 0;
+    int movesCount = -1;
+    int levelLimit = 10, levelHeight = 10;
+    int levelStar1 = 0, levelStar2 = 0, levelMaxScore = 0;
+    std::vector<int> definedBulletColor;
+    std::vector<int> remainPoolColor;
+    int currentScore = 0;
+    int bonusScore = 0;
+    int levelStars = 0, levelScore = 0;
+    int totalQuestProgressCount = 0;
+    int FailRetryCounter = 0;
+    int FailCounter = 0;
+    int levelPauseRetryCount = 0;
+    int levelTreasureKeys = 0;
+    bool levelAdsAddMove = false;
+    bool isChallengeLevel = false;
+    bool bombReady = false, beamReady = false;
+    bool bombShowNoti = false, beamShowNoti = false;
+    /// A booster whose button does nothing this attempt (locked by level or by the tutorial).
+    PerBooster<bool> boosterLock;
+    bool rainbowInfi = false, lightningInfi = false;
+    std::vector<std::string> boostedItem;
+    /// Armed from the level-start offer: the next shot of that booster is free.
+    PerBooster<bool> boosted;
+    bool tutorialGameplayLevel = false, newObjLevel = false, newItemLevel = false, newProgressItemLevel = false;
+    /// Absent after QuitLevel (the map then shows no result animation).
+    std::optional<LevelResult> levelResult;
+};
+
+/// The player's persisted progress and economy (the values before LoadUserInfo are the stored
+/// keys' defaults; the keys are in model/player_pref_keys.h).
+struct PlayerProgress {
+    std::vector<int> levelsMoveCount;
+    std::vector<int> hardLevels;
+    std::vector<int> challengeLevels;
+    int playerQuestType = 0, playerQuestProgress = 0, playerQuestObjectiveProgress = 0;
+    std::vector<bool> playerSpinProgressClaimed = std::vector<bool>(3, false);
+    std::vector<int> playerRescueGirls;
+    std::vector<int> playerOldRescueGirls;
+    int challengeAttemp = 1;
+    int challengeTopLevel = 0;
+    int challengeTotalStars = 0;
+    int totalCoin = 0;
+    int totalStars = 0;
+    int topLevel = 0;
+    int playerPiggyBalance = 0;
+    int playerSpinProgress = 0;
+    int playerGiftProgress = 0;
+    int playerCoinAdsProgress = 0;
+    /// Charges of each booster ("user-bomb" …).
+    PerBooster<int> boosterPool;
+    bool firstFail = true;
+    bool rainbowGifted = false, lightningGifted = false;
+    bool questStartUp = true;
+    bool canShowNewFeature = true;
+    int spinQuantity = 1;
+    int keyQuantity = 0;
+};
+
+/// Menu-side counters of this run (not persisted).
+struct MenuState {
+    int maxLevel = 1115;
+    int level3StarsStreak = 0;
+    bool onSpinStartUp = true;
+    bool challengeStartUp = true;
+    bool nextLevelOnClick = false;
+    int mainscenePopupCount = -1;
+    int challengeMaxLevel = 10;
+};
 
 class MainModel {
 public:
+    static inline HubState<LevelAttempt> attempt;
+    static inline HubState<PlayerProgress> player;
+    static inline HubState<MenuState> menu;
+
     /// Back to the state of a fresh process (nothing loaded from the settings store).
     static void Reset();
 
-    // ------------------------------------------------------------------------------------------
-    // Level attempt in progress (not persisted unless noted).
-    static int currentLevel;
-    static bool startLevel;
-    static bool isShooting;
-    static bool showingPopup;
-    static bool passLevel;
-    static int bulletPool;
-    static int bulletType;
-    static int tempBulletCount;
-    static int movesCount;
-    static int levelLimit, levelHeight;
-    static int levelStar1, levelStar2, levelMaxScore;
-    static std::vector<int> definedBulletColor;
-    static std::vector<int> remainPoolColor;
-    static int currentScore;
-    static int bonusScore;
-    static int levelStars, levelScore;
-    static int totalQuestProgressCount;
-    static int FailRetryCounter;
-    static int FailCounter;
-    static int levelPauseRetryCount;
-    static int levelTreasureKeys;
-    static bool levelAdsAddMove;
-    static bool isChallengeLevel;
-    static bool bombReady, beamReady;
-    static bool bombShowNoti, beamShowNoti;
-    static bool bombLock, beamLock, rainbowLock, lightningLock;
-    static bool rainbowInfi, lightningInfi;
-    static std::vector<std::string> boostedItem;
-    static bool bombBoosted, rainbowBoosted, lightningBoosted, beamBoosted;
-    static bool tutorialGameplayLevel, newObjLevel, newItemLevel, newProgressItemLevel;
-    /// Absent after QuitLevel (the map then shows no result animation).
-    static std::optional<LevelResult> levelResult;
-
     /// Resets the per-attempt state at level start (order as the level flow expects).
     static void InitGameInfo();
-    static void UpdateScore(int value) { currentScore += value; }
+    static void UpdateScore(int value) { attempt.currentScore += value; }
 
     // ------------------------------------------------------------------------------------------
     // Board searches and grid helpers (implemented in board/).
@@ -91,48 +142,12 @@ public:
     static std::deque<engine::GameObject*> FindClusterForGhost(engine::GameObject* ghostObj,
                                                                engine::GameObject* bulletObj, bool matchColor,
                                                                bool reset, bool skip);
-    static void ResetRemainPoolColor() { remainPoolColor.clear(); }
+    static void ResetRemainPoolColor() { attempt.remainPoolColor.clear(); }
     static void UpdateRemainPoolColor(int color);
     /// The level's text ("Levels/level-" + level), or nothing when it is missing.
     static std::optional<std::string> GetLevelTextAssests(const std::string& level);
 
     // ------------------------------------------------------------------------------------------
-    // Persisted player progress and economy, feature gates (model/).
-    // Fields keep the names of their keys' meaning; keys are in model/player_pref_keys.h.
-    static std::vector<int> levelsMoveCount;
-    static std::vector<int> hardLevels;
-    static std::vector<int> challengeLevels;
-    static int playerQuestType, playerQuestProgress, playerQuestObjectiveProgress;
-    static std::vector<bool> playerSpinProgressClaimed;
-    static std::vector<int> playerRescueGirls;
-    static std::vector<int> playerOldRescueGirls;
-    static int challengeAttemp;
-    static int challengeTopLevel;
-    static int challengeTotalStars;
-    static int totalCoin;
-    static int totalStars;
-    static int topLevel;
-    static int playerPiggyBalance;
-    static int playerSpinProgress;
-    static int playerGiftProgress;
-    static int playerCoinAdsProgress;
-    static int bombPool, rainbowPool, lightningPool, beamPool;
-    static bool firstFail;
-    static bool rainbowGifted, lightningGifted;
-    static bool questStartUp;
-    static bool canShowNewFeature;
-    static int spinQuantity;
-    static int keyQuantity;
-
-    // Menu side, not persisted.
-    static int maxLevel;
-    static int level3StarsStreak;
-    static bool onSpinStartUp;
-    static bool challengeStartUp;
-    static bool nextLevelOnClick;
-    static int mainscenePopupCount;
-    static int challengeMaxLevel;
-
     // Loading and saving.
     /// Loads the player's state (once per process, from the loading scene).
     static void LoadConfig() { LoadUserInfo(); }
@@ -175,7 +190,7 @@ public:
     // Quests, collection, challenge and counters.
     static void UpdateQuestProgress(int questType, int questProgress, int objectiveProgress, bool reset);
     static void ResetDailyQuestPopup(bool reset);
-    static int GetQuestObjectiveCount() { return playerQuestObjectiveProgress; }
+    static int GetQuestObjectiveCount() { return player.playerQuestObjectiveProgress; }
     /// The objective count the current quest stage asks for (0 past the last stage).
     static int QuestObjectiveTarget(int questType, int questProgress);
     static bool CheckQuestComplete();
@@ -195,7 +210,7 @@ public:
     static void ResetNewFeature(bool active);
     /// One more menu visit: mainscenePopupCount climbs while it is at most 6.
     static void CountMainScenePopup() {
-        if (mainscenePopupCount <= 6) ++mainscenePopupCount;
+        if (menu.mainscenePopupCount <= 6) ++menu.mainscenePopupCount;
     }
 
     // Feature gates (T = topLevel, thresholds from RemoteConfig).

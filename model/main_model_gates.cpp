@@ -7,7 +7,7 @@ namespace hexpop {
 
 namespace {
 // T + 1 in 64 bits: a damaged top level must not overflow.
-long long NextLevel() { return static_cast<long long>(MainModel::topLevel) + 1; }
+long long NextLevel() { return static_cast<long long>(MainModel::player.topLevel) + 1; }
 }  // namespace
 
 bool MainModel::CanShowDaily() { return NextLevel() >= RemoteConfig::levelShowDaily; }
@@ -22,7 +22,7 @@ bool MainModel::CanShowGiftDrop() {
     int d = RemoteConfig::levelGiftDropCountDown;
     if (d == 0) return false;
     if (d == 1 || d == -1) return true;  // also keeps INT_MIN % -1 out
-    return currentLevel % d == 0;
+    return attempt.currentLevel % d == 0;
 }
 
 bool MainModel::CanShowInterstitialNextLevel() {
@@ -35,7 +35,7 @@ bool MainModel::CanShowInterstitialBackHome() {
     return GetMapLevel() >= RemoteConfig::levelShowInterstitialBackHome;
 }
 bool MainModel::CanShowInterstitialRetry() {
-    return levelPauseRetryCount >= RemoteConfig::countShowInterstitialRetry;
+    return attempt.levelPauseRetryCount >= RemoteConfig::countShowInterstitialRetry;
 }
 
 }  // namespace hexpop

@@ -43,81 +43,81 @@ bool Contains(const std::vector<int>& list, int value) {
 
 // --- Map progress and level records ---
 
-int MainModel::GetTopLevel() { return topLevel = Prefs::GetInt(K::TOP_LEVEL, 0); }
+int MainModel::GetTopLevel() { return player.topLevel = Prefs::GetInt(K::TOP_LEVEL, 0); }
 
 void MainModel::SaveTopLevel(int level) {
-    if (topLevel < level) {
-        ++topLevel;
-        passLevel = true;
+    if (player.topLevel < level) {
+        ++player.topLevel;
+        attempt.passLevel = true;
     }
     SaveAllInfo();
 }
 
-int MainModel::GetMapLevel() { return currentLevel = Prefs::GetInt(K::MAP_LEVEL, 1); }
+int MainModel::GetMapLevel() { return attempt.currentLevel = Prefs::GetInt(K::MAP_LEVEL, 1); }
 
 void MainModel::SaveMapLevel(int level, bool testLevel) {
-    if (!isChallengeLevel && !testLevel) level = std::min(level, maxLevel);
+    if (!attempt.isChallengeLevel && !testLevel) level = std::min(level, menu.maxLevel);
     Prefs::SetInt(K::MAP_LEVEL, level);
     Prefs::Save();
 }
 
-int MainModel::GetLevelStar(int level) { return levelStars = Prefs::GetInt(K::LevelStars(level), 0); }
+int MainModel::GetLevelStar(int level) { return attempt.levelStars = Prefs::GetInt(K::LevelStars(level), 0); }
 
 void MainModel::SaveLevelStar(int count) {
-    levelStars = count;
-    Prefs::SetInt(K::LevelStars(currentLevel), count);
+    attempt.levelStars = count;
+    Prefs::SetInt(K::LevelStars(attempt.currentLevel), count);
 }
 
-int MainModel::GetLevelScore() { return levelScore = Prefs::GetInt(K::LevelScore(currentLevel), 0); }
+int MainModel::GetLevelScore() { return attempt.levelScore = Prefs::GetInt(K::LevelScore(attempt.currentLevel), 0); }
 
 void MainModel::SaveLevelScore(int score) {
-    levelScore = score;
-    Prefs::SetInt(K::LevelScore(currentLevel), score);
+    attempt.levelScore = score;
+    Prefs::SetInt(K::LevelScore(attempt.currentLevel), score);
 }
 
 void MainModel::UpdateTotalStar(int count) {
-    totalStars = count;
+    player.totalStars = count;
     SaveAllInfo();
 }
 
 void MainModel::UpdateLevelsMove(int count) {
-    levelsMoveCount.push_back(count);
-    Prefs::SetString(K::LEVELS_MOVE_COUNT, StoredValue::EncodeIntList(levelsMoveCount));
+    player.levelsMoveCount.push_back(count);
+    Prefs::SetString(K::LEVELS_MOVE_COUNT, StoredValue::EncodeIntList(player.levelsMoveCount));
 }
 
 int MainModel::GetLevelMoves(int level) {
-    if (level < 1 || static_cast<std::size_t>(level) > levelsMoveCount.size()) {
+    if (level < 1 || static_cast<std::size_t>(level) > player.levelsMoveCount.size()) {
         engine::Debug::LogWarning("GetLevelMoves: no move count for level " + std::to_string(level));
         return 0;
     }
-    return levelsMoveCount[static_cast<std::size_t>(level) - 1];
+    return player.levelsMoveCount[static_cast<std::size_t>(level) - 1];
 }
 
 void MainModel::UpdateHardLevel(int level) {
-    hardLevels.push_back(level);
-    WriteList(K::HARD_LEVELS, hardLevels);
+    player.hardLevels.push_back(level);
+    WriteList(K::HARD_LEVELS, player.hardLevels);
 }
 
 void MainModel::RemoveHardLevel(int level) {
-    if (auto it = std::find(hardLevels.begin(), hardLevels.end(), level); it != hardLevels.end())
-        hardLevels.erase(it);
-    WriteList(K::HARD_LEVELS, hardLevels);
+    if (auto it = std::find(player.hardLevels.begin(), player.hardLevels.end(), level); it != player.hardLevels.end())
+        player.hardLevels.erase(it);
+    WriteList(K::HARD_LEVELS, player.hardLevels);
 }
 
 // --- Economy and items ---
 
 void MainModel::UpdateTotalCoin(int coin) {
-    totalCoin = SaturatingAdd(totalCoin, coin);
+    player.totalCoin = SaturatingAdd(player.totalCoin, coin);
     SaveAllInfo();
 }
 
 void MainModel::UpdateSpecialMoves(const std::string& name, int price, int amount) {
-    totalCoin = SaturatingAdd(totalCoin, -static_cast<long long>(price));
+    player.totalCoin = SaturatingAdd(player.totalCoin, -static_cast<long long>(price));
     std::string upper = Upper(name);
-    int* pool = upper == "BOMB"        ? &bombPool
-                : upper == "RAINBOW"   ? &rainbowPool
-                : upper == "LIGHTNING" ? &lightningPool
-                : upper == "BEAM"      ? &beamPool
+    int* pool = upper == "BOMB"        ? &player.boosterPool[Booster::Bomb]
+                : upper == "RAINBOW"   ? &player.boosterPool[Booster::Rainbow]
+                : upper == "LIGHTNING" ? &player.boosterPool[Booster::Lightning]
+                : upper == "BEAM"      ? &player.boosterPool[Booster::Beam]
                                        : nullptr;
     if (pool)
         *pool = SaturatingAdd(*pool, amount);
@@ -129,50 +129,50 @@ void MainModel::UpdateSpecialMoves(const std::string& name, int price, int amoun
 void MainModel::AddBoostedItems(const std::string& item, int count, bool isGifted) {
     std::string upper = Upper(item);
     if (upper == "BOMB") {
-        bombBoosted = true;
+        attempt.boosted[Booster::Bomb] = true;
     } else if (upper == "RAINBOW") {
         if (isGifted) {
-            rainbowGifted = true;
+            player.rainbowGifted = true;
             Prefs::SetInt(K::RAINBOW_GIFT_LEVEL, 1);
         } else {
-            rainbowBoosted = true;
+            attempt.boosted[Booster::Rainbow] = true;
         }
     } else if (upper == "LIGHTNING") {
         if (isGifted) {
-            lightningGifted = true;
+            player.lightningGifted = true;
             Prefs::SetInt(K::LIGHTNING_GIFT_LEVEL, 1);
         } else {
-            lightningBoosted = true;
+            attempt.boosted[Booster::Lightning] = true;
         }
     } else if (upper == "BEAM") {
-        beamBoosted = true;
+        attempt.boosted[Booster::Beam] = true;
     } else {
         engine::Debug::Log("Boosted Items not found");
         return;
     }
-    for (int i = 0; i < count; ++i) boostedItem.push_back(upper);
+    for (int i = 0; i < count; ++i) attempt.boostedItem.push_back(upper);
 }
 
 bool MainModel::GetBoostedItemsState(const std::string& item) {
     std::string upper = Upper(item);
-    if (upper == "BOMB") return bombBoosted;
-    if (upper == "RAINBOW") return rainbowBoosted;
-    if (upper == "LIGHTNING") return lightningBoosted;
-    if (upper == "BEAM") return beamBoosted;
-    bombBoosted = rainbowBoosted = lightningBoosted = beamBoosted = false;
-    boostedItem.clear();
+    if (upper == "BOMB") return attempt.boosted[Booster::Bomb];
+    if (upper == "RAINBOW") return attempt.boosted[Booster::Rainbow];
+    if (upper == "LIGHTNING") return attempt.boosted[Booster::Lightning];
+    if (upper == "BEAM") return attempt.boosted[Booster::Beam];
+    attempt.boosted[Booster::Bomb] = attempt.boosted[Booster::Rainbow] = attempt.boosted[Booster::Lightning] = attempt.boosted[Booster::Beam] = false;
+    attempt.boostedItem.clear();
     return false;
 }
 
 void MainModel::UpdateTreasureKey(int count) {
-    keyQuantity = SaturatingAdd(keyQuantity, count);
+    player.keyQuantity = SaturatingAdd(player.keyQuantity, count);
     SaveAllInfo();
 }
 
 void MainModel::UpdatePiggyBalance(int value) {
-    long long balance = static_cast<long long>(playerPiggyBalance) + value;
+    long long balance = static_cast<long long>(player.playerPiggyBalance) + value;
     balance = std::min<long long>(balance, RemoteConfig::piggyMaxBalanceRemote);
-    playerPiggyBalance = static_cast<int>(std::max<long long>(balance, 0));
+    player.playerPiggyBalance = static_cast<int>(std::max<long long>(balance, 0));
     SaveAllInfo();
 }
 
@@ -181,46 +181,46 @@ void Progress(int& field, int value, bool reset) { field = reset ? value : Satur
 }  // namespace
 
 void MainModel::UpdateSpinProgress(int value, bool reset) {
-    Progress(playerSpinProgress, value, reset);
+    Progress(player.playerSpinProgress, value, reset);
     SaveAllInfo();
 }
 
 void MainModel::UpdateGiftProgress(int value, bool reset) {
-    Progress(playerGiftProgress, value, reset);
+    Progress(player.playerGiftProgress, value, reset);
     SaveAllInfo();
 }
 
 void MainModel::UpdateCoinAdsProgress(int value, bool reset) {
-    Progress(playerCoinAdsProgress, value, reset);
+    Progress(player.playerCoinAdsProgress, value, reset);
     SaveAllInfo();
 }
 
 void MainModel::SpinProgressClaimed(int index, bool value) {
-    if (playerSpinProgressClaimed.size() < 3) playerSpinProgressClaimed.resize(3, false);
+    if (player.playerSpinProgressClaimed.size() < 3) player.playerSpinProgressClaimed.resize(3, false);
     if (index < 0 || index > 2) {
         engine::Debug::LogWarning("SpinProgressClaimed: no spin gift " + std::to_string(index));
         return;
     }
-    playerSpinProgressClaimed[static_cast<std::size_t>(index)] = value;
+    player.playerSpinProgressClaimed[static_cast<std::size_t>(index)] = value;
     SaveAllInfo();
 }
 
 void MainModel::ResetSpinProgressClaimed() {
-    playerSpinProgressClaimed.assign(3, false);
+    player.playerSpinProgressClaimed.assign(3, false);
     SaveAllInfo();
 }
 
 // --- Quests, collection, challenge and counters ---
 
 void MainModel::UpdateQuestProgress(int questType, int questProgress, int objectiveProgress, bool reset) {
-    playerQuestType = questType;
-    playerQuestProgress = questProgress;
-    Progress(playerQuestObjectiveProgress, objectiveProgress, reset);
+    player.playerQuestType = questType;
+    player.playerQuestProgress = questProgress;
+    Progress(player.playerQuestObjectiveProgress, objectiveProgress, reset);
     SaveAllInfo();
 }
 
 void MainModel::ResetDailyQuestPopup(bool reset) {
-    questStartUp = reset;
+    player.questStartUp = reset;
     SaveAllInfo();
 }
 
@@ -233,75 +233,75 @@ int MainModel::QuestObjectiveTarget(int questType, int questProgress) {
 }
 
 bool MainModel::CheckQuestComplete() {
-    return !questStartUp &&
-           playerQuestObjectiveProgress >= QuestObjectiveTarget(playerQuestType, playerQuestProgress);
+    return !player.questStartUp &&
+           player.playerQuestObjectiveProgress >= QuestObjectiveTarget(player.playerQuestType, player.playerQuestProgress);
 }
 
 void MainModel::UpdateRescueGirlsCollection(int index) {
-    if (Contains(playerRescueGirls, index)) return;
-    playerRescueGirls.push_back(index);
+    if (Contains(player.playerRescueGirls, index)) return;
+    player.playerRescueGirls.push_back(index);
     SaveAllInfo();
 }
 
 void MainModel::SaveOldRescueGirlsCollection() {
-    if (playerRescueGirls.size() == playerOldRescueGirls.size()) return;
-    for (int index : playerRescueGirls)
-        if (!Contains(playerOldRescueGirls, index)) playerOldRescueGirls.push_back(index);
+    if (player.playerRescueGirls.size() == player.playerOldRescueGirls.size()) return;
+    for (int index : player.playerRescueGirls)
+        if (!Contains(player.playerOldRescueGirls, index)) player.playerOldRescueGirls.push_back(index);
     SaveAllInfo();
 }
 
 int MainModel::GetChallengeMapLevel(int levelIndex) {
     int i = std::min(levelIndex, 9);
-    if (i < 0 || static_cast<std::size_t>(i) >= challengeLevels.size()) {
+    if (i < 0 || static_cast<std::size_t>(i) >= player.challengeLevels.size()) {
         engine::Debug::LogWarning("GetChallengeMapLevel: no challenge step " + std::to_string(levelIndex));
         return 0;
     }
-    return challengeLevels[static_cast<std::size_t>(i)];
+    return player.challengeLevels[static_cast<std::size_t>(i)];
 }
 
-int MainModel::GetChallengeTopLevel() { return challengeTopLevel = Prefs::GetInt(K::CHALLENGE_TOP_LEVEL, 0); }
+int MainModel::GetChallengeTopLevel() { return player.challengeTopLevel = Prefs::GetInt(K::CHALLENGE_TOP_LEVEL, 0); }
 
 void MainModel::SaveChallengeTopLevel(int level, bool reset) {
-    if (challengeTopLevel < level) ++challengeTopLevel;
-    if (reset) challengeTopLevel = level;
-    Prefs::SetInt(K::CHALLENGE_TOP_LEVEL, challengeTopLevel);
+    if (player.challengeTopLevel < level) ++player.challengeTopLevel;
+    if (reset) player.challengeTopLevel = level;
+    Prefs::SetInt(K::CHALLENGE_TOP_LEVEL, player.challengeTopLevel);
 }
 
 void MainModel::UpdateChallengeTotalStar(int count) {
-    challengeTotalStars = count;
+    player.challengeTotalStars = count;
     SaveAllInfo();
 }
 
 void MainModel::UpdateChallengeLevels(int level) {
-    challengeLevels.push_back(level);
+    player.challengeLevels.push_back(level);
     SaveAllInfo();
 }
 
 int MainModel::GetChallengeLevelIndex(int level) {
-    auto it = std::find(challengeLevels.begin(), challengeLevels.end(), level);
-    return it == challengeLevels.end() ? -1 : static_cast<int>(it - challengeLevels.begin());
+    auto it = std::find(player.challengeLevels.begin(), player.challengeLevels.end(), level);
+    return it == player.challengeLevels.end() ? -1 : static_cast<int>(it - player.challengeLevels.begin());
 }
 
 void MainModel::UpdateChallengeAttemp(int count) {
-    challengeAttemp = count;
+    player.challengeAttemp = count;
     SaveAllInfo();
 }
 
 void MainModel::UpdateFirstFail() {
-    firstFail = false;
+    player.firstFail = false;
     SaveAllInfo();
 }
 
 void MainModel::UpdateFailRetry(int count) {
-    FailRetryCounter = std::clamp(SaturatingAdd(FailRetryCounter, count), 0, 5);
+    attempt.FailRetryCounter = std::clamp(SaturatingAdd(attempt.FailRetryCounter, count), 0, 5);
 }
 
 void MainModel::UpdateLevelPauseRetryCount(int value, bool reset) {
-    levelPauseRetryCount = reset ? value : SaturatingAdd(levelPauseRetryCount, 1);
+    attempt.levelPauseRetryCount = reset ? value : SaturatingAdd(attempt.levelPauseRetryCount, 1);
 }
 
 void MainModel::ResetNewFeature(bool active) {
-    canShowNewFeature = active;
+    player.canShowNewFeature = active;
     SaveAllInfo();
 }
 

@@ -97,7 +97,7 @@ bool IngamePopupManager::IsOpen(PopupType type) const {
 void IngamePopupManager::OnOpenPopup(PopupType type, const std::any& data) { OpenPopup(type, data); }
 
 void IngamePopupManager::OpenPopup(PopupType type, const std::any&) {
-    if (m_userCoinText) m_userCoinText->text = ui::CoinToString(MainModel::totalCoin);
+    if (m_userCoinText) m_userCoinText->text = ui::CoinToString(MainModel::player.totalCoin);
     engine::GameObject* go = Find(type);
     if (!go) {
         Ignored(type);
@@ -123,13 +123,13 @@ void IngamePopupManager::Ignored(PopupType type) {
     if (type == PopupType::Piggy) {
         // The in-level piggy bank opens the result when it closes; without it the result opens now.
         GameController::OnLevelResultOpen();
-        GameController::StarPopup(MainModel::levelResult ? MainModel::levelResult->currentPlaythroughStars : 0);
+        GameController::StarPopup(MainModel::attempt.levelResult ? MainModel::attempt.levelResult->currentPlaythroughStars : 0);
         return;
     }
     // The request already held play (MainController::OpenPopup); with nothing open and the level
     // still running, play resumes so an unanswered request never freezes the level.
-    if (m_prev.empty() && !MainModel::startLevel && !LevelSession::ended() &&
-        !(MainModel::levelResult && MainModel::levelResult->isComplete))
+    if (m_prev.empty() && !MainModel::attempt.startLevel && !LevelSession::ended() &&
+        !(MainModel::attempt.levelResult && MainModel::attempt.levelResult->isComplete))
         MainController::ResumeGame();
 }
 
@@ -170,7 +170,7 @@ void IngamePopupManager::BuySpecialMovesPanel(const std::string& name, const eng
     if (!IsOpen(PopupType::SpecialMovesCoin)) MainController::OpenPopup(PopupType::SpecialMovesCoin, false);
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
     SoundManager::PlaySound(GameConstant::AUDIO_POPUP_OUT);
-    MainModel::showingPopup = true;
+    MainModel::attempt.showingPopup = true;
     SpecialPopup& p = specialPopup;
     if (p.m_btnBuy) p.m_btnBuy->interactable = true;
     if (p.m_name) p.m_name->text = name;
@@ -191,7 +191,7 @@ void IngamePopupManager::OnAddMoves() {
         if (p.m_btnBuy) p.m_btnBuy->interactable = true;
         return;
     }
-    if (static_cast<long long>(MainModel::totalCoin) - price < 0) {
+    if (static_cast<long long>(MainModel::player.totalCoin) - price < 0) {
         if (p.m_btnBuy) p.m_btnBuy->interactable = true;
         MainController::OpenPopup(PopupType::CoinAds, true);
         return;

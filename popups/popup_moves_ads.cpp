@@ -31,9 +31,9 @@ void PopupMovesAds::OnEnable() {
 
 void PopupMovesAds::BtnAddMovesOnClick() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
-    if (MainModel::startLevel) return;
-    MainModel::showingPopup = true;
-    MainModel::levelAdsAddMove = true;
+    if (MainModel::attempt.startLevel) return;
+    MainModel::attempt.showingPopup = true;
+    MainModel::attempt.levelAdsAddMove = true;
     MainController::OpenPopup(PopupType::MovesAds, true);
 }
 
@@ -43,7 +43,7 @@ void PopupMovesAds::OnWatchAdsAddMovesOnClick() {
     if (WatchAdsBtn) WatchAdsBtn->interactable = false;
     AdsManager::ShowVideoReward([] {
         MainController::AddMovesAds(GameConstant::MOVES_AMOUNT_ADS);
-        if (MainModel::isChallengeLevel) TrackingManager::WatchAdsChallenge3Moves();
+        if (MainModel::attempt.isChallengeLevel) TrackingManager::WatchAdsChallenge3Moves();
         else TrackingManager::WatchAds3Moves();
         MainController::ClosePopup(PopupType::MovesAds, true);
     });

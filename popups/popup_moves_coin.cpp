@@ -78,17 +78,17 @@ void PopupMovesCoin::ResetView() {
     ui::Show(m_outOfMoves, true);
     ui::Show(m_areYouSure, false);
     if (m_title) m_title->text = "Continue?";
-    shownCoins = static_cast<float>(MainModel::totalCoin);
-    if (m_userCoinText) m_userCoinText->text = ui::CoinToString(MainModel::totalCoin);
+    shownCoins = static_cast<float>(MainModel::player.totalCoin);
+    if (m_userCoinText) m_userCoinText->text = ui::CoinToString(MainModel::player.totalCoin);
 
-    if (MainModel::firstFail) {
+    if (MainModel::player.firstFail) {
         if (m_title) m_title->text = "Out Of Moves?";
         if (m_btnClose) m_btnClose->gameObject().SetActive(false);
         ui::Show(m_sidePanel, false);
         MainModel::UpdateFirstFail();
-        MainModel::FailRetryCounter = 0;
+        MainModel::attempt.FailRetryCounter = 0;
     }
-    const int counter = MainModel::FailRetryCounter;
+    const int counter = MainModel::attempt.FailRetryCounter;
     const Offer offer = OfferFor(counter);
     if (m_description) m_description->text = offer.description;
     if (counter >= 1 && counter <= 4) {
@@ -113,9 +113,9 @@ void PopupMovesCoin::OnAddMoves() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
     if (m_btnBuy) m_btnBuy->interactable = false;
     if (m_btnFree) m_btnFree->interactable = false;
-    const int counter = MainModel::FailRetryCounter;
+    const int counter = MainModel::attempt.FailRetryCounter;
     const Offer offer = OfferFor(counter);
-    if (static_cast<long long>(MainModel::totalCoin) - offer.price < 0) {
+    if (static_cast<long long>(MainModel::player.totalCoin) - offer.price < 0) {
         if (m_btnBuy) m_btnBuy->interactable = true;
         MainController::OpenPopup(PopupType::CoinAds, true);
         return;
@@ -129,11 +129,11 @@ void PopupMovesCoin::OnAddMoves() {
                                          if (self->m_userCoinText)
                                              self->m_userCoinText->text = ui::CoinToString(static_cast<int>(v + 0.5f));
                                      },
-                                     static_cast<float>(MainModel::totalCoin), 1.5f)
+                                     static_cast<float>(MainModel::player.totalCoin), 1.5f)
                      .SetTarget(&gameObject());
     if (offer.bomb) MainModel::UpdateSpecialMoves("BOMB", 0, 1);
     if (offer.beam) MainModel::UpdateSpecialMoves("BEAM", 0, 1);
-    MainModel::bulletPool += GameConstant::MOVES_AMOUNT_COIN;
+    MainModel::attempt.bulletPool += GameConstant::MOVES_AMOUNT_COIN;
     GameController::GenerateMoves();
     GameController::OnUpdateSpecialBulletPool();
     MainController::ClosePopup(PopupType::MovesCoin, true);
@@ -143,8 +143,8 @@ void PopupMovesCoin::OnWatchAdsAddMovesOnClick() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
     AdsManager::ShowVideoReward([] {
         MainController::AddMovesAds(GameConstant::MOVES_AMOUNT_ADS);
-        if (MainModel::isChallengeLevel) TrackingManager::WatchAdsChallengeRevive(MainModel::FailRetryCounter);
-        else TrackingManager::WatchAdsRevive(MainModel::FailRetryCounter);
+        if (MainModel::attempt.isChallengeLevel) TrackingManager::WatchAdsChallengeRevive(MainModel::attempt.FailRetryCounter);
+        else TrackingManager::WatchAdsRevive(MainModel::attempt.FailRetryCounter);
         MainController::ClosePopup(PopupType::MovesCoin, true);
     });
 }
@@ -156,8 +156,8 @@ void PopupMovesCoin::CloseOnclick(bool doCount) {
 }
 
 void PopupMovesCoin::EndLevel() {
-    MainModel::FailRetryCounter = 5;
-    GameController::OnShootFinished(MainModel::bulletPool);
+    MainModel::attempt.FailRetryCounter = 5;
+    GameController::OnShootFinished(MainModel::attempt.bulletPool);
 }
 
 engine::GameObject* PopupMovesCoin::Build(engine::Transform* canvas) {

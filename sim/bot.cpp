@@ -147,7 +147,7 @@ BotMove Bot::Decide(const Shooter& shooter, const std::vector<BoosterOption>& bo
     AimQuery query;
     query.origin = shooter.spawnPos.xy();
     query.grid = grid.get();
-    query.bulletType = MainModel::bulletType;
+    query.bulletType = MainModel::attempt.bulletType;
     if (query.bulletType != kBulletNormal) {
         query.range = RangeOfLoadedBullet(shooter);
         std::optional<AimChoice> aim = BestAim(query);
@@ -192,7 +192,7 @@ BotMove Bot::Decide(const Shooter& shooter, const std::vector<BoosterOption>& bo
 RangeOf RangeOfLoadedBullet(const Shooter& shooter) {
     engine::GameObject* go = shooter.bullet.get();
     if (!go) return {};
-    switch (MainModel::bulletType) {
+    switch (MainModel::attempt.bulletType) {
         case kBulletBomb:
             if (auto* bomb = go->GetComponent<BombObject>())
                 return [bomb](const AimPath& p, const BoardSnapshot&) {

@@ -106,15 +106,15 @@ std::string LevelDriver::LoadError() const { return LevelSession::loadError(); }
 bool LevelDriver::ReadyForInput() const {
     Shooter* shooter = CurrentShooter();
     const GameScene* scene = CurrentLevelScene().gameScene.get();
-    const bool over = (MainModel::levelResult && MainModel::levelResult->isComplete) || !scene ||
+    const bool over = (MainModel::attempt.levelResult && MainModel::attempt.levelResult->isComplete) || !scene ||
                       scene->levelWon || scene->levelFailing;
-    if (!shooter || over || LevelSession::phase() != LevelSession::Phase::Playing || MainModel::startLevel ||
-        MainModel::isShooting || MainModel::showingPopup || MainModel::bulletPool <= 0 || !shooter->bullet ||
+    if (!shooter || over || LevelSession::phase() != LevelSession::Phase::Playing || MainModel::attempt.startLevel ||
+        MainModel::attempt.isShooting || MainModel::attempt.showingPopup || MainModel::attempt.bulletPool <= 0 || !shooter->bullet ||
         shooter->m_reloadMove || IngamePopupManager::AnyOpen())
         return false;
     // A player waits until the front bullets show colours still on the board (they are recoloured
     // with a short animation when their colour leaves it).
-    const auto& remain = MainModel::remainPoolColor;
+    const auto& remain = MainModel::attempt.remainPoolColor;
     for (std::size_t i = 0; i < 2 && i < shooter->bulletPoolObject.size() && !remain.empty(); ++i)
         if (std::find(remain.begin(), remain.end(), Shooter::ColorIndexOf(shooter->bulletPoolObject[i])) ==
             remain.end())
@@ -126,7 +126,7 @@ bool LevelDriver::ContinueOfferOpen() const {
     IngamePopupManager* host = CurrentLevelScene().popups.get();
     const GameScene* scene = CurrentLevelScene().gameScene.get();
     // Once answered it is closing: moves were added, or the level is failing.
-    return host && host->IsOpen(PopupType::MovesCoin) && MainModel::bulletPool <= 0 && scene &&
+    return host && host->IsOpen(PopupType::MovesCoin) && MainModel::attempt.bulletPool <= 0 && scene &&
            !scene->levelFailing;
 }
 
@@ -150,11 +150,11 @@ engine::Vec2 LevelDriver::ToScreen(engine::Vec2 world) const {
 
 bool LevelDriver::AimAt(engine::Vec2 point) {
     const int shotsBefore = shots_;
-    const bool wasShooting = MainModel::isShooting;
+    const bool wasShooting = MainModel::attempt.isShooting;
     // Remember the board as it is: the report tells what left it.
     before_.clear();
     firedBullet_ = {};
-    if (Shooter* shooter = CurrentShooter(); shooter && MainModel::bulletType == 0)
+    if (Shooter* shooter = CurrentShooter(); shooter && MainModel::attempt.bulletType == 0)
         firedBullet_ = shooter->bullet;
     for (const TileRow& row : HexGridLayout::gridLayout)
         for (const TilePtr& tile : row)
@@ -165,7 +165,7 @@ bool LevelDriver::AimAt(engine::Vec2 point) {
     RunFrames(1);
     pointer_(screen, false);
     RunFrames(1);
-    const bool fired = !wasShooting && MainModel::isShooting && shots_ == shotsBefore;
+    const bool fired = !wasShooting && MainModel::attempt.isShooting && shots_ == shotsBefore;
     if (fired) shotInFlight_ = true;
     return fired;
 }
@@ -261,12 +261,12 @@ std::vector<BoosterOption> LevelDriver::Boosters() const {
         bool free, locked;
     };
     const State states[] = {
-        {"BOMB", MainModel::bombPool, MainModel::bombReady || MainModel::bombBoosted, MainModel::bombLock},
-        {"RAINBOW", MainModel::rainbowPool, MainModel::rainbowInfi || MainModel::rainbowBoosted,
-         MainModel::rainbowLock},
-        {"LIGHTNING", MainModel::lightningPool, MainModel::lightningInfi || MainModel::lightningBoosted,
-         MainModel::lightningLock},
-        {"BEAM", MainModel::beamPool, MainModel::beamReady || MainModel::beamBoosted, MainModel::beamLock},
+        {"BOMB", MainModel::player.boosterPool[Booster::Bomb], MainModel::attempt.bombReady || MainModel::attempt.boosted[Booster::Bomb], MainModel::attempt.boosterLock[Booster::Bomb]},
+        {"RAINBOW", MainModel::player.boosterPool[Booster::Rainbow], MainModel::attempt.rainbowInfi || MainModel::attempt.boosted[Booster::Rainbow],
+         MainModel::attempt.boosterLock[Booster::Rainbow]},
+        {"LIGHTNING", MainModel::player.boosterPool[Booster::Lightning], MainModel::attempt.lightningInfi || MainModel::attempt.boosted[Booster::Lightning],
+         MainModel::attempt.boosterLock[Booster::Lightning]},
+        {"BEAM", MainModel::player.boosterPool[Booster::Beam], MainModel::attempt.beamReady || MainModel::attempt.boosted[Booster::Beam], MainModel::attempt.boosterLock[Booster::Beam]},
     };
     for (const State& s : states) {
         if (s.locked || (s.stock <= 0 && !s.free)) continue;
@@ -284,7 +284,7 @@ std::vector<BoosterOption> LevelDriver::Boosters() const {
 bool LevelDriver::CanSwap() const {
     Shooter* shooter = CurrentShooter();
     return shooter && !shooter->lockSwap && shooter->bulletPoolObject.size() >= 2 &&
-           MainModel::bulletType == 0 && Pressable(shooter->m_swapBtn);
+           MainModel::attempt.bulletType == 0 && Pressable(shooter->m_swapBtn);
 }
 
 void LevelDriver::OnShotFinished(int movesLeft) {
@@ -294,7 +294,7 @@ void LevelDriver::OnShotFinished(int movesLeft) {
     ShotReport r;
     r.shot = ++shots_;
     r.movesLeft = lastMovesLeft_ = movesLeft;
-    r.score = MainModel::currentScore;
+    r.score = MainModel::attempt.currentScore;
     for (const engine::Ref<engine::GameObject>& ref : before_) {
         engine::GameObject* go = ref.get();
         const BallObject* b = go ? go->GetComponent<BallObject>() : nullptr;
@@ -318,11 +318,11 @@ void LevelDriver::OnShotFinished(int movesLeft) {
 
 std::vector<ShotReport> LevelDriver::TakeReports() { return std::exchange(reports_, {}); }
 
-int LevelDriver::score() const { return MainModel::currentScore; }
+int LevelDriver::score() const { return MainModel::attempt.currentScore; }
 
 int LevelDriver::stars() const {
-    if (End() != LevelEnd::Win || !MainModel::levelResult) return 0;
-    return MainModel::levelResult->currentPlaythroughStars;
+    if (End() != LevelEnd::Win || !MainModel::attempt.levelResult) return 0;
+    return MainModel::attempt.levelResult->currentPlaythroughStars;
 }
 
 LevelEnd PlayWithBot(LevelDriver& driver, const Bot& bot, bool buyContinue,

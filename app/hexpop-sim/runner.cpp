@@ -167,7 +167,7 @@ int RunSimulation(const SimOptions& o, std::ostream& out, std::istream& standard
     if (!o.sets.empty()) engine::PlayerPrefs::Save();
     MainController::LoadConfig();
     // A challenge file is played in the challenge track: its number is not capped at the map's end.
-    MainModel::isChallengeLevel = o.level >= content::kFirstChallengeLevel;
+    MainModel::attempt.isChallengeLevel = o.level >= content::kFirstChallengeLevel;
     if (o.level > 0) MainModel::SaveMapLevel(o.level, false);
 
     fs::path assets = o.assets.empty() ? FindAssets() : fs::path(o.assets);
@@ -219,7 +219,7 @@ int RunSimulation(const SimOptions& o, std::ostream& out, std::istream& standard
     s.score = driver.score();
     s.stars = driver.stars();
     s.shots = driver.shots();
-    s.movesLeft = driver.shots() > 0 ? driver.lastMovesLeft() : MainModel::bulletPool;
+    s.movesLeft = driver.shots() > 0 ? driver.lastMovesLeft() : MainModel::attempt.bulletPool;
     switch (driver.End()) {
         case sim::LevelEnd::Win:
             s.result = "win";

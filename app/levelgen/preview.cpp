@@ -77,7 +77,7 @@ bool RenderPreview(int level, const std::filesystem::path& levelsRoot, const std
     engine::Random::InitState(1);
     hexpop::ConfigLoader::Load();
     hexpop::MainModel::InitGameInfo();
-    hexpop::MainModel::levelHeight = 99;
+    hexpop::MainModel::attempt.levelHeight = 99;
 
     world.BeginBatch();
     engine::GameObject* cameraObject = engine::GameObject::Create("Main Camera");

@@ -4,7 +4,7 @@
 //   Routine LevelComplete() {
 //       co_await WaitForSeconds(0.8f);
 //       co_await NextFrame();
-//       co_await WaitUntil([&] { return !MainModel::isShooting; });
+//       co_await WaitUntil([&] { return !MainModel::attempt.isShooting; });
 //       co_await ShowStars();            // another routine: runs and is waited for
 //   }
 //   StartRoutine(LevelComplete());

@@ -53,7 +53,7 @@ protected:
     /// Loads fixture "Levels/level-<name>.txt" and places its bubbles (one frame). Neighbour lists
     /// and search marks cover `levelHeight` rows.
     hexpop::HexGridLayout* LoadBoard(const std::string& name, int levelHeight = 99) {
-        hexpop::MainModel::levelHeight = levelHeight;
+        hexpop::MainModel::attempt.levelHeight = levelHeight;
         frame = hexpop::CreateBoardFrame(name);
         RunFrames(1);
         return frame.board->GetComponent<hexpop::HexGridLayout>();

@@ -62,11 +62,11 @@ TEST_F(BoosterTest, ABombLeavesImmuneBubblesAndOnlyCracksWood) {
 
 TEST_F(BoosterTest, LightningClearsTheRowExceptImmuneBubblesGhostsAndWood) {
     LoadBoard("boosters");
-    MainModel::playerQuestType = 0;
+    MainModel::player.playerQuestType = 0;
     auto* lightning = Make<hexpop::LightningObject>(hexpop::kLightningTemplateId);
     auto range = lightning->BlastRange(3, 1);
     EXPECT_FALSE(Has(range, 8, 1)) << "the phased-out ghost is left out";
-    EXPECT_EQ(MainModel::totalQuestProgressCount, 1) << "one blue bubble in the row";
+    EXPECT_EQ(MainModel::attempt.totalQuestProgressCount, 1) << "one blue bubble in the row";
     lightning->OnShoot(10);
     RunFrames(1);
     struct Expect {
@@ -88,7 +88,7 @@ TEST_F(BoosterTest, ARainbowTakesEveryGroupItTouchesAndNothingNextToMetal) {
         EXPECT_TRUE(Has(range, x, 0)) << x;
         EXPECT_EQ(Ball(x, 0)->colorIndex, hexpop::kNoColor);
     }
-    MainModel::isShooting = false;
+    MainModel::attempt.isShooting = false;
     hexpop::GameController::ClearGridLayout();
     EXPECT_EQ(Ball(0, 0)->colorIndex, 3) << "clearing the aim gives the colours back";
     EXPECT_EQ(Ball(3, 0)->colorIndex, 0);

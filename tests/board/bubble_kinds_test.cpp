@@ -26,9 +26,9 @@ TEST_F(SpecialBallTest, PlusAndMinusChangeTheMovesWithinLimits) {
         int x, start, after;
     };
     for (Case c : {Case{3, 3, 5}, Case{0, 1, 0}, Case{0, 5, 3}}) {
-        MainModel::bulletPool = c.start;
+        MainModel::attempt.bulletPool = c.start;
         Ball(c.x, 0)->OnShoot(10);
-        EXPECT_EQ(MainModel::bulletPool, c.after) << "x " << c.x << " from " << c.start;
+        EXPECT_EQ(MainModel::attempt.bulletPool, c.after) << "x " << c.x << " from " << c.start;
     }
     EXPECT_EQ(regenerated, 3);
     RunSeconds(1.5f);  // the "+2" / "-2" labels play out and go
@@ -108,14 +108,14 @@ TEST_F(SpecialBallTest, AFallingKeyGrantsAKeyOnlyBelowThree) {
         ++raised;
         EXPECT_NE(icon, nullptr);
     });
-    MainModel::levelTreasureKeys = 3;
+    MainModel::attempt.levelTreasureKeys = 3;
     key->OnShoot(20);
     EXPECT_EQ(raised, 0);
-    EXPECT_EQ(MainModel::levelTreasureKeys, 3);
-    MainModel::levelTreasureKeys = 2;
+    EXPECT_EQ(MainModel::attempt.levelTreasureKeys, 3);
+    MainModel::attempt.levelTreasureKeys = 2;
     key->OnShoot(20);
     EXPECT_EQ(raised, 1);
-    EXPECT_EQ(MainModel::levelTreasureKeys, 3);
+    EXPECT_EQ(MainModel::attempt.levelTreasureKeys, 3);
 }
 
 TEST_F(SpecialBallTest, ACloudAmongRemovedBubblesPushesNothingOff) {

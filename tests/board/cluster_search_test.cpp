@@ -116,7 +116,7 @@ TEST_F(ClusterTest, FloatedBubblesAreCollectedOnce) {
 
 TEST_F(ClusterTest, RemainingColoursIgnoreDuplicates) {
     for (int c : {3, 1, 3, 0, 1}) MainModel::UpdateRemainPoolColor(c);
-    EXPECT_EQ(MainModel::remainPoolColor, (std::vector<int>{3, 1, 0}));
+    EXPECT_EQ(MainModel::attempt.remainPoolColor, (std::vector<int>{3, 1, 0}));
 }
 
 }  // namespace

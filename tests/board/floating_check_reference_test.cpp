@@ -167,7 +167,7 @@ class FloatingCheckReferenceTest : public board_testing::BoardTest {
                 if (rng.Range(0, 100) < 8) b->SetProcessed(true);  // left over from an earlier search
             }
             // Search marks are cleared only on the occupied rows.
-            MainModel::levelHeight = rng.Range(0, 3) == 0 ? rng.Range(0, rows + 1) : rows;
+            MainModel::attempt.levelHeight = rng.Range(0, 3) == 0 ? rng.Range(0, rows + 1) : rows;
         };
 
         Outcome out;

@@ -21,8 +21,8 @@ TEST_F(HexGridTest, BuildsTheGridAndPlacesTheFileBubbles) {
     LoadBoard("grid");
     EXPECT_EQ(HexGridLayout::hexGridSize, (hexpop::GridSize{11, 100}));
     ASSERT_EQ(HexGridLayout::gridLayout.size(), 100u) << "filler rows complete the grid";
-    EXPECT_EQ(MainModel::bulletPool, 25);
-    EXPECT_EQ(MainModel::levelMaxScore, 6000);
+    EXPECT_EQ(MainModel::attempt.bulletPool, 25);
+    EXPECT_EQ(MainModel::attempt.levelMaxScore, 6000);
     EXPECT_EQ(Ball(10, 0)->colorIndex, 5);
     EXPECT_EQ(Ball(10, 1), nullptr) << "odd rows end empty";
     EXPECT_EQ(Ball(0, 2), nullptr);
@@ -85,7 +85,7 @@ TEST_F(HexGridTest, RowsBelowTheBoardHeightKeepTheirOldNeighbourLists) {
     LoadBoard("grid", /*levelHeight=*/1);
     EXPECT_EQ(Ball(5, 1)->GetNeighborList().size(), 6u);
     EXPECT_TRUE(Ball(5, 3)->GetNeighborList().empty());
-    MainModel::levelHeight = 3;
+    MainModel::attempt.levelHeight = 3;
     hexpop::GameController::UpdateGridLayout();
     EXPECT_EQ(Ball(5, 3)->GetNeighborList().size(), 6u);
 }
@@ -102,7 +102,7 @@ TEST_F(HexGridTest, HubHandlersClearMarksAndHighlights) {
     auto* tile = HexGridLayout::gridLayout[0][2]->sprite();
     tile->set_enabled(true);
     Ball(2, 0)->colorIndex = 3;  // a stale look is refreshed from the colour index
-    MainModel::isShooting = false;
+    MainModel::attempt.isShooting = false;
     hexpop::GameController::ClearGridLayout();
     EXPECT_FALSE(tile->enabled());
     EXPECT_EQ(Ball(2, 0)->m_spriteRenderer->sprite, Ball(6, 0)->m_spriteRenderer->sprite);
@@ -138,11 +138,11 @@ TEST_F(HexGridTest, TutorialFlagsFollowTheLevel) {
                    Case{29, false, false, true, false, 0}, Case{9, false, false, false, true, -1},
                    Case{5, false, false, false, false, -1}}) {
         board->CheckTutorialLevel(c.level);
-        EXPECT_EQ(MainModel::tutorialGameplayLevel, c.gameplay) << c.level;
-        EXPECT_EQ(MainModel::newObjLevel, c.obj) << c.level;
-        EXPECT_EQ(MainModel::newItemLevel, c.item) << c.level;
-        EXPECT_EQ(MainModel::newProgressItemLevel, c.progress) << c.level;
-        EXPECT_EQ(MainModel::movesCount, c.moves) << c.level;
+        EXPECT_EQ(MainModel::attempt.tutorialGameplayLevel, c.gameplay) << c.level;
+        EXPECT_EQ(MainModel::attempt.newObjLevel, c.obj) << c.level;
+        EXPECT_EQ(MainModel::attempt.newItemLevel, c.item) << c.level;
+        EXPECT_EQ(MainModel::attempt.newProgressItemLevel, c.progress) << c.level;
+        EXPECT_EQ(MainModel::attempt.movesCount, c.moves) << c.level;
     }
 }
 
@@ -157,14 +157,14 @@ TEST_P(BrokenLevelTest, DoesNotStartAHalfBuiltBoard) {
     board_testing::LogCapture log;
     std::string notice;
     auto sub = hexpop::GameController::onLevelLoadFailedEvent.Subscribe([&](const std::string& m) { notice = m; });
-    MainModel::bulletPool = 77;
+    MainModel::attempt.bulletPool = 77;
     auto* board = LoadBoard(GetParam().name);
     ASSERT_TRUE(board->loadError.has_value());
     EXPECT_EQ(notice, GetParam().message);
     EXPECT_TRUE(log.Has(GetParam().message));
     EXPECT_TRUE(HexGridLayout::gridLayout.empty());
     EXPECT_TRUE(hexpop::ConfigLoader::assets().GetTilesLayout()->empty());
-    EXPECT_EQ(MainModel::bulletPool, 77) << "nothing of the bad file is applied";
+    EXPECT_EQ(MainModel::attempt.bulletPool, 77) << "nothing of the bad file is applied";
     RunFrames(2);
 }
 
@@ -185,8 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(HexGridTest, AShortBulletListLoads) {
     auto* board = LoadBoard("short-bullets");
     EXPECT_FALSE(board->loadError.has_value());
-    EXPECT_EQ(MainModel::bulletPool, 5);
-    EXPECT_EQ(MainModel::definedBulletColor, (std::vector<int>{3, 4}));
+    EXPECT_EQ(MainModel::attempt.bulletPool, 5);
+    EXPECT_EQ(MainModel::attempt.definedBulletColor, (std::vector<int>{3, 4}));
 }
 
 }  // namespace

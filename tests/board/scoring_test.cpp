@@ -14,6 +14,7 @@
 #include "tests/board/board_fixture.h"
 
 using hexpop::GameController;
+using hexpop::Booster;
 using hexpop::MainModel;
 
 namespace {
@@ -21,9 +22,9 @@ namespace {
 class ScoringTest : public board_testing::BoardTest {
 protected:
     hexpop::ScoreCalculator* Bar(int star1, int star2, int max) {
-        MainModel::levelStar1 = star1;
-        MainModel::levelStar2 = star2;
-        MainModel::levelMaxScore = max;
+        MainModel::attempt.levelStar1 = star1;
+        MainModel::attempt.levelStar2 = star2;
+        MainModel::attempt.levelMaxScore = max;
         auto* hud = engine::GameObject::Create("hud");
         auto* calc = hexpop::BuildScoreBar(hud->transform());
         RunFrames(1);
@@ -71,10 +72,10 @@ TEST_F(ScoringTest, ScoreTextGroupsThousandsAndHidesZero) {
 }
 
 TEST_F(ScoringTest, UpdateScoreAddsBeforeItsHandlersRun) {
-    MainModel::currentScore = 5;
+    MainModel::attempt.currentScore = 5;
     std::vector<std::string> order;
     auto a = GameController::onScoreUpdateEvent.Subscribe([&](int v) {
-        order.push_back("score " + std::to_string(v) + " total " + std::to_string(MainModel::currentScore));
+        order.push_back("score " + std::to_string(v) + " total " + std::to_string(MainModel::attempt.currentScore));
     });
     auto b = GameController::onTotalScoreUpdateEvent.Subscribe([&] { order.push_back("total"); });
     GameController::UpdateScore(20);
@@ -82,17 +83,17 @@ TEST_F(ScoringTest, UpdateScoreAddsBeforeItsHandlersRun) {
 }
 
 TEST_F(ScoringTest, BuyingBoostersGoesThroughTheModelAndOnlyForKnownNames) {
-    MainModel::totalCoin = 1000;
+    MainModel::player.totalCoin = 1000;
     int bombs = 0;
     auto s = GameController::onBombBuyMovesEvent.Subscribe([&] { ++bombs; });
     GameController::AddSpecialMoves("bomb", 300, 3);
     EXPECT_EQ(bombs, 1);
-    EXPECT_EQ(MainModel::totalCoin, 700);
-    EXPECT_EQ(MainModel::bombPool, 3);
+    EXPECT_EQ(MainModel::player.totalCoin, 700);
+    EXPECT_EQ(MainModel::player.boosterPool[Booster::Bomb], 3);
     board_testing::LogCapture log;
     GameController::AddSpecialMoves("rocket", 300, 3);
     EXPECT_TRUE(log.Has("Special bullet not found"));
-    EXPECT_EQ(MainModel::totalCoin, 700);
+    EXPECT_EQ(MainModel::player.totalCoin, 700);
     GameController::OnPiggyOpen();  // nobody listens: nothing happens
     GameController::Reset();
     GameController::AddSpecialMoves("BOMB", 0, 1);
@@ -119,10 +120,10 @@ TEST_F(ScoringTest, AWonLevelRecordsBetterStars) {
     int results = 0, popupStars = -1;
     auto a = GameController::onLevelResultOpenEvent.Subscribe([&] { ++results; });
     auto b = GameController::onLevelStarPopupEvent.Subscribe([&](int n) { popupStars = n; });
-    MainModel::currentLevel = 4;
+    MainModel::attempt.currentLevel = 4;
     calc->OnLevelComplete();
-    EXPECT_EQ(MainModel::levelResult->currentPlaythroughStars, 2);
-    EXPECT_EQ(MainModel::levelResult->highestStars, 0);
+    EXPECT_EQ(MainModel::attempt.levelResult->currentPlaythroughStars, 2);
+    EXPECT_EQ(MainModel::attempt.levelResult->highestStars, 0);
     EXPECT_EQ(MainModel::GetLevelStar(4), 2);
     EXPECT_EQ(results, 1);
     EXPECT_EQ(popupStars, 2);

@@ -39,15 +39,15 @@ TEST_F(LauncherTest, AimStraightUpSnapsIntoTheNearestRowZeroCellAndTheShotLandsT
     EXPECT_EQ(shooter_->predictPos->y, 0);
     EXPECT_EQ(ShownSegments(*shooter_), 1);
 
-    const int moves = MainModel::bulletPool;
+    const int moves = MainModel::attempt.bulletPool;
     Release(Above());
-    EXPECT_TRUE(MainModel::isShooting);
-    EXPECT_EQ(MainModel::bulletPool, moves - 1);
+    EXPECT_TRUE(MainModel::attempt.isShooting);
+    EXPECT_EQ(MainModel::attempt.bulletPool, moves - 1);
     EXPECT_EQ(ShownSegments(*shooter_), 0);
     RunSeconds(3);
     ASSERT_NE(BallAt(5, 0), nullptr);
     EXPECT_EQ(BallAt(5, 0)->colorIndex, 0);
-    EXPECT_FALSE(MainModel::isShooting);  // the next bullet is loaded
+    EXPECT_FALSE(MainModel::attempt.isShooting);  // the next bullet is loaded
 }
 
 TEST_F(LauncherTest, BouncesOffTheLeftThenTheRightWallGiveThreeHitsSegmentsAndDots) {
@@ -112,11 +112,11 @@ TEST_F(LauncherTest, ABeamStopsAtTheFirstWall) {
     Hold({3, -9});                         // below the launcher, outside the fan: the aim clears
     EXPECT_TRUE(shooter_->rays.empty());
     Release({3, -9});
-    EXPECT_FALSE(MainModel::isShooting);
+    EXPECT_FALSE(MainModel::attempt.isShooting);
 
-    MainModel::beamPool = 1;
+    MainModel::player.boosterPool[Booster::Beam] = 1;
     shooter_->OnChangeToBeam();
-    ASSERT_EQ(MainModel::bulletType, kBulletBeam);
+    ASSERT_EQ(MainModel::attempt.bulletType, kBulletBeam);
     Hold(kTwoBounceAim);
     ASSERT_EQ(shooter_->rays.size(), 1u);
     EXPECT_EQ(shooter_->rays[0].kind, AimHitKind::Wall);
@@ -132,7 +132,7 @@ int Highlighted() {
 
 TEST_F(LauncherTest, ABombPreviewHighlightsItsRangeAndFollowsTheAim) {
     StartLevel("two-matches");
-    MainModel::bombPool = 1;
+    MainModel::player.boosterPool[Booster::Bomb] = 1;
     shooter_->OnChangeToBomb();
     Hold(Above(0.1f));  // lands below the red pair
     ASSERT_FALSE(shooter_->finalBurstRange.empty());
@@ -153,13 +153,13 @@ TEST_F(LauncherTest, ABombPreviewHighlightsItsRangeAndFollowsTheAim) {
 TEST_F(LauncherTest, ARayThatHitsNothingGivesNoAimAndReleasingDoesNotFire) {
     StartLevel("open");
     frame_.ceiling->GetComponent<engine::BoxCollider2D>()->set_enabled(false);
-    const int moves = MainModel::bulletPool;
+    const int moves = MainModel::attempt.bulletPool;
     Hold(Above());
     EXPECT_TRUE(shooter_->rays.empty());
     EXPECT_EQ(ShownSegments(*shooter_), 0);
     Release(Above());
-    EXPECT_FALSE(MainModel::isShooting);
-    EXPECT_EQ(MainModel::bulletPool, moves);
+    EXPECT_FALSE(MainModel::attempt.isShooting);
+    EXPECT_EQ(MainModel::attempt.bulletPool, moves);
 }
 
 TEST_F(LauncherTest, ABubbleWithItsLowerAndSideCellsTakenGivesNoLandingCell) {

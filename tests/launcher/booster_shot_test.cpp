@@ -28,47 +28,47 @@ TEST_P(BoosterShotTest, ABoosterShotTakesACharge_AMove_AndClearsWhatItHits) {
     StartLevel("two-matches");
     *c.stock = 2;
     c.choose(*shooter_);
-    ASSERT_EQ(MainModel::bulletType, c.type);
-    const int moves = MainModel::bulletPool;
+    ASSERT_EQ(MainModel::attempt.bulletType, c.type);
+    const int moves = MainModel::attempt.bulletPool;
     Shoot(Above(0.1f), 6);
     EXPECT_EQ(BallAt(5, 0), nullptr);
     EXPECT_EQ(*c.stock, 1);
-    EXPECT_EQ(MainModel::bulletPool, moves - 1);
+    EXPECT_EQ(MainModel::attempt.bulletPool, moves - 1);
     EXPECT_EQ(static_cast<int>(shooter_->bulletPoolObject.size()), moves - 1);
     // The next bullet is an ordinary one again, shown at the launch point.
-    EXPECT_EQ(MainModel::bulletType, kBulletNormal);
-    EXPECT_FALSE(MainModel::isShooting);
+    EXPECT_EQ(MainModel::attempt.bulletType, kBulletNormal);
+    EXPECT_FALSE(MainModel::attempt.isShooting);
     ASSERT_TRUE(shooter_->bullet);
     EXPECT_TRUE(shooter_->bullet->activeSelf());
     EXPECT_EQ(shooter_->bullet, shooter_->bulletPoolObject.front());
 }
 
 INSTANTIATE_TEST_SUITE_P(Launcher, BoosterShotTest,
-                         ::testing::Values(BoosterCase{"bomb", kBulletBomb, &MainModel::bombPool,
+                         ::testing::Values(BoosterCase{"bomb", kBulletBomb, &MainModel::player.boosterPool[Booster::Bomb],
                                                        [](Shooter& s) { s.OnChangeToBomb(); }},
-                                           BoosterCase{"rainbow", kBulletRainbow, &MainModel::rainbowPool,
+                                           BoosterCase{"rainbow", kBulletRainbow, &MainModel::player.boosterPool[Booster::Rainbow],
                                                        [](Shooter& s) { s.OnChangeToRainbow(); }},
                                            BoosterCase{"lightning", kBulletLightning,
-                                                       &MainModel::lightningPool,
+                                                       &MainModel::player.boosterPool[Booster::Lightning],
                                                        [](Shooter& s) { s.OnChangeToLightning(); }},
-                                           BoosterCase{"beam", kBulletBeam, &MainModel::beamPool,
+                                           BoosterCase{"beam", kBulletBeam, &MainModel::player.boosterPool[Booster::Beam],
                                                        [](Shooter& s) { s.OnChangeToBeam(); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LauncherTest, AReadyBombIsFreeAndEmptiesTheDropBar) {
     StartLevel("two-matches");
-    MainModel::bombReady = true;
+    MainModel::attempt.bombReady = true;
     shooter_->m_bombProgress->set_value(20);
     shooter_->OnChangeToBomb();
     EXPECT_FLOAT_EQ(shooter_->m_bombProgress->value(), 0);
     Shoot(Above(0.1f), 6);
-    EXPECT_EQ(MainModel::bombPool, 0);
-    EXPECT_FALSE(MainModel::bombReady);
+    EXPECT_EQ(MainModel::player.boosterPool[Booster::Bomb], 0);
+    EXPECT_FALSE(MainModel::attempt.bombReady);
 }
 
 TEST_F(LauncherTest, OnTheGiftDropLevelTheGiftDropsThreeShotsEarly) {
     StartLevel("open");
-    MainModel::topLevel = RemoteConfig::levelShowGiftDrop - 1;
+    MainModel::player.topLevel = RemoteConfig::levelShowGiftDrop - 1;
     std::vector<float> drops;
     auto gift = GameController::onLevelGiftDropEvent.Subscribe([&](float d) { drops.push_back(d); });
     shooter_->shootCount = RemoteConfig::giftDropMoves - 4;
@@ -87,12 +87,12 @@ TEST_F(LauncherTest, APressThatBeginsOverTheUiNeitherAimsNorFires) {
     panel->AddComponent<engine::RectTransform>()->Stretch();
     panel->AddComponent<engine::Image>();
     RunFrames(1);
-    const int moves = MainModel::bulletPool;
+    const int moves = MainModel::attempt.bulletPool;
     Hold(Above());
     EXPECT_TRUE(shooter_->rays.empty());
     Release(Above());
-    EXPECT_FALSE(MainModel::isShooting);
-    EXPECT_EQ(MainModel::bulletPool, moves);
+    EXPECT_FALSE(MainModel::attempt.isShooting);
+    EXPECT_EQ(MainModel::attempt.bulletPool, moves);
 
     panel->SetActive(false);
     Hold(Above());

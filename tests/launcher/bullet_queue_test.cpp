@@ -58,11 +58,11 @@ TEST_P(MovesBubbleTest, MovesChangedInOneShotShowASingleLabelAndKeepTheQueueEqua
         if (object->name() == "Canon_total_turn_update" && !object->destroyed())
             labels.push_back(object->GetComponent<engine::TextMesh>()->text);
     EXPECT_EQ(labels, std::vector<std::string>{GetParam().label});
-    EXPECT_EQ(MainModel::bulletPool, GetParam().movesLeft);
+    EXPECT_EQ(MainModel::attempt.bulletPool, GetParam().movesLeft);
     EXPECT_EQ(static_cast<int>(shooter_->bulletPoolObject.size()), GetParam().movesLeft);
     RunSeconds(3);
-    EXPECT_EQ(MainModel::tempBulletCount, 0);
-    EXPECT_FALSE(MainModel::isShooting);
+    EXPECT_EQ(MainModel::attempt.tempBulletCount, 0);
+    EXPECT_FALSE(MainModel::attempt.isShooting);
     EXPECT_EQ(shooter_->bullet, shooter_->bulletPoolObject.front());
 }
 
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Launcher, MovesBubbleTest,
 TEST_F(LauncherTest, WhenTheLastRedLeavesTheBoardTheRedBulletsAreRecoloured) {
     StartLevel("last-red");
     Shoot(Above(0.1f));  // the red pair pops; cyan is the only colour left
-    ASSERT_EQ(MainModel::remainPoolColor, std::vector<int>{1});
+    ASSERT_EQ(MainModel::attempt.remainPoolColor, std::vector<int>{1});
     for (int c : QueueColours(*shooter_)) EXPECT_EQ(c, 1);
     EXPECT_EQ(shooter_->bulletColor, M_COLOR_CYAN);
     EXPECT_NEAR(shooter_->bullet->transform().localScale().x, shooter_->ballSize, 1e-4f);
@@ -109,17 +109,17 @@ INSTANTIATE_TEST_SUITE_P(Launcher, SwapTest,
 
 TEST_F(LauncherTest, ABoosterButtonDoesNothingWhileTheNextBulletMovesIn) {
     StartLevel("two-moves");
-    MainModel::bombPool = 3;
+    MainModel::player.boosterPool[Booster::Bomb] = 3;
     shooter_->ToNextBullet(0);
     ASSERT_TRUE(shooter_->m_lockBooster());
     shooter_->OnChangeToBomb();
-    EXPECT_EQ(MainModel::bulletType, kBulletNormal);
+    EXPECT_EQ(MainModel::attempt.bulletType, kBulletNormal);
     RunSeconds(0.5f);
     shooter_->OnChangeToBomb();
-    EXPECT_EQ(MainModel::bulletType, kBulletBomb);
+    EXPECT_EQ(MainModel::attempt.bulletType, kBulletBomb);
     shooter_->OnSpecialBulletCancel();
     RunSeconds(0.5f);
-    EXPECT_EQ(MainModel::bulletType, kBulletNormal);
+    EXPECT_EQ(MainModel::attempt.bulletType, kBulletNormal);
     EXPECT_TRUE(shooter_->bullet->activeSelf());
 }
 
@@ -135,8 +135,8 @@ TEST_F(LauncherTest, ABoosterWithoutChargesOffersItForItsPrice) {
     shooter_->OnChangeToRainbow();
     EXPECT_EQ(offered, "RAINBOW");
     EXPECT_EQ(price, 500);
-    EXPECT_EQ(MainModel::bulletType, kBulletNormal);
-    EXPECT_TRUE(MainModel::showingPopup);
+    EXPECT_EQ(MainModel::attempt.bulletType, kBulletNormal);
+    EXPECT_TRUE(MainModel::attempt.showingPopup);
 }
 
 struct DisplayCase {

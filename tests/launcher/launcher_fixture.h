@@ -38,7 +38,7 @@ inline void RefreshLevelState() {
             if (!b->IsObstacle() && b->colorIndex >= 0 && b->colorIndex < 6)
                 MainModel::UpdateRemainPoolColor(b->colorIndex);
         }
-    MainModel::levelHeight = std::max(height, 1);
+    MainModel::attempt.levelHeight = std::max(height, 1);
 }
 
 class LauncherTest : public testing_support::EngineTest {
@@ -71,8 +71,8 @@ class LauncherTest : public testing_support::EngineTest {
             GameController::GenerateMoves();
         });
         flow_ += GameController::updateLevelHeightEvent.Subscribe([] {
-            MainModel::isShooting = true;
-            if (!MainModel::startLevel) GameController::ToNextBullet(0.85f);
+            MainModel::attempt.isShooting = true;
+            if (!MainModel::attempt.startLevel) GameController::ToNextBullet(0.85f);
         });
         engine_->BeginBatch();
         frame_ = CreateBoardFrame();
@@ -81,9 +81,9 @@ class LauncherTest : public testing_support::EngineTest {
         parts_ = BuildLauncher();
         shooter_ = parts_.shooter;
         RunSeconds(1.5f);
-        MainModel::startLevel = false;
-        MainModel::isShooting = false;
-        MainModel::showingPopup = false;
+        MainModel::attempt.startLevel = false;
+        MainModel::attempt.isShooting = false;
+        MainModel::attempt.showingPopup = false;
         RunFrames(1);
     }
 
@@ -106,7 +106,7 @@ class LauncherTest : public testing_support::EngineTest {
     void Shoot(engine::Vec2 world, float seconds = 4.f) {
         Hold(world);
         Release(world);
-        for (int i = 0; i < static_cast<int>(seconds * 60) && MainModel::isShooting; ++i) RunFrames(1);
+        for (int i = 0; i < static_cast<int>(seconds * 60) && MainModel::attempt.isShooting; ++i) RunFrames(1);
         RunSeconds(1.f);  // falls, bars and labels finish
     }
 

@@ -16,7 +16,7 @@ TEST_F(LauncherTest, ThreeMatchesPopAndScoreTenThenTwentyPerPopAndTwiceThatPerFa
     EXPECT_EQ(BallAt(5, 0), nullptr);
     EXPECT_EQ(BallAt(6, 0), nullptr);
     EXPECT_EQ(BallAt(6, 1), nullptr);
-    EXPECT_EQ(MainModel::currentScore, 3 * 10 + 20);
+    EXPECT_EQ(MainModel::attempt.currentScore, 3 * 10 + 20);
     EXPECT_TRUE(shooter_->onStreak);
     EXPECT_FLOAT_EQ(shooter_->m_beamProgress->value(), 1);
 
@@ -25,7 +25,7 @@ TEST_F(LauncherTest, ThreeMatchesPopAndScoreTenThenTwentyPerPopAndTwiceThatPerFa
     EXPECT_EQ(BallAt(3, 0), nullptr);
     EXPECT_EQ(BallAt(4, 0), nullptr);
     EXPECT_EQ(BallAt(3, 1), nullptr);
-    EXPECT_EQ(MainModel::currentScore, 50 + 3 * 20 + 40);
+    EXPECT_EQ(MainModel::attempt.currentScore, 50 + 3 * 20 + 40);
     EXPECT_FLOAT_EQ(shooter_->m_beamProgress->value(), 2);
 }
 
@@ -38,7 +38,7 @@ TEST_F(LauncherTest, ATwoMatchStaysResetsTheStreakAndEmptiesTheComboBar) {
     ASSERT_NE(BallAt(5, 1), nullptr);  // the bullet stays where it landed
     EXPECT_NE(BallAt(5, 0), nullptr);
     EXPECT_FALSE(shooter_->onStreak);
-    EXPECT_EQ(MainModel::currentScore, 0);
+    EXPECT_EQ(MainModel::attempt.currentScore, 0);
     EXPECT_FLOAT_EQ(shooter_->m_beamProgress->value(), 0);
 }
 
@@ -100,7 +100,7 @@ TEST_P(DropBarTest, TheTwentiethDroppedBubbleFillsTheDropBar) {
     Shoot(Above(), 6);
     RunSeconds(2);
     EXPECT_FLOAT_EQ(shooter_->m_bombProgress->value(), static_cast<float>(GetParam().drops));
-    EXPECT_EQ(MainModel::bombReady, GetParam().bombReady);
+    EXPECT_EQ(MainModel::attempt.bombReady, GetParam().bombReady);
 }
 
 INSTANTIATE_TEST_SUITE_P(Launcher, DropBarTest,

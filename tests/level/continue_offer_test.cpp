@@ -12,14 +12,14 @@ class ContinueOfferTest : public LevelSceneTest {
 protected:
     void SetUp() override {
         UseLevel("stuck", 7);
-        MainModel::firstFail = false;
-        MainModel::totalCoin = 2000;
+        MainModel::player.firstFail = false;
+        MainModel::player.totalCoin = 2000;
         StartLevel(7);
         ASSERT_EQ(LevelSession::phase(), LevelSession::Phase::Playing);
     }
     /// The moves are spent: the queue is empty and the launcher reports the end of the shot.
     void RunOutOfMoves() {
-        MainModel::bulletPool = 0;
+        MainModel::attempt.bulletPool = 0;
         GameController::GenerateMoves();
         ShotFinished(0);
     }
@@ -37,11 +37,11 @@ TEST_F(ContinueOfferTest, EachOutOfMovesOffersTheNextPriceAndTheFifthFailsWithou
                           {"200", "Add 5 Moves\n+ Bomb", true, false},
                           {"300", "Add 5 Moves\n+ Bomb + Beam", true, true},
                           {"300", "Add 5 Moves\n+ Bomb + Beam", true, true}};
-    int coins = MainModel::totalCoin;
+    int coins = MainModel::player.totalCoin;
     bool first = true;
     for (const Step& s : steps) {
         SCOPED_TRACE(s.price);
-        const int bombs = MainModel::bombPool, beams = MainModel::beamPool;
+        const int bombs = MainModel::player.boosterPool[Booster::Bomb], beams = MainModel::player.boosterPool[Booster::Beam];
         if (first) {
             // The level's only move, fired for real: it matches nothing.
             Shoot({0, 3});
@@ -57,29 +57,29 @@ TEST_F(ContinueOfferTest, EachOutOfMovesOffersTheNextPriceAndTheFifthFailsWithou
         EXPECT_EQ(Visible(Offer(), "content/out-of-moves/bomb"), s.bomb);
         EXPECT_EQ(Visible(Offer(), "content/out-of-moves/beam"), s.beam);
         EXPECT_TRUE(Visible(Offer(), "content/close"));
-        EXPECT_TRUE(MainModel::showingPopup);
+        EXPECT_TRUE(MainModel::attempt.showingPopup);
 
         Buy()->Click();
         coins -= std::stoi(s.price);
-        EXPECT_EQ(MainModel::totalCoin, coins);
-        EXPECT_EQ(MainModel::bulletPool, 5);
-        EXPECT_EQ(MainModel::bombPool, bombs + (s.bomb ? 1 : 0));
-        EXPECT_EQ(MainModel::beamPool, beams + (s.beam ? 1 : 0));
+        EXPECT_EQ(MainModel::player.totalCoin, coins);
+        EXPECT_EQ(MainModel::attempt.bulletPool, 5);
+        EXPECT_EQ(MainModel::player.boosterPool[Booster::Bomb], bombs + (s.bomb ? 1 : 0));
+        EXPECT_EQ(MainModel::player.boosterPool[Booster::Beam], beams + (s.beam ? 1 : 0));
         RunSeconds(1);
         EXPECT_FALSE(Offer()->activeSelf()) << "the offer closes after the purchase";
-        EXPECT_FALSE(MainModel::isShooting) << "play resumes";
+        EXPECT_FALSE(MainModel::attempt.isShooting) << "play resumes";
     }
     RunOutOfMoves();
     EXPECT_FALSE(IsOpen(PopupType::MovesCoin));
-    EXPECT_EQ(MainModel::FailRetryCounter, 5);
+    EXPECT_EQ(MainModel::attempt.FailRetryCounter, 5);
     ASSERT_TRUE(RunUntil([] { return LevelSession::phase() == LevelSession::Phase::Lost; }, 3));
     EXPECT_TRUE(Visible(menu().resultPopup, "content/lose"));
-    EXPECT_FALSE(MainModel::levelResult->isComplete);
-    EXPECT_EQ(MainModel::FailCounter, 1);
+    EXPECT_FALSE(MainModel::attempt.levelResult->isComplete);
+    EXPECT_EQ(MainModel::attempt.FailCounter, 1);
 }
 
 TEST_F(ContinueOfferTest, TheFirstEverOutOfMovesIsFreeAndOnlyOnce) {
-    MainModel::firstFail = true;
+    MainModel::player.firstFail = true;
     RunOutOfMoves();
     ASSERT_TRUE(IsOpen(PopupType::MovesCoin));
     EXPECT_EQ(TextAt(Offer(), "content/title"), "Out Of Moves?");
@@ -87,12 +87,12 @@ TEST_F(ContinueOfferTest, TheFirstEverOutOfMovesIsFreeAndOnlyOnce) {
     EXPECT_FALSE(Visible(Offer(), "content/close")) << "the free offer cannot be declined";
     EXPECT_FALSE(Visible(Offer(), "content/out-of-moves/buy"));
     ASSERT_TRUE(Visible(Offer(), "content/out-of-moves/free"));
-    EXPECT_FALSE(MainModel::firstFail);
+    EXPECT_FALSE(MainModel::player.firstFail);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("user-fail", 1), 0) << "cleared for good";
 
     ButtonAt(Offer(), "content/out-of-moves/free")->Click();
-    EXPECT_EQ(MainModel::totalCoin, 2000);
-    EXPECT_EQ(MainModel::bulletPool, 5);
+    EXPECT_EQ(MainModel::player.totalCoin, 2000);
+    EXPECT_EQ(MainModel::attempt.bulletPool, 5);
     RunSeconds(1);
     RunOutOfMoves();
     EXPECT_EQ(TextAt(Offer(), "content/title"), "Continue?");
@@ -100,18 +100,18 @@ TEST_F(ContinueOfferTest, TheFirstEverOutOfMovesIsFreeAndOnlyOnce) {
 }
 
 TEST_F(ContinueOfferTest, TooFewCoinsTakeNothingAndKeepTheOfferOpen) {
-    MainModel::totalCoin = 150;
-    MainModel::FailRetryCounter = 1;  // the second offer: 200 coins
+    MainModel::player.totalCoin = 150;
+    MainModel::attempt.FailRetryCounter = 1;  // the second offer: 200 coins
     RunOutOfMoves();
     ASSERT_EQ(TextAt(Offer(), "content/out-of-moves/buy/price"), "200");
     Buy()->Click();
     RunSeconds(1);
-    EXPECT_EQ(MainModel::totalCoin, 150);
-    EXPECT_EQ(MainModel::bulletPool, 0);
+    EXPECT_EQ(MainModel::player.totalCoin, 150);
+    EXPECT_EQ(MainModel::attempt.bulletPool, 0);
     EXPECT_TRUE(IsOpen(PopupType::MovesCoin)) << "the coins-for-video popup is not in this build; the offer stays";
     EXPECT_EQ(popups().m_prev.size(), 1u);
     EXPECT_TRUE(Buy()->IsInteractable());
-    EXPECT_TRUE(MainModel::isShooting);
+    EXPECT_TRUE(MainModel::attempt.isShooting);
     EXPECT_NE(LevelSession::phase(), LevelSession::Phase::Lost);
 }
 
@@ -120,10 +120,10 @@ TEST_F(ContinueOfferTest, DecliningEndsTheLevelWithTheLosePanel) {
     ASSERT_TRUE(IsOpen(PopupType::MovesCoin));
     ButtonAt(Offer(), "content/close")->Click();
     ASSERT_TRUE(RunUntil([] { return LevelSession::phase() == LevelSession::Phase::Lost; }, 3));
-    EXPECT_EQ(MainModel::FailRetryCounter, 5);
+    EXPECT_EQ(MainModel::attempt.FailRetryCounter, 5);
     EXPECT_FALSE(Offer()->activeSelf());
     EXPECT_EQ(TextAt(menu().resultPopup, "content/title"), "LEVEL 7");
-    EXPECT_EQ(MainModel::totalCoin, 2000);
+    EXPECT_EQ(MainModel::player.totalCoin, 2000);
 }
 
 TEST_F(ContinueOfferTest, WatchingAVideoWhenNoneIsReadyLeavesTheOfferAsItWas) {
@@ -131,7 +131,7 @@ TEST_F(ContinueOfferTest, WatchingAVideoWhenNoneIsReadyLeavesTheOfferAsItWas) {
     ButtonAt(Offer(), "content/out-of-moves/side-panel/watch")->Click();
     RunSeconds(1);
     EXPECT_TRUE(IsOpen(PopupType::MovesCoin));
-    EXPECT_EQ(MainModel::bulletPool, 0);
+    EXPECT_EQ(MainModel::attempt.bulletPool, 0);
     EXPECT_EQ(TextAt(menu().m_noVideoAds, "text"), "No Video ads are available at the moment");
     EXPECT_TRUE(menu().m_noVideoAds->activeSelf());
 }

@@ -73,7 +73,7 @@ protected:
         StartServices();
         engine::SceneManager::LoadScene(SceneIndex::Level);
         RunUntil([] { return LevelSession::phase() == LevelSession::Phase::Playing || LevelSession::ended(); }, 10);
-        RunUntil([] { return !MainModel::isShooting; }, 3);
+        RunUntil([] { return !MainModel::attempt.isShooting; }, 3);
     }
 
     /// Runs frames until `done` holds or `seconds` have passed; returns whether it held.

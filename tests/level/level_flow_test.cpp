@@ -22,36 +22,36 @@ TEST_F(LevelFlowTest, ClearingTheBoardWinsRecordsTheResultAndRaisesTheTopLevel) 
     StartLevel(4);
     ASSERT_EQ(LevelSession::phase(), LevelSession::Phase::Playing);
     EXPECT_EQ(scene().remainBall, 2);
-    EXPECT_EQ(MainModel::bulletPool, 3);
+    EXPECT_EQ(MainModel::attempt.bulletPool, 3);
 
     Shoot(kStraightUp);
     ASSERT_TRUE(RunUntil([] { return LevelSession::phase() == LevelSession::Phase::Won; }, 15));
     // Two moves were left: 500 points each on top of the pops.
-    EXPECT_GE(MainModel::currentScore, 2 * 500);
-    EXPECT_EQ(MainModel::bulletPool, 0);
+    EXPECT_GE(MainModel::attempt.currentScore, 2 * 500);
+    EXPECT_EQ(MainModel::attempt.bulletPool, 0);
     EXPECT_TRUE(menu().resultShown());
     EXPECT_TRUE(Visible(menu().resultPopup, "content/win"));
     EXPECT_FALSE(Visible(menu().resultPopup, "content/lose"));
     EXPECT_EQ(TextAt(menu().resultPopup, "content/title"), "LEVEL 4");
-    ASSERT_TRUE(MainModel::levelResult.has_value());
-    EXPECT_TRUE(MainModel::levelResult->isComplete);
-    EXPECT_EQ(MainModel::levelResult->mapLevel, 4);
-    EXPECT_EQ(MainModel::levelResult->currentPlaythroughStars, 3);
+    ASSERT_TRUE(MainModel::attempt.levelResult.has_value());
+    EXPECT_TRUE(MainModel::attempt.levelResult->isComplete);
+    EXPECT_EQ(MainModel::attempt.levelResult->mapLevel, 4);
+    EXPECT_EQ(MainModel::attempt.levelResult->currentPlaythroughStars, 3);
     EXPECT_EQ(MainModel::GetLevelStar(4), 3);
     EXPECT_EQ(MainModel::GetTopLevel(), 4);
-    EXPECT_TRUE(MainModel::passLevel);
-    EXPECT_EQ(MainModel::GetLevelScore(), MainModel::currentScore);
+    EXPECT_TRUE(MainModel::attempt.passLevel);
+    EXPECT_EQ(MainModel::GetLevelScore(), MainModel::attempt.currentScore);
     EXPECT_FALSE(IsOpen(PopupType::MovesCoin));
 }
 
 TEST_F(LevelFlowTest, ClearingTheBoardWithTheLastMoveWinsWithoutAContinueOffer) {
     UseLevel("last-move", 4);
     StartLevel(4);
-    ASSERT_EQ(MainModel::bulletPool, 1);
+    ASSERT_EQ(MainModel::attempt.bulletPool, 1);
     Shoot(kStraightUp);
     ASSERT_TRUE(RunUntil([] { return LevelSession::ended(); }, 15));
     EXPECT_EQ(LevelSession::phase(), LevelSession::Phase::Won);
-    EXPECT_EQ(MainModel::FailRetryCounter, 0);
+    EXPECT_EQ(MainModel::attempt.FailRetryCounter, 0);
     EXPECT_FALSE(Popup(PopupType::MovesCoin)->activeSelf());
 }
 
@@ -75,7 +75,7 @@ TEST_F(LevelFlowTest, NextOnTheLastMapLevelPlaysTheLastLevelAgain) {
     ASSERT_EQ(LevelSession::phase(), LevelSession::Phase::Playing) << LevelSession::loadError();
     Shoot(kStraightUp);
     ASSERT_TRUE(RunUntil([] { return LevelSession::phase() == LevelSession::Phase::Won; }, 15))
-        << static_cast<int>(LevelSession::phase()) << " pool " << MainModel::bulletPool << " remain " << scene().remainBall;
+        << static_cast<int>(LevelSession::phase()) << " pool " << MainModel::attempt.bulletPool << " remain " << scene().remainBall;
     RunSeconds(2);  // stars and the gift bar
     ASSERT_TRUE(menu().m_resultNextBtn->IsInteractable());
     menu().m_resultNextBtn->Click();
@@ -116,7 +116,7 @@ TEST_F(LevelFlowTest, ALevelFileThatDoesNotLoadShowsTheLoadersMessageAndARetry) 
         EXPECT_NE(LevelSession::loadError().find(c.expected), std::string::npos) << LevelSession::loadError();
         ASSERT_TRUE(scene().m_loadErrorPanel->activeInHierarchy());
         EXPECT_EQ(scene().m_loadErrorText->text, LevelSession::loadError());
-        EXPECT_TRUE(MainModel::isShooting) << "nothing can be fired at a board that is not there";
+        EXPECT_TRUE(MainModel::attempt.isShooting) << "nothing can be fired at a board that is not there";
         ASSERT_NE(ButtonAt(scene().m_loadErrorPanel, "retry"), nullptr);
     }
     // Retry once the file is there.

@@ -21,22 +21,22 @@ protected:
 
 TEST_F(LevelPopupsTest, TheAddMovesOfferWithoutAVideoGivesTheButtonsBack) {
     engine::Button* hud = scene().m_btnAddMovesAds;
-    MainModel::bulletPool = 4;
+    MainModel::attempt.bulletPool = 4;
     GameController::GetMovesLeft();
     RunSeconds(1);
     EXPECT_GT(hud->transform().localScale().x, 0.9f) << "offered at exactly four moves";
     hud->Click();
     RunSeconds(0.5f);
     ASSERT_TRUE(IsOpen(PopupType::MovesAds));
-    EXPECT_TRUE(MainModel::levelAdsAddMove);
+    EXPECT_TRUE(MainModel::attempt.levelAdsAddMove);
     engine::Button* watch = ButtonAt(Popup(PopupType::MovesAds), "content/watch");
     watch->Click();
     EXPECT_TRUE(watch->IsInteractable());
     EXPECT_TRUE(hud->gameObject().activeSelf());
-    EXPECT_EQ(MainModel::bulletPool, 4);
+    EXPECT_EQ(MainModel::attempt.bulletPool, 4);
     ButtonAt(Popup(PopupType::MovesAds), "content/close")->Click();
     RunSeconds(1);
-    EXPECT_FALSE(MainModel::isShooting);
+    EXPECT_FALSE(MainModel::attempt.isShooting);
 
     // Taken once: not offered again at four moves in this attempt.
     engine::DOKill(hud->transform());
@@ -47,24 +47,24 @@ TEST_F(LevelPopupsTest, TheAddMovesOfferWithoutAVideoGivesTheButtonsBack) {
 }
 
 TEST_F(LevelPopupsTest, BuyingABoosterTakesItsPriceAndClosingBuysNothing) {
-    MainModel::totalCoin = 1000;
+    MainModel::player.totalCoin = 1000;
     GameController::OpenBuySpecialMovesPanel("BOMB", nullptr, "Blast", 300);
     RunSeconds(0.5f);
     ASSERT_TRUE(IsOpen(PopupType::SpecialMovesCoin));
     EXPECT_TRUE(popups().m_userCoin->activeSelf()) << "the coin badge shows over the purchase";
     ButtonAt(Popup(PopupType::SpecialMovesCoin), "content/close")->Click();
     RunSeconds(1);
-    EXPECT_EQ(MainModel::totalCoin, 1000);
+    EXPECT_EQ(MainModel::player.totalCoin, 1000);
     EXPECT_FALSE(IsOpen(PopupType::SpecialMovesCoin));
-    EXPECT_FALSE(MainModel::isShooting);
+    EXPECT_FALSE(MainModel::attempt.isShooting);
 
-    const int bombs = MainModel::bombPool;
+    const int bombs = MainModel::player.boosterPool[Booster::Bomb];
     GameController::OpenBuySpecialMovesPanel("BOMB", nullptr, "Blast", 300);
     RunSeconds(0.5f);
     popups().specialPopup.m_btnBuy->Click();
     RunSeconds(1);
-    EXPECT_EQ(MainModel::totalCoin, 700);
-    EXPECT_EQ(MainModel::bombPool, bombs + 3);
+    EXPECT_EQ(MainModel::player.totalCoin, 700);
+    EXPECT_EQ(MainModel::player.boosterPool[Booster::Bomb], bombs + 3);
     EXPECT_FALSE(IsOpen(PopupType::SpecialMovesCoin));
 }
 
@@ -83,7 +83,7 @@ TEST_F(LevelPopupsTest, ThePausePanelSwitchesPersistAndRestartReloadsTheLevel) {
     EXPECT_TRUE(Visible(pause, "content/music/icon-off"));
 
     ButtonAt(pause, "content/restart")->Click();
-    EXPECT_EQ(MainModel::levelPauseRetryCount, 1);
+    EXPECT_EQ(MainModel::attempt.levelPauseRetryCount, 1);
     ASSERT_TRUE(RunUntil([] { return LevelSession::phase() != LevelSession::Phase::Playing; }, 5)) << "the scene reloads";
     ASSERT_TRUE(RunUntil([] { return LevelSession::phase() == LevelSession::Phase::Playing; }, 10));
     EXPECT_FALSE(IsOpen(PopupType::PauseSetting)) << "a fresh scene";
@@ -101,8 +101,8 @@ TEST_F(LevelPopupsTest, ARequestForAKindThisBuildDoesNotHostLeavesPlayRunning) {
     MainController::OpenPopup(PopupType::GiftDrop, true);
     EXPECT_TRUE(popups().m_prev.empty());
     RunSeconds(1);
-    EXPECT_FALSE(MainModel::isShooting);
-    EXPECT_FALSE(MainModel::showingPopup);
+    EXPECT_FALSE(MainModel::attempt.isShooting);
+    EXPECT_FALSE(MainModel::attempt.showingPopup);
 }
 
 }  // namespace

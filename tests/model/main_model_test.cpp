@@ -7,6 +7,7 @@
 #include "tests/model/model_fixture.h"
 #include "tests/support/support.h"
 
+using hexpop::Booster;
 using hexpop::MainModel;
 using hexpop::RemoteConfig;
 namespace Prefs = engine::PlayerPrefs;
@@ -18,29 +19,29 @@ class MainModelTest : public model_testing::ModelTest {};
 
 TEST_F(MainModelTest, FreshInstallLoadsExactlyTheDefaults) {
     MainModel::LoadConfig();
-    EXPECT_EQ(MainModel::totalCoin, 0);
-    EXPECT_EQ(MainModel::totalStars, 0);
+    EXPECT_EQ(MainModel::player.totalCoin, 0);
+    EXPECT_EQ(MainModel::player.totalStars, 0);
     EXPECT_EQ(MainModel::GetTopLevel(), 0);
     EXPECT_EQ(MainModel::GetMapLevel(), 1);
-    EXPECT_EQ(MainModel::currentLevel, 1);
-    EXPECT_EQ(MainModel::spinQuantity, 1);
-    EXPECT_EQ(MainModel::challengeAttemp, 1);
-    EXPECT_TRUE(MainModel::questStartUp);
-    EXPECT_TRUE(MainModel::canShowNewFeature);
-    EXPECT_TRUE(MainModel::firstFail);
-    EXPECT_FALSE(MainModel::rainbowGifted || MainModel::lightningGifted);
-    for (auto* list : {&MainModel::levelsMoveCount, &MainModel::hardLevels, &MainModel::challengeLevels,
-                       &MainModel::playerRescueGirls, &MainModel::playerOldRescueGirls})
+    EXPECT_EQ(MainModel::attempt.currentLevel, 1);
+    EXPECT_EQ(MainModel::player.spinQuantity, 1);
+    EXPECT_EQ(MainModel::player.challengeAttemp, 1);
+    EXPECT_TRUE(MainModel::player.questStartUp);
+    EXPECT_TRUE(MainModel::player.canShowNewFeature);
+    EXPECT_TRUE(MainModel::player.firstFail);
+    EXPECT_FALSE(MainModel::player.rainbowGifted || MainModel::player.lightningGifted);
+    for (auto* list : {&MainModel::player.levelsMoveCount, &MainModel::player.hardLevels, &MainModel::player.challengeLevels,
+                       &MainModel::player.playerRescueGirls, &MainModel::player.playerOldRescueGirls})
         EXPECT_TRUE(list->empty());
-    EXPECT_EQ(MainModel::playerSpinProgressClaimed, std::vector<bool>(3, false));
+    EXPECT_EQ(MainModel::player.playerSpinProgressClaimed, std::vector<bool>(3, false));
     EXPECT_EQ(
-        MainModel::playerQuestType + MainModel::playerQuestProgress + MainModel::playerQuestObjectiveProgress,
+        MainModel::player.playerQuestType + MainModel::player.playerQuestProgress + MainModel::player.playerQuestObjectiveProgress,
         0);
     for (int* v :
-         {&MainModel::challengeTopLevel, &MainModel::challengeTotalStars, &MainModel::playerPiggyBalance,
-          &MainModel::playerSpinProgress, &MainModel::playerGiftProgress, &MainModel::playerCoinAdsProgress,
-          &MainModel::bombPool, &MainModel::rainbowPool, &MainModel::lightningPool, &MainModel::beamPool,
-          &MainModel::keyQuantity})
+         {&MainModel::player.challengeTopLevel, &MainModel::player.challengeTotalStars, &MainModel::player.playerPiggyBalance,
+          &MainModel::player.playerSpinProgress, &MainModel::player.playerGiftProgress, &MainModel::player.playerCoinAdsProgress,
+          &MainModel::player.boosterPool[Booster::Bomb], &MainModel::player.boosterPool[Booster::Rainbow], &MainModel::player.boosterPool[Booster::Lightning], &MainModel::player.boosterPool[Booster::Beam],
+          &MainModel::player.keyQuantity})
         EXPECT_EQ(*v, 0);
 }
 
@@ -65,26 +66,26 @@ TEST_F(MainModelTest, SavedStateSurvivesARestartOnTheDatabaseFile) {
     MainModel::Reset();
     Prefs::SetStore(engine::MakeSqliteSettingsStore(file));
     MainModel::LoadUserInfo();
-    EXPECT_EQ(MainModel::totalCoin, 450);
-    EXPECT_EQ(MainModel::bombPool, 2);
-    EXPECT_EQ(MainModel::topLevel, 1);
-    EXPECT_EQ(MainModel::playerQuestType, 6);
-    EXPECT_EQ(MainModel::playerQuestProgress, 1);
-    EXPECT_EQ(MainModel::playerQuestObjectiveProgress, 12);
-    EXPECT_EQ(MainModel::playerSpinProgressClaimed, (std::vector<bool>{false, true, false}));
-    EXPECT_EQ(MainModel::playerRescueGirls, std::vector<int>{4});
-    EXPECT_EQ(MainModel::challengeLevels, std::vector<int>{321});
-    EXPECT_FALSE(MainModel::firstFail);
-    EXPECT_EQ(MainModel::levelsMoveCount, (std::vector<int>{25, 30}));
+    EXPECT_EQ(MainModel::player.totalCoin, 450);
+    EXPECT_EQ(MainModel::player.boosterPool[Booster::Bomb], 2);
+    EXPECT_EQ(MainModel::player.topLevel, 1);
+    EXPECT_EQ(MainModel::player.playerQuestType, 6);
+    EXPECT_EQ(MainModel::player.playerQuestProgress, 1);
+    EXPECT_EQ(MainModel::player.playerQuestObjectiveProgress, 12);
+    EXPECT_EQ(MainModel::player.playerSpinProgressClaimed, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(MainModel::player.playerRescueGirls, std::vector<int>{4});
+    EXPECT_EQ(MainModel::player.challengeLevels, std::vector<int>{321});
+    EXPECT_FALSE(MainModel::player.firstFail);
+    EXPECT_EQ(MainModel::player.levelsMoveCount, (std::vector<int>{25, 30}));
     EXPECT_EQ(MainModel::GetLevelMoves(2), 30);
     EXPECT_EQ(MainModel::GetMapLevel(), 2);
 }
 
 TEST_F(MainModelTest, SaveAllInfoWritesTheEncodingsAndSkipsEmptyLists) {
     Prefs::SetString(K::USER_RESCUE_GIRL, "3,7");  // left from before; the list in memory is empty
-    MainModel::questStartUp = false;
-    MainModel::playerQuestType = 2;
-    MainModel::playerQuestObjectiveProgress = 40;
+    MainModel::player.questStartUp = false;
+    MainModel::player.playerQuestType = 2;
+    MainModel::player.playerQuestObjectiveProgress = 40;
     MainModel::SaveAllInfo();
     EXPECT_EQ(Prefs::GetString(K::USER_RESCUE_GIRL), "3,7");
     EXPECT_FALSE(Prefs::HasKey(K::CURRENT_CHALLENGE_LEVELS));
@@ -108,7 +109,7 @@ TEST_F(MainModelTest, StoredListsDecodeAsWritten) {
         MainModel::Reset();
         Prefs::SetString(K::HARD_LEVELS, c.text);
         MainModel::LoadUserInfo();
-        EXPECT_EQ(MainModel::hardLevels, c.list) << c.text;
+        EXPECT_EQ(MainModel::player.hardLevels, c.list) << c.text;
     }
 }
 
@@ -133,70 +134,70 @@ TEST_F(MainModelTest, ValuesThatDoNotDecodeFallBackToTheirDefaultWithOneLineEach
     model_testing::LogCapture log;
     MainModel::LoadUserInfo();
 
-    EXPECT_TRUE(MainModel::hardLevels.empty());
-    EXPECT_TRUE(MainModel::playerRescueGirls.empty());
-    EXPECT_TRUE(MainModel::levelsMoveCount.empty());
-    EXPECT_TRUE(MainModel::challengeLevels.empty());
+    EXPECT_TRUE(MainModel::player.hardLevels.empty());
+    EXPECT_TRUE(MainModel::player.playerRescueGirls.empty());
+    EXPECT_TRUE(MainModel::player.levelsMoveCount.empty());
+    EXPECT_TRUE(MainModel::player.challengeLevels.empty());
     EXPECT_EQ(
-        MainModel::playerQuestType + MainModel::playerQuestProgress + MainModel::playerQuestObjectiveProgress,
+        MainModel::player.playerQuestType + MainModel::player.playerQuestProgress + MainModel::player.playerQuestObjectiveProgress,
         0);
-    EXPECT_EQ(MainModel::playerSpinProgressClaimed, std::vector<bool>(3, false));
-    EXPECT_TRUE(MainModel::firstFail);
-    EXPECT_EQ(MainModel::totalCoin, 0);
-    EXPECT_EQ(MainModel::spinQuantity, 1);
-    EXPECT_EQ(MainModel::keyQuantity, 4);
+    EXPECT_EQ(MainModel::player.playerSpinProgressClaimed, std::vector<bool>(3, false));
+    EXPECT_TRUE(MainModel::player.firstFail);
+    EXPECT_EQ(MainModel::player.totalCoin, 0);
+    EXPECT_EQ(MainModel::player.spinQuantity, 1);
+    EXPECT_EQ(MainModel::player.keyQuantity, 4);
     for (const Case& c : cases) EXPECT_EQ(log.Count("\"" + std::string(c.key) + "\""), 1) << c.key;
     EXPECT_EQ(log.Count("\"current-challenge-levels\""), 1);
     EXPECT_EQ(log.lines.size(), std::size(cases) + 1);
 }
 
 TEST_F(MainModelTest, QuestAndSpinGiftsAreReadOnlyFromTheirShapes) {
-    MainModel::playerQuestType = 5;
+    MainModel::player.playerQuestType = 5;
     Prefs::SetString(K::USER_DAILY_QUEST, "1,2");            // two pieces: ignored, field kept
     Prefs::SetString(K::USER_SPIN_PROGRESS_CLAIMED, "1,1");  // two pieces are enough
     MainModel::LoadUserInfo();
-    EXPECT_EQ(MainModel::playerQuestType, 5);
-    EXPECT_EQ(MainModel::playerSpinProgressClaimed, (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(MainModel::player.playerQuestType, 5);
+    EXPECT_EQ(MainModel::player.playerSpinProgressClaimed, (std::vector<bool>{true, true, false}));
 
     Prefs::SetString(K::USER_SPIN_PROGRESS_CLAIMED, "1");  // one piece: three false flags
     MainModel::LoadUserInfo();
-    EXPECT_EQ(MainModel::playerSpinProgressClaimed, std::vector<bool>(3, false));
+    EXPECT_EQ(MainModel::player.playerSpinProgressClaimed, std::vector<bool>(3, false));
 }
 
 TEST_F(MainModelTest, ChallengeSetIsReadOnlyWhenTheListInMemoryIsEmpty) {
     Prefs::SetString(K::CURRENT_CHALLENGE_LEVELS, "11,12");
-    MainModel::challengeLevels = {40};
+    MainModel::player.challengeLevels = {40};
     MainModel::LoadUserInfo();
-    EXPECT_EQ(MainModel::challengeLevels, std::vector<int>{40});
-    MainModel::challengeLevels.clear();
+    EXPECT_EQ(MainModel::player.challengeLevels, std::vector<int>{40});
+    MainModel::player.challengeLevels.clear();
     MainModel::LoadUserInfo();
-    EXPECT_EQ(MainModel::challengeLevels, (std::vector<int>{11, 12}));
+    EXPECT_EQ(MainModel::player.challengeLevels, (std::vector<int>{11, 12}));
 }
 
 TEST_F(MainModelTest, MapProgressAndLevelRecords) {
-    MainModel::topLevel = 3;
+    MainModel::player.topLevel = 3;
     MainModel::SaveTopLevel(9);
-    EXPECT_EQ(MainModel::topLevel, 4);
-    EXPECT_TRUE(MainModel::passLevel);
-    MainModel::passLevel = false;
+    EXPECT_EQ(MainModel::player.topLevel, 4);
+    EXPECT_TRUE(MainModel::attempt.passLevel);
+    MainModel::attempt.passLevel = false;
     MainModel::SaveTopLevel(2);
-    EXPECT_FALSE(MainModel::passLevel);
+    EXPECT_FALSE(MainModel::attempt.passLevel);
     EXPECT_EQ(Prefs::GetInt(K::TOP_LEVEL), 4);
 
     MainModel::SaveMapLevel(1200, false);
     EXPECT_EQ(MainModel::GetMapLevel(), 1115);
     MainModel::SaveMapLevel(1200, true);
     EXPECT_EQ(MainModel::GetMapLevel(), 1200);
-    MainModel::isChallengeLevel = true;
+    MainModel::attempt.isChallengeLevel = true;
     MainModel::SaveMapLevel(1300, false);
     EXPECT_EQ(MainModel::GetMapLevel(), 1300);
 
-    MainModel::currentLevel = 17;
+    MainModel::attempt.currentLevel = 17;
     MainModel::SaveLevelStar(2);
     MainModel::SaveLevelScore(4200);
     EXPECT_EQ(Prefs::GetInt("17-stars"), 2);
     EXPECT_EQ(Prefs::GetInt("17-score"), 4200);
-    MainModel::levelStars = MainModel::levelScore = 0;
+    MainModel::attempt.levelStars = MainModel::attempt.levelScore = 0;
     EXPECT_EQ(MainModel::GetLevelStar(17), 2);
     EXPECT_EQ(MainModel::GetLevelScore(), 4200);
     EXPECT_EQ(MainModel::GetLevelStar(18), 0);
@@ -210,34 +211,34 @@ TEST_F(MainModelTest, RemovingTheLastHardLevelIsPersisted) {
     EXPECT_EQ(Prefs::GetString(K::HARD_LEVELS), "9,5");
     MainModel::RemoveHardLevel(9);
     MainModel::RemoveHardLevel(5);
-    MainModel::hardLevels = {1};
+    MainModel::player.hardLevels = {1};
     MainModel::LoadUserInfo();
-    EXPECT_TRUE(MainModel::hardLevels.empty());
+    EXPECT_TRUE(MainModel::player.hardLevels.empty());
 }
 
 TEST_F(MainModelTest, EconomyLimitsAndBoosterNames) {
-    MainModel::playerPiggyBalance = 20;
+    MainModel::player.playerPiggyBalance = 20;
     MainModel::UpdatePiggyBalance(-50);
-    EXPECT_EQ(MainModel::playerPiggyBalance, 0);
+    EXPECT_EQ(MainModel::player.playerPiggyBalance, 0);
     MainModel::UpdatePiggyBalance(1490);
     MainModel::UpdatePiggyBalance(50);
-    EXPECT_EQ(MainModel::playerPiggyBalance, RemoteConfig::piggyMaxBalanceRemote);
+    EXPECT_EQ(MainModel::player.playerPiggyBalance, RemoteConfig::piggyMaxBalanceRemote);
 
-    MainModel::totalCoin = 1000;
+    MainModel::player.totalCoin = 1000;
     model_testing::LogCapture log;
     MainModel::UpdateSpecialMoves("laser", 300, 1);
-    EXPECT_EQ(MainModel::totalCoin, 700);
-    EXPECT_EQ(MainModel::bombPool + MainModel::rainbowPool + MainModel::lightningPool + MainModel::beamPool,
+    EXPECT_EQ(MainModel::player.totalCoin, 700);
+    EXPECT_EQ(MainModel::player.boosterPool[Booster::Bomb] + MainModel::player.boosterPool[Booster::Rainbow] + MainModel::player.boosterPool[Booster::Lightning] + MainModel::player.boosterPool[Booster::Beam],
               0);
     EXPECT_EQ(log.Count("Special bullet not found"), 1);
     EXPECT_EQ(Prefs::GetInt(K::USER_COIN), 700);  // saved in every case
     MainModel::UpdateSpecialMoves("lightning", 0, 3);
-    EXPECT_EQ(MainModel::lightningPool, 3);
+    EXPECT_EQ(MainModel::player.boosterPool[Booster::Lightning], 3);
 
     // A damaged store must not make a reward wrap around.
-    MainModel::totalCoin = 2147483000;
+    MainModel::player.totalCoin = 2147483000;
     MainModel::UpdateTotalCoin(5000);
-    EXPECT_EQ(MainModel::totalCoin, 2147483647);
+    EXPECT_EQ(MainModel::player.totalCoin, 2147483647);
 }
 
 TEST_F(MainModelTest, BoostersArmReadAndDisarm) {
@@ -246,16 +247,16 @@ TEST_F(MainModelTest, BoostersArmReadAndDisarm) {
     model_testing::LogCapture log;
     MainModel::AddBoostedItems("laser", 1, false);
     EXPECT_EQ(log.Count("Boosted Items not found"), 1);
-    EXPECT_EQ(MainModel::boostedItem, (std::vector<std::string>{"RAINBOW", "RAINBOW", "LIGHTNING"}));
-    EXPECT_TRUE(MainModel::lightningGifted);
-    EXPECT_FALSE(MainModel::lightningBoosted);
+    EXPECT_EQ(MainModel::attempt.boostedItem, (std::vector<std::string>{"RAINBOW", "RAINBOW", "LIGHTNING"}));
+    EXPECT_TRUE(MainModel::player.lightningGifted);
+    EXPECT_FALSE(MainModel::attempt.boosted[Booster::Lightning]);
     EXPECT_EQ(Prefs::GetInt(K::LIGHTNING_GIFT_LEVEL), 1);
 
     EXPECT_TRUE(MainModel::GetBoostedItemsState("rainbow"));  // only reads
-    EXPECT_EQ(MainModel::boostedItem.size(), 3u);
+    EXPECT_EQ(MainModel::attempt.boostedItem.size(), 3u);
     EXPECT_FALSE(MainModel::GetBoostedItemsState(""));
-    EXPECT_FALSE(MainModel::rainbowBoosted);
-    EXPECT_TRUE(MainModel::boostedItem.empty());
+    EXPECT_FALSE(MainModel::attempt.boosted[Booster::Rainbow]);
+    EXPECT_TRUE(MainModel::attempt.boostedItem.empty());
 }
 
 TEST_F(MainModelTest, QuestCompletion) {
@@ -268,7 +269,7 @@ TEST_F(MainModelTest, QuestCompletion) {
          {Case{true, 0, 0, 999, false}, Case{false, 0, 0, 99, false}, Case{false, 0, 0, 100, true},
           Case{false, 5, 2, 300, true}, Case{false, 6, 0, 10, true}, Case{false, 7, 2, 29, false},
           Case{false, 3, 3, 0, true}}) {
-        MainModel::questStartUp = c.startUp;
+        MainModel::player.questStartUp = c.startUp;
         MainModel::UpdateQuestProgress(c.type, c.stage, c.count, true);
         EXPECT_EQ(MainModel::CheckQuestComplete(), c.complete) << c.type << "/" << c.stage << "/" << c.count;
     }
@@ -280,10 +281,10 @@ TEST_F(MainModelTest, CollectionChallengeAndCounters) {
     MainModel::UpdateRescueGirlsCollection(2);
     MainModel::UpdateRescueGirlsCollection(0);
     MainModel::UpdateRescueGirlsCollection(2);
-    EXPECT_EQ(MainModel::playerRescueGirls, (std::vector<int>{2, 0}));
-    MainModel::playerOldRescueGirls = {0};
+    EXPECT_EQ(MainModel::player.playerRescueGirls, (std::vector<int>{2, 0}));
+    MainModel::player.playerOldRescueGirls = {0};
     MainModel::SaveOldRescueGirlsCollection();
-    EXPECT_EQ(MainModel::playerOldRescueGirls, (std::vector<int>{0, 2}));
+    EXPECT_EQ(MainModel::player.playerOldRescueGirls, (std::vector<int>{0, 2}));
 
     for (int level = 100; level < 110; ++level) MainModel::UpdateChallengeLevels(level);
     EXPECT_EQ(MainModel::GetChallengeMapLevel(3), 103);
@@ -292,50 +293,50 @@ TEST_F(MainModelTest, CollectionChallengeAndCounters) {
     EXPECT_EQ(MainModel::GetChallengeLevelIndex(5), -1);
 
     MainModel::SaveChallengeTopLevel(7, false);
-    EXPECT_EQ(MainModel::challengeTopLevel, 1);
+    EXPECT_EQ(MainModel::player.challengeTopLevel, 1);
     MainModel::SaveChallengeTopLevel(0, true);
     EXPECT_EQ(MainModel::GetChallengeTopLevel(), 0);
 
     MainModel::UpdateFailRetry(4);
     MainModel::UpdateFailRetry(4);
-    EXPECT_EQ(MainModel::FailRetryCounter, 5);
+    EXPECT_EQ(MainModel::attempt.FailRetryCounter, 5);
     MainModel::UpdateFailRetry(-9);
-    EXPECT_EQ(MainModel::FailRetryCounter, 0);
+    EXPECT_EQ(MainModel::attempt.FailRetryCounter, 0);
 
     MainModel::UpdateLevelPauseRetryCount(40, false);
-    EXPECT_EQ(MainModel::levelPauseRetryCount, 1);
+    EXPECT_EQ(MainModel::attempt.levelPauseRetryCount, 1);
     MainModel::UpdateLevelPauseRetryCount(-2, true);
     MainModel::InitGameInfo();
-    EXPECT_EQ(MainModel::levelPauseRetryCount, 0);
+    EXPECT_EQ(MainModel::attempt.levelPauseRetryCount, 0);
 
     std::vector<int> visits;
     for (int i = 0; i < 10; ++i) {
         MainModel::CountMainScenePopup();
-        visits.push_back(MainModel::mainscenePopupCount);
+        visits.push_back(MainModel::menu.mainscenePopupCount);
     }
     EXPECT_EQ(visits, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 7, 7}));
 }
 
 TEST_F(MainModelTest, InitGameInfoResetsTheAttemptButNotTheUnlimitedBoosters) {
-    MainModel::keyQuantity = 3;
-    MainModel::rainbowInfi = true;
-    MainModel::currentScore = 900;
-    MainModel::bombLock = MainModel::beamReady = MainModel::passLevel = true;
-    MainModel::remainPoolColor = {1, 2};
-    MainModel::levelResult.reset();
+    MainModel::player.keyQuantity = 3;
+    MainModel::attempt.rainbowInfi = true;
+    MainModel::attempt.currentScore = 900;
+    MainModel::attempt.boosterLock[Booster::Bomb] = MainModel::attempt.beamReady = MainModel::attempt.passLevel = true;
+    MainModel::attempt.remainPoolColor = {1, 2};
+    MainModel::attempt.levelResult.reset();
     MainModel::InitGameInfo();
-    EXPECT_TRUE(MainModel::startLevel);
-    EXPECT_EQ(MainModel::currentScore, 0);
-    EXPECT_FALSE(MainModel::bombLock || MainModel::beamReady || MainModel::passLevel);
-    EXPECT_TRUE(MainModel::remainPoolColor.empty());
-    EXPECT_EQ(MainModel::levelTreasureKeys, 3);
-    EXPECT_TRUE(MainModel::rainbowInfi);
-    ASSERT_TRUE(MainModel::levelResult.has_value());
-    EXPECT_FALSE(MainModel::levelResult->isComplete);
+    EXPECT_TRUE(MainModel::attempt.startLevel);
+    EXPECT_EQ(MainModel::attempt.currentScore, 0);
+    EXPECT_FALSE(MainModel::attempt.boosterLock[Booster::Bomb] || MainModel::attempt.beamReady || MainModel::attempt.passLevel);
+    EXPECT_TRUE(MainModel::attempt.remainPoolColor.empty());
+    EXPECT_EQ(MainModel::attempt.levelTreasureKeys, 3);
+    EXPECT_TRUE(MainModel::attempt.rainbowInfi);
+    ASSERT_TRUE(MainModel::attempt.levelResult.has_value());
+    EXPECT_FALSE(MainModel::attempt.levelResult->isComplete);
 }
 
 TEST_F(MainModelTest, FeatureGatesFollowTheRemoteUnlockLevels) {
-    MainModel::topLevel = 9;  // next level 10
+    MainModel::player.topLevel = 9;  // next level 10
     EXPECT_TRUE(MainModel::CanShowDaily());
     EXPECT_TRUE(MainModel::CanShowLuckySpin());
     EXPECT_FALSE(MainModel::CanShowPiggy());
@@ -349,7 +350,7 @@ TEST_F(MainModelTest, FeatureGatesFollowTheRemoteUnlockLevels) {
     EXPECT_TRUE(MainModel::CanShowInterstitialNextLevel());
     EXPECT_FALSE(MainModel::CanShowInterstitialReplay());
     EXPECT_FALSE(MainModel::CanShowInterstitialBackHome());
-    MainModel::levelPauseRetryCount = 3;
+    MainModel::attempt.levelPauseRetryCount = 3;
     EXPECT_TRUE(MainModel::CanShowInterstitialRetry());
 }
 
@@ -362,9 +363,9 @@ TEST_F(MainModelTest, GiftDropGate) {
     for (const Case& c : {Case{3, 3, 6, false}, Case{4, 3, 6, true}, Case{4, 3, 7, false},
                           Case{20, 3, 9, true}, Case{20, 0, 9, false}, Case{20, 1, 7, true},
                           Case{20, -1, -2147483647 - 1, true}, Case{2147483647, 3, 3, true}}) {
-        MainModel::topLevel = c.topLevel;
+        MainModel::player.topLevel = c.topLevel;
         RemoteConfig::levelGiftDropCountDown = c.divisor;
-        MainModel::currentLevel = c.level;
+        MainModel::attempt.currentLevel = c.level;
         EXPECT_EQ(MainModel::CanShowGiftDrop(), c.shown) << c.topLevel << " " << c.divisor << " " << c.level;
     }
 }

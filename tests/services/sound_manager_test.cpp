@@ -144,7 +144,7 @@ TEST_F(SoundManagerTest, AnUnknownClipPlaysNothingButStillMakesItsObject) {
 
 TEST_F(SoundManagerTest, QuittingTheApplicationWritesThePlayersProgress) {
     hexpop::MainModel::Reset();
-    hexpop::MainModel::totalCoin = 1234;
+    hexpop::MainModel::player.totalCoin = 1234;
     engine_.reset();  // torn down without quitting (a test, a crash path): nothing is written
     EXPECT_FALSE(PlayerPrefs::HasKey(hexpop::PrefKey::USER_COIN));
 
