@@ -1,16 +1,15 @@
-// The score bar: star fractions, stars earned, star awards, the score text; the hub's scoring.
+// The score bar: star fractions, stars earned, star awards, the score text, a won level's stars.
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <any>
+#include <string>
+#include <vector>
 
-#include "services/board_sound.h"
-#include "hubs/game_constant.h"
 #include "board/score_calculator.h"
-#include "hubs/main_controller.h"
+#include "hubs/game_controller.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/text.h"
+#include "services/board_sound.h"
 #include "tests/board/board_fixture.h"
 
 using hexpop::GameController;
@@ -69,48 +68,6 @@ TEST_F(ScoringTest, ABurstCrossingTwoMarkersAwardsBothStarsOnceInOrder) {
 TEST_F(ScoringTest, ScoreTextGroupsThousandsAndHidesZero) {
     for (auto [score, text] : {std::pair{0, ""}, {7, "7"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}})
         EXPECT_EQ(hexpop::FormatScore(score), text);
-}
-
-TEST_F(ScoringTest, UpdateScoreAddsBeforeItsHandlersRun) {
-    MainModel::attempt.currentScore = 5;
-    std::vector<std::string> order;
-    auto a = GameController::onScoreUpdateEvent.Subscribe([&](int v) {
-        order.push_back("score " + std::to_string(v) + " total " + std::to_string(MainModel::attempt.currentScore));
-    });
-    auto b = GameController::onTotalScoreUpdateEvent.Subscribe([&] { order.push_back("total"); });
-    GameController::UpdateScore(20);
-    EXPECT_EQ(order, (std::vector<std::string>{"score 20 total 25", "total"}));
-}
-
-TEST_F(ScoringTest, BuyingBoostersGoesThroughTheModelAndOnlyForKnownNames) {
-    MainModel::player.totalCoin = 1000;
-    int bombs = 0;
-    auto s = GameController::onBombBuyMovesEvent.Subscribe([&] { ++bombs; });
-    GameController::AddSpecialMoves("bomb", 300, 3);
-    EXPECT_EQ(bombs, 1);
-    EXPECT_EQ(MainModel::player.totalCoin, 700);
-    EXPECT_EQ(MainModel::player.boosterPool[Booster::Bomb], 3);
-    board_testing::LogCapture log;
-    GameController::AddSpecialMoves("rocket", 300, 3);
-    EXPECT_TRUE(log.Has("Special bullet not found"));
-    EXPECT_EQ(MainModel::player.totalCoin, 700);
-    GameController::OnPiggyOpen();  // nobody listens: nothing happens
-    GameController::Reset();
-    GameController::AddSpecialMoves("BOMB", 0, 1);
-    EXPECT_EQ(bombs, 1) << "Reset drops every handler";
-}
-
-TEST_F(ScoringTest, OpeningThePiggyRequestsItsPopupWithTheSoundBeforeItsEvent) {
-    hexpop::SoundManager::Create();
-    std::vector<std::string> order;
-    auto a = hexpop::MainController::openPopupEvent.Subscribe([&](hexpop::PopupType type, const std::any&) {
-        order.push_back(type == hexpop::PopupType::Piggy ? "popup Piggy" : "another popup");
-    });
-    auto b = GameController::onPiggyOpenEvent.Subscribe([&] { order.push_back("event"); });
-    GameController::OnPiggyOpen();
-    EXPECT_EQ(order, (std::vector<std::string>{"popup Piggy", "event"}));
-    auto heard = backend.recordedAudio().names();
-    EXPECT_NE(std::find(heard.begin(), heard.end(), hexpop::GameConstant::AUDIO_POPUP_OUT), heard.end());
 }
 
 TEST_F(ScoringTest, AWonLevelRecordsBetterStars) {

@@ -1,6 +1,7 @@
 #pragma once
-// The level scene headless: the scenes registered, a level file from tests/level/fixtures/Levels
-// copied in as the map level's file, and helpers to play it through the real input path.
+// The level scene headless: the scenes registered, a level file from a fixtures folder
+// (tests/level/fixtures/Levels unless the suite names its own) copied in as the map level's file,
+// and helpers to play it through the real input path.
 
 #include <filesystem>
 #include <string>
@@ -37,7 +38,9 @@ namespace fs = std::filesystem;
 
 class LevelSceneTest : public testing_support::EngineTest {
 protected:
-    LevelSceneTest() {
+    /// `fixtures`: the folder under tests/ whose Levels/ holds the level files UseLevel copies.
+    explicit LevelSceneTest(fs::path fixtures = "level/fixtures")
+        : fixtures_(testing_support::SourceDir() / "tests" / fixtures / "Levels") {
         engine::PlayerPrefs::SetStore(nullptr);
         MainModel::Reset();
         RemoteConfig::Reset();
@@ -61,7 +64,7 @@ protected:
 
     /// Makes fixture "level-<fixture>.txt" the file of map level `level`.
     void UseLevel(const std::string& fixture, int level) {
-        fs::copy_file(testing_support::SourceDir() / "tests/level/fixtures/Levels" / ("level-" + fixture + ".txt"),
+        fs::copy_file(fixtures_ / ("level-" + fixture + ".txt"),
                       assets_.path() / "Levels" / ("level-" + std::to_string(level) + ".txt"),
                       fs::copy_options::overwrite_existing);
     }
@@ -121,6 +124,7 @@ protected:
         return child && child->activeInHierarchy();
     }
 
+    fs::path fixtures_;
     testing_support::TempDir assets_;
 };
 

@@ -11,6 +11,7 @@ namespace {
 
 class LevelPopupsTest : public LevelSceneTest {
 protected:
+    LevelPopupsTest() : LevelSceneTest("popups/fixtures") {}
     void SetUp() override {
         UseLevel("stuck", 12);
         engine::PlayerPrefs::SetInt("top-level", 11);

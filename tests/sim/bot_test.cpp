@@ -15,7 +15,7 @@ using launcher_testing::LauncherTest;
 
 class BotTest : public LauncherTest {
   protected:
-    BotTest() { engine_->set_assetsRoot(testing_support::SourceDir() / "tests/app/sim_fixtures"); }
+    BotTest() { engine_->set_assetsRoot(testing_support::SourceDir() / "tests/sim/fixtures"); }
 
     sim::AimQuery Query(int colour) const {
         sim::AimQuery q;

@@ -1,7 +1,7 @@
 // Sequences: where items land on the timeline, callback order, loops and ease on the timeline,
 // and what killing, completing and rewinding do to the children. One headless frame is 1/60 s.
 
-#include "tests/engine/tween_fixture.h"
+#include "tests/platform/engine/tween_fixture.h"
 
 using namespace engine;
 

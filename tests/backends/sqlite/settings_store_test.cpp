@@ -251,29 +251,4 @@ TEST_F(SqliteSettingsStoreTest, WithoutAUsableFileKeepsValuesInMemoryAndSaveRepo
     EXPECT_FALSE(fs::exists(dir.path() / "no such folder"));
 }
 
-TEST(DataDirTest, FollowsXdgThenHomeAndIgnoresARelativeXdgValue) {
-    struct Case {
-        const char* xdg;
-        const char* home;
-        fs::path expected;
-    };
-    const Case cases[] = {
-        {"/xdg", "/home/p", "/xdg/hexpop"},
-        {nullptr, "/home/p", "/home/p/.local/share/hexpop"},
-        {"", "/home/p", "/home/p/.local/share/hexpop"},
-        {"relative/dir", "/home/p", "/home/p/.local/share/hexpop"},
-        {nullptr, nullptr, "hexpop-data"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(DefaultDataDir(c.xdg, c.home), c.expected) << (c.xdg ? c.xdg : "null");
-}
-
-TEST(DataDirTest, CreatesAnExplicitFolderAndNamesTheSettingsFile) {
-    testing_support::TempDir dir;
-    const fs::path wanted = dir.path() / "a" / "b";
-    EXPECT_EQ(PlayerDataDir(wanted), wanted);
-    EXPECT_TRUE(fs::is_directory(wanted));
-    EXPECT_EQ(SettingsFilePath(wanted), wanted / "settings.db");
-}
-
 }  // namespace

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/app/screenshot_support.h"
+#include "tests/app/hexpop/screenshot_support.h"
 #include "tests/support/support.h"
 
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/screenshot_support.h"
+#include "tests/app/hexpop/screenshot_support.h"
 #include "tests/support/support.h"
 
 
@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 using namespace app_tests;
 
 fs::path Fixture(const std::string& name) {
-    return testing_support::SourceDir() / "tests" / "app" / "fixtures" / "Levels" / name;
+    return testing_support::SourceDir() / "tests" / "app" / "hexpop" / "fixtures" / "Levels" / name;
 }
 
 #ifdef HEXPOP_HAS_SDL

@@ -28,7 +28,7 @@ struct SimRun {
 };
 
 std::string Fixture(const std::string& name) {
-    return (SourceDir() / "tests/app/sim_fixtures" / name).string();
+    return (SourceDir() / "tests/app/hexpop-sim/fixtures" / name).string();
 }
 
 /// Runs hexpop-sim with `args` (standard error dropped) and parses every line it prints.

@@ -10,6 +10,7 @@ namespace {
 
 class ContinueOfferTest : public LevelSceneTest {
 protected:
+    ContinueOfferTest() : LevelSceneTest("popups/fixtures") {}
     void SetUp() override {
         UseLevel("stuck", 7);
         MainModel::player.firstFail = false;

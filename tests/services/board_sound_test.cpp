@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "services/board_sound.h"
-#include "tests/board/board_fixture.h"
+#include "services/sound_manager.h"
+#include "tests/support/support.h"
 
 namespace {
 
-class BoardSoundTest : public board_testing::BoardTest {
+class BoardSoundTest : public testing_support::EngineTest {
 protected:
     long Heard(const std::string& clip) {
         auto names = backend.recordedAudio().names();

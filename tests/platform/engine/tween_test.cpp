@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "tests/engine/tween_fixture.h"
+#include "tests/platform/engine/tween_fixture.h"
 
 using namespace engine;
 

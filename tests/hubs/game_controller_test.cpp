@@ -1,0 +1,70 @@
+// GameController's scoring and purchases: a score reaches the model before its handlers run,
+// boosters are bought through the model by known names only, and the piggy asks for its popup.
+
+#include "hubs/game_controller.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <any>
+#include <string>
+#include <vector>
+
+#include "hubs/game_constant.h"
+#include "hubs/main_controller.h"
+#include "model/main_model.h"
+#include "services/sound_manager.h"
+#include "tests/model/model_fixture.h"
+#include "tests/support/support.h"
+
+using hexpop::Booster;
+using hexpop::GameController;
+using hexpop::MainModel;
+
+namespace {
+
+class GameControllerTest : public testing_support::EngineTest {};
+
+TEST_F(GameControllerTest, UpdateScoreAddsBeforeItsHandlersRun) {
+    MainModel::attempt.currentScore = 5;
+    std::vector<std::string> order;
+    auto a = GameController::onScoreUpdateEvent.Subscribe([&](int v) {
+        order.push_back("score " + std::to_string(v) + " total " + std::to_string(MainModel::attempt.currentScore));
+    });
+    auto b = GameController::onTotalScoreUpdateEvent.Subscribe([&] { order.push_back("total"); });
+    GameController::UpdateScore(20);
+    EXPECT_EQ(order, (std::vector<std::string>{"score 20 total 25", "total"}));
+}
+
+TEST_F(GameControllerTest, BuyingBoostersGoesThroughTheModelAndOnlyForKnownNames) {
+    MainModel::player.totalCoin = 1000;
+    int bombs = 0;
+    auto s = GameController::onBombBuyMovesEvent.Subscribe([&] { ++bombs; });
+    GameController::AddSpecialMoves("bomb", 300, 3);
+    EXPECT_EQ(bombs, 1);
+    EXPECT_EQ(MainModel::player.totalCoin, 700);
+    EXPECT_EQ(MainModel::player.boosterPool[Booster::Bomb], 3);
+    model_testing::LogCapture log;
+    GameController::AddSpecialMoves("rocket", 300, 3);
+    EXPECT_GT(log.Count("Special bullet not found"), 0);
+    EXPECT_EQ(MainModel::player.totalCoin, 700);
+    GameController::OnPiggyOpen();  // nobody listens: nothing happens
+    GameController::Reset();
+    GameController::AddSpecialMoves("BOMB", 0, 1);
+    EXPECT_EQ(bombs, 1) << "Reset drops every handler";
+}
+
+TEST_F(GameControllerTest, OpeningThePiggyRequestsItsPopupWithTheSoundBeforeItsEvent) {
+    hexpop::SoundManager::Create();
+    std::vector<std::string> order;
+    auto a = hexpop::MainController::openPopupEvent.Subscribe([&](hexpop::PopupType type, const std::any&) {
+        order.push_back(type == hexpop::PopupType::Piggy ? "popup Piggy" : "another popup");
+    });
+    auto b = GameController::onPiggyOpenEvent.Subscribe([&] { order.push_back("event"); });
+    GameController::OnPiggyOpen();
+    EXPECT_EQ(order, (std::vector<std::string>{"popup Piggy", "event"}));
+    auto heard = backend.recordedAudio().names();
+    EXPECT_NE(std::find(heard.begin(), heard.end(), hexpop::GameConstant::AUDIO_POPUP_OUT), heard.end());
+}
+
+}  // namespace
