@@ -51,6 +51,8 @@ public:
     void ReleasePointer() { input_.buttons[0] = false; }
     void PressKey(KeyCode key) { input_.keysPressed.push_back(key); }
     void RequestQuit() { input_.quitRequested = true; }
+    /// The game goes to the background (true) or comes back (false) from the next frame on.
+    void SetApplicationPaused(bool paused) { input_.applicationPaused = paused; }
     long presented() const { return presented_; }
 
     bool renderEveryFrame = false;  ///< build render lists anyway (render tests)

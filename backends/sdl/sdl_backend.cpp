@@ -122,6 +122,25 @@ void SdlBackend::UpdateViewport() {
     if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && dpi > 0) device.dpi = dpi * pixelScale_;
 }
 
+void SdlBackend::ApplyScreenSwitches() {
+    if (!Engine::HasCurrent()) return;
+    const DeviceInfo& device = Engine::Current().device();
+    const int awake = device.keepScreenAwake ? 1 : 0;
+    if (awake != appliedAwake_) {
+        // SDL keeps the screensaver off while a window is open unless told otherwise.
+        if (awake) SDL_DisableScreenSaver();
+        else SDL_EnableScreenSaver();
+        appliedAwake_ = awake;
+    }
+    const int vsync = device.vSyncCount > 0 ? 1 : 0;
+    if (vsync != appliedVSync_) {
+        // The own rasteriser writes into the window surface, which has no vertical sync to switch.
+        if (drawer_ && SDL_RenderSetVSync(renderer_, vsync) != 0)
+            Debug::LogWarning(std::string("sdl: cannot switch vertical sync: ") + SDL_GetError());
+        appliedVSync_ = vsync;
+    }
+}
+
 void SdlBackend::SetTitle(const std::string& title) {
     if (!window_ || title == title_) return;
     title_ = title;
@@ -149,6 +168,7 @@ float SdlBackend::BeginFrame(FrameInput& input) {
     for (KeyCode key : input_.pressed())
         if (key == KeyCode::F11) ToggleFullscreen();
     if (frame_ == 0 || dirty_) UpdateViewport();  // on frame 0 the engine exists: hand it the viewport
+    ApplyScreenSwitches();
     input_.Fill(input, viewport_, pixelScale_);
     ++frame_;
 

@@ -83,6 +83,8 @@ class SdlBackend final : public Backend {
     void UpdateViewport();
     void ToggleFullscreen();
     bool SaveScreenshot();
+    /// Hands the game's screen switches (keep awake, vertical sync) to SDL when they changed.
+    void ApplyScreenSwitches();
 
     SdlBackendOptions options_;
     bool sdlStarted_ = false;
@@ -97,6 +99,7 @@ class SdlBackend final : public Backend {
     PixelRect viewport_;
     float pixelScale_ = 1;
     bool dirty_ = true;  // a window event may have spoiled the picture on screen
+    int appliedAwake_ = -1, appliedVSync_ = -1;  // -1: not handed to SDL yet
     bool hashed_ = false;
     std::uint64_t lastHash_ = 0;
     long frame_ = 0;

@@ -61,6 +61,11 @@ void SdlInput::Handle(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) quit_ = true;
             if (event.window.event == SDL_WINDOWEVENT_ENTER) inWindow_ = true;
             if (event.window.event == SDL_WINDOWEVENT_LEAVE) inWindow_ = false;
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                minimised_ = false;
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost_ = true;
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusLost_ = false;
             break;
         case SDL_MOUSEMOTION:
             mouseX_ = static_cast<float>(event.motion.x);
@@ -110,6 +115,7 @@ void SdlInput::Fill(FrameInput& input, const PixelRect& viewport, float pixelSca
     input.keysPressed = std::move(pressed_);
     pressed_.clear();
     input.quitRequested = quit_;
+    input.applicationPaused = minimised_ || focusLost_;
 }
 
 }  // namespace engine

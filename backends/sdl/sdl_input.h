@@ -1,6 +1,7 @@
 #pragma once
 // SDL events → the engine's FrameInput: the mouse acts as a touch (left button = button 0), keys
-// the game knows are reported, and a window close asks the game to quit.
+// the game knows are reported, a window close asks the game to quit, and a minimised or unfocused
+// window pauses the application.
 
 #include <SDL.h>
 
@@ -36,6 +37,7 @@ class SdlInput {
     bool held_[static_cast<int>(KeyCode::Count)] = {};
     std::vector<KeyCode> pressed_;
     bool quit_ = false;
+    bool minimised_ = false, focusLost_ = false;
     bool scripted_ = false;
     Vec2 scriptedPoint_;
     bool scriptedPressed_ = false;

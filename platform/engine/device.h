@@ -18,6 +18,10 @@ struct DeviceInfo {
     Rect safeArea{0, 0, 1080, 1920};
     int refreshRate = 60;
     float dpi = 160;
+    /// The game asks the desktop not to blank the screen or start its screensaver.
+    bool keepScreenAwake = false;
+    /// 0: present as soon as a frame is drawn; 1: wait for the display's vertical blank.
+    int vSyncCount = 0;
 };
 
 namespace Application {
@@ -32,6 +36,15 @@ int height();
 Rect safeArea();
 int refreshRate();
 float dpi();
+bool keepScreenAwake();
+/// Keeps the screen on for as long as the switch is set (the backend applies it next frame).
+void set_keepScreenAwake(bool awake);
 }  // namespace Screen
+
+namespace QualitySettings {
+int vSyncCount();
+/// 0 switches vertical sync off, 1 or more on (applied by the backend next frame).
+void set_vSyncCount(int count);
+}  // namespace QualitySettings
 
 }  // namespace engine

@@ -331,6 +331,10 @@ void Engine::Step(float dt, const FrameInput& frameInput) {
     time_.time += time_.deltaTime;
     if (frameInput.quitRequested) quit_ = true;
     input_.Apply(frameInput);
+    if (frameInput.applicationPaused != paused_) {
+        paused_ = frameInput.applicationPaused;
+        pauseChanged_.Raise(paused_);
+    }
 
     // By index: a system may be created while another ticks (a click handler starts a tween).
     for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->Tick(FramePhase::AfterInput);
@@ -389,6 +393,8 @@ namespace Application {
 int targetFrameRate() { return Engine::Current().time().targetFrameRate; }
 void set_targetFrameRate(int fps) { Engine::Current().time().targetFrameRate = fps; }
 void Quit() { Engine::Current().Quit(); }
+bool isPaused() { return Engine::Current().paused(); }
+Event<bool>& pauseChanged() { return Engine::Current().pauseChanged(); }
 NetworkReachability internetReachability() { return Engine::Current().device().internetReachability; }
 std::string systemLanguage() { return Engine::Current().device().systemLanguage; }
 RuntimePlatform platform() { return Engine::Current().device().platform; }
@@ -400,6 +406,13 @@ int height() { return Engine::Current().device().screenHeight; }
 Rect safeArea() { return Engine::Current().device().safeArea; }
 int refreshRate() { return Engine::Current().device().refreshRate; }
 float dpi() { return Engine::Current().device().dpi; }
+bool keepScreenAwake() { return Engine::Current().device().keepScreenAwake; }
+void set_keepScreenAwake(bool awake) { Engine::Current().device().keepScreenAwake = awake; }
 }  // namespace Screen
+
+namespace QualitySettings {
+int vSyncCount() { return Engine::Current().device().vSyncCount; }
+void set_vSyncCount(int count) { Engine::Current().device().vSyncCount = std::max(count, 0); }
+}  // namespace QualitySettings
 
 }  // namespace engine

@@ -65,6 +65,8 @@ public:
     void Run();
     void Quit() { quit_ = true; }
     bool quitting() const { return quit_; }
+    bool paused() const { return paused_; }
+    Event<bool>& pauseChanged() { return pauseChanged_; }
 
     TimeState& time() { return time_; }
     Rng& random() { return random_; }
@@ -153,6 +155,8 @@ private:
     std::vector<EngineSystem*> drawOrder_;    // ascending drawOrder(), creation order among equals
     RenderList renderList_;
     bool quit_ = false;
+    bool paused_ = false;
+    Event<bool> pauseChanged_;
     bool tearingDown_ = false;
 };
 

@@ -28,6 +28,8 @@ struct FrameInput {
     std::vector<KeyCode> keysPressed;  ///< keys that went down since the last frame
     bool keysHeld[static_cast<int>(KeyCode::Count)] = {};
     bool quitRequested = false;
+    /// The window is minimised or lost the keyboard focus: the game runs in the background.
+    bool applicationPaused = false;
 };
 
 namespace Input {

@@ -1,6 +1,8 @@
 #pragma once
 // Frame time. Game logic reads time only from here, so a virtual clock makes every run repeatable.
 
+#include "platform/engine/event.h"
+
 namespace engine {
 
 struct TimeState {
@@ -31,6 +33,11 @@ int targetFrameRate();
 void set_targetFrameRate(int fps);
 /// Ends the frame loop after the current frame.
 void Quit();
+/// The game runs in the background (window minimised or unfocused).
+bool isPaused();
+/// Raised with true when the game goes to the background and false when it comes back, once per
+/// change, before that frame's updates.
+Event<bool>& pauseChanged();
 }  // namespace Application
 
 }  // namespace engine

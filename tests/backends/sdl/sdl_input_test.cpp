@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -97,6 +98,29 @@ TEST(SdlInput, ClosingTheWindowAsksToQuit) {
         input.Handle(e);
         input.Fill(frame, kViewport, 1);
         EXPECT_TRUE(frame.quitRequested);
+    }
+}
+
+TEST(SdlInput, AMinimisedOrUnfocusedWindowPausesTheApplicationUntilItIsBack) {
+    struct Case {
+        std::vector<Uint8> events;
+        bool paused;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{SDL_WINDOWEVENT_MINIMIZED}, true},
+        {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}, false},
+        {{SDL_WINDOWEVENT_FOCUS_LOST}, true},
+        {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED}, false},
+        // Restored but still behind another window: the game stays in the background.
+        {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_RESTORED}, true},
+    };
+    for (const Case& c : cases) {
+        SdlInput input;
+        for (Uint8 what : c.events) input.Handle(Window(what));
+        FrameInput frame;
+        input.Fill(frame, kViewport, 1);
+        EXPECT_EQ(frame.applicationPaused, c.paused) << "after " << c.events.size() << " window events";
     }
 }
 
