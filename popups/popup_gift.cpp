@@ -32,15 +32,16 @@ using engine::Color;
 using engine::Vec2;
 
 // Layout (panel units from the panel's centre).
-constexpr Vec2 kPanelSize{860, 900};
-constexpr Vec2 kDisplayAt{0, 20};
-constexpr Vec2 kRaysSize{640, 640};
-constexpr Vec2 kIconAt{0, 60};
-constexpr Vec2 kCoinIconSize{340, 340}, kBoosterIconSize{260, 260}, kTicketSize{330, 220};
-constexpr Vec2 kLabelAt{0, -170}, kLabelSize{760, 120};
-constexpr Vec2 kScatterSize{560, 380};
+constexpr Vec2 kPanelSize{860, 820};
+// A reward's display is centred on its picture; the caption hangs below it.
+constexpr Vec2 kDisplayAt{0, 80}, kDisplaySize{760, 480};
+constexpr Vec2 kRaysSize{620, 620};
+constexpr Vec2 kCoinIconSize{300, 300}, kBoosterIconSize{240, 240}, kTicketSize{330, 220};
+constexpr Vec2 kLabelAt{0, -220}, kLabelSize{760, 110};
+// Coins scatter around the picture, clear of the caption.
+constexpr Vec2 kScatterAt{0, 90}, kScatterSize{600, 230};
 constexpr Vec2 kFlyingCoinSize{84, 84};
-constexpr Vec2 kStockAt{0, -320}, kStockSize{300, 104};
+constexpr Vec2 kStockAt{0, -285}, kStockSize{320, 104}, kStockIconSize{96, 96};
 constexpr Color kRaysColor = Color::Bytes(255, 180, 60, 150);
 constexpr Color kStockColor = Color::Bytes(235, 225, 250, 255);
 
@@ -101,11 +102,11 @@ void Pay(const RewardRow& row, int amount) {
 engine::GameObject* BuildDisplay(engine::Transform* parent, int rewardIndex) {
     const RewardRow& row = kRewards[static_cast<std::size_t>(rewardIndex)];
     engine::RectTransform* panel =
-        ui::Node("reward-" + std::to_string(rewardIndex), parent, kPanelSize, kDisplayAt);
+        ui::Node("reward-" + std::to_string(rewardIndex), parent, kDisplaySize, kDisplayAt);
     const Vec2 iconSize = row.kind == RewardKind::Coins     ? kCoinIconSize
                           : row.kind == RewardKind::Booster ? kBoosterIconSize
                                                             : kTicketSize;
-    ui::MakeImage("icon", &panel->transform(), iconSize, kIconAt, Color::White(), Picture(row))
+    ui::MakeImage("icon", &panel->transform(), iconSize, {0, 0}, Color::White(), Picture(row))
         ->raycastTarget = false;
     ui::MakeText("text", &panel->transform(), "", kLabelSize, kLabelAt, 84, true, kGold, kOutlineColor);
     panel->gameObject().SetActive(false);
@@ -184,17 +185,10 @@ engine::Routine PopupGift::ShowPending() {
         const int amount = m_dictCurentRewards[index];
         m_dictCurentRewards.erase(index);
         const RewardRow& row = *RewardFor(index);
-        switch (row.kind) {
-            case RewardKind::Coins:
-                co_await ShowCoins(amount);
-                break;
-            case RewardKind::Booster:
-                co_await ShowItem(row, amount);
-                break;
-            case RewardKind::Spin:
-                co_await ShowSpin(amount);
-                break;
-        }
+        if (row.kind == RewardKind::Coins)
+            co_await ShowCoins(amount);
+        else
+            co_await ShowStock(row, amount);
         index = -1;
     }
     MainController::ClosePopup(PopupType::Gift, false);
@@ -291,7 +285,16 @@ int PopupGift::CoinsShownSoFar() const {
     return std::max(0, MainModel::player.totalCoin - waiting);
 }
 
-engine::Routine PopupGift::ShowItem(const RewardRow& row, int amount) {
+int PopupGift::StockBefore(const RewardRow& row, int amount) const {
+    const int now = row.kind == RewardKind::Spin ? MainModel::player.spinQuantity
+                                                 : MainModel::player.boosterPool[row.booster];
+    // Paid already: this reward, and any more of it still waiting.
+    auto found = m_dictCurentRewards.find(index);
+    const int waiting = found == m_dictCurentRewards.end() ? 0 : found->second;
+    return std::max(0, now - amount - waiting);
+}
+
+engine::Routine PopupGift::ShowStock(const RewardRow& row, int amount) {
     engine::GameObject* panel = rewards[static_cast<std::size_t>(index)];
     if (!panel) co_return;
     if (engine::GameObject* text = panel->FindChild("text"))
@@ -299,59 +302,35 @@ engine::Routine PopupGift::ShowItem(const RewardRow& row, int amount) {
     panel->SetActive(true);
     panel->transform().set_localScale({0, 0, 1});
     engine::DOScale(panel->transform(), 1.f, 0.2f).SetEase(engine::Ease::Linear);
-    // The stock before this reward (and any of the same booster still waiting) was paid.
-    auto found = m_dictCurentRewards.find(index);
-    const int waiting = found == m_dictCurentRewards.end() ? 0 : found->second;
-    int itemPool = std::max(0, MainModel::player.boosterPool[row.booster] - amount - waiting);
-    if (m_itemFinishText) m_itemFinishText->text = "x" + std::to_string(itemPool);
-    if (engine::GameObject* icon = panel->FindChild("icon"); icon && m_itemFinishIcon)
-        m_itemFinishIcon->sprite = icon->GetComponent<engine::Image>()->sprite;
+    const int before = StockBefore(row, amount);
+    if (m_itemFinishText) m_itemFinishText->text = "x" + std::to_string(before);
+    engine::GameObject* icon = panel->FindChild("icon");
+    if (icon && m_itemFinishIcon) m_itemFinishIcon->sprite = icon->GetComponent<engine::Image>()->sprite;
     ui::Show(m_itemReward, true);
 
     engine::GameObject* copy = FlyingCopy(panel);
     if (copy) engine::DOScale(copy->transform(), 1.f, 0.5f).SetEase(engine::Ease::OutBack);
     co_await engine::WaitForSeconds(0.6f);
     SoundManager::PlaySound(row.sound);
-    itemPool = SaturatingSum(itemPool, amount);
     if (copy && m_itemFinishPos) {
+        // Shrinks to the stock icon's size on the way, so it lands as that icon.
+        const auto* from = copy->GetComponent<engine::RectTransform>();
+        const auto* to = m_itemFinishPos->gameObject().GetComponent<engine::RectTransform>();
+        const float landing = from && to && from->size().x > 0 ? to->size().x / from->size().x : 0.4f;
         engine::Ref<engine::GameObject> flying(copy);
         engine::Ref<engine::Text> label(m_itemFinishText);
-        engine::DOScale(copy->transform(), 0.8f, 0.8f);
+        const int after = SaturatingSum(before, amount);
+        engine::DOScale(copy->transform(), landing, 0.8f);
         engine::DOMove(copy->transform(), m_itemFinishPos->position(), 0.8f)
             .SetEase(engine::Ease::OutBack)
-            .OnComplete([flying, label, itemPool] {
+            .OnComplete([flying, label, after] {
                 if (flying) engine::Destroy(flying.get());
-                if (label) label->text = "x" + std::to_string(itemPool);
+                if (label) label->text = "x" + std::to_string(after);
             });
     }
     co_await engine::WaitForSeconds(1);
     panel->SetActive(false);
     ui::Show(m_itemReward, false);
-}
-
-engine::Routine PopupGift::ShowSpin(int amount) {
-    engine::GameObject* panel = rewards[static_cast<std::size_t>(index)];
-    if (!panel) co_return;
-    if (engine::GameObject* text = panel->FindChild("text"))
-        text->GetComponent<engine::Text>()->text = Caption(*RewardFor(index), amount);
-    panel->SetActive(true);
-    panel->transform().set_localScale({0, 0, 1});
-    engine::DOScale(panel->transform(), 1.f, 0.2f).SetEase(engine::Ease::Linear);
-    engine::GameObject* copy = FlyingCopy(panel);
-    if (copy) engine::DOScale(copy->transform(), 1.f, 0.5f).SetEase(engine::Ease::OutBack);
-    co_await engine::WaitForSeconds(0.6f);
-    SoundManager::PlaySound(GameConstant::AUDIO_REWARD_GET);
-    if (copy) {
-        engine::Ref<engine::GameObject> flying(copy);
-        engine::DOScale(copy->transform(), 0.3f, 0.8f);
-        engine::DOMove(copy->transform(), panel->transform().position(), 0.8f)
-            .SetEase(engine::Ease::OutBack)
-            .OnComplete([flying] {
-                if (flying) engine::Destroy(flying.get());
-            });
-    }
-    co_await engine::WaitForSeconds(1);
-    panel->SetActive(false);
 }
 
 engine::GameObject* PopupGift::FlyingCopy(engine::GameObject* panel) {
@@ -379,8 +358,9 @@ PopupGift* PopupGift::Build(PopupManager& host) {
     auto* c = f.root->AddComponent<PopupGift>();
     c->m_btnClose = f.close;
     engine::Image* rays =
-        ui::MakeImage("rays", f.content, kRaysSize, kDisplayAt + kIconAt, kRaysColor, art::Rewards().rays);
+        ui::MakeImage("rays", f.content, kRaysSize, kDisplayAt, kRaysColor, art::Rewards().rays);
     rays->raycastTarget = false;
+    rays->transform().SetSiblingIndex(1);  // over the panel, under its header
     c->m_rays = &rays->transform();
     for (std::size_t i = 0; i < kRewards.size(); ++i)
         c->rewards[i] = BuildDisplay(f.content, static_cast<int>(i));
@@ -389,15 +369,16 @@ PopupGift* PopupGift::Build(PopupManager& host) {
         ui::MakeImage("stock", f.content, kStockSize, kStockAt, kStockColor, art::Ui().pill);
     stock->raycastTarget = false;
     c->m_itemReward = &stock->gameObject();
-    c->m_itemFinishIcon =
-        ui::MakeImage("icon", &stock->transform(), {96, 96}, {-kStockSize.x / 2 + 60, 0}, Color::White());
+    c->m_itemFinishIcon = ui::MakeImage("icon", &stock->transform(), kStockIconSize,
+                                        {-kStockSize.x / 2 + 64, 0}, Color::White());
     c->m_itemFinishIcon->raycastTarget = false;
+    c->m_itemFinishIcon->preserveAspect = true;  // the ticket is wider than tall
     c->m_itemFinishPos = &c->m_itemFinishIcon->transform();
     c->m_itemFinishText =
-        ui::MakeText("text", &stock->transform(), "x0", {170, 90}, {50, 0}, 56, true, kInkColor);
+        ui::MakeText("text", &stock->transform(), "x0", {180, 90}, {50, 0}, 56, true, kInkColor);
     c->m_itemReward->SetActive(false);
 
-    c->m_coinCompleteHolder = ui::Node("coin-area", f.content, kScatterSize, kDisplayAt + kIconAt);
+    c->m_coinCompleteHolder = ui::Node("coin-area", f.content, kScatterSize, kScatterAt);
     engine::Image* coin =
         ui::MakeImage("coin", f.content, kFlyingCoinSize, {0, 0}, Color::White(), art::Ui().coin);
     coin->raycastTarget = false;

@@ -38,8 +38,8 @@ class PopupGift : public engine::Cloneable<PopupGift> {
     engine::RectTransform* m_coinCompleteHolder = nullptr;  ///< the area the coins scatter over
     engine::Transform* m_coinFinishPos = nullptr;           ///< where coins fly to: the coin counter's coin
     engine::Text* m_coinFinishText = nullptr;               ///< the coin counter's figure
-    engine::GameObject* m_itemReward = nullptr;             ///< the booster stock display
-    engine::Transform* m_itemFinishPos = nullptr;           ///< where booster icons fly to
+    engine::GameObject* m_itemReward = nullptr;             ///< the stock display of boosters and spins
+    engine::Transform* m_itemFinishPos = nullptr;           ///< where booster icons and tickets fly to
     engine::Image* m_itemFinishIcon = nullptr;
     engine::Text* m_itemFinishText = nullptr;
     engine::Transform* m_rays = nullptr;  ///< the light turning behind the reward
@@ -69,13 +69,15 @@ class PopupGift : public engine::Cloneable<PopupGift> {
   private:
     engine::Routine ShowPending();
     engine::Routine ShowCoins(int amount);
-    engine::Routine ShowItem(const RewardRow& row, int amount);
-    engine::Routine ShowSpin(int amount);
+    /// A booster or spin ticket: its icon pops and flies to the stock display, which counts it in.
+    engine::Routine ShowStock(const RewardRow& row, int amount);
     engine::Routine CollectCoins(std::vector<engine::Ref<engine::GameObject>> coins);
     /// Counts the coin counter up to `target` (at once when it shows it already).
     void CountCoins(int target);
     /// The coin figure once every coin reward shown so far has landed.
     int CoinsShownSoFar() const;
+    /// The booster's or the spins' count before the reward being shown was paid.
+    int StockBefore(const RewardRow& row, int amount) const;
     /// A copy of a reward's icon over the panel, for the flight.
     engine::GameObject* FlyingCopy(engine::GameObject* panel);
     void HideDisplays();

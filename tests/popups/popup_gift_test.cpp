@@ -133,6 +133,24 @@ TEST_F(RewardPopupTest, TwoRequestsForOneRewardAreShownOnceWithTheSum) {
     EXPECT_EQ(Held().coins, start.coins + 30);
 }
 
+TEST_F(RewardPopupTest, TheStockDisplayCountsEachBoosterInFromWhatThePlayerHadBefore) {
+    MainModel::player.boosterPool[Booster::Bomb] = 3;
+    auto stock = [&] { return gift->m_itemFinishText->text; };
+    MainController::ShowRewardPopup(1, 2);
+    ASSERT_TRUE(RunUntil([&] { return Shown() == 1; }, 1));
+    MainController::ShowRewardPopup(1, 3);  // paid now, shown after this one
+    RunSeconds(0.3f);
+    EXPECT_EQ(stock(), "x3");
+    ASSERT_TRUE(RunUntil([&] { return stock() == "x5"; }, 2)) << "the icon landed";
+    auto caption = [&] { return gift->rewards[1]->FindChild("text")->GetComponent<engine::Text>()->text; };
+    EXPECT_EQ(caption(), "+2 BOMB");
+    ASSERT_TRUE(RunUntil([&] { return caption() == "+3 BOMB"; }, 2)) << "the second request's own turn";
+    RunSeconds(0.3f);
+    EXPECT_EQ(stock(), "x5");
+    ASSERT_TRUE(RunUntil([&] { return stock() == "x8"; }, 2));
+    EXPECT_EQ(MainModel::player.boosterPool[Booster::Bomb], 8);
+}
+
 TEST_F(RewardPopupTest, ASpinTicketWithNoAmountIsOneFreeSpinSavedAtOnce) {
     MainController::ShowRewardPopup(8, 0);
     EXPECT_EQ(Held().spins, start.spins + 1);
