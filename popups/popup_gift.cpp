@@ -342,6 +342,7 @@ engine::GameObject* PopupGift::FlyingCopy(engine::GameObject* panel) {
     copy->transform().set_position(icon->transform().position());
     copy->transform().set_localScale({0, 0, 1});
     copy->SetActive(true);
+    std::erase_if(flying_, [](const engine::Ref<engine::GameObject>& c) { return !c; });
     flying_.emplace_back(copy);
     return copy;
 }
