@@ -3,6 +3,7 @@
 #include "ui/palette.h"
 #include "ui/ui_parts.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/tween.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -36,6 +37,18 @@ PopupFrame MakePopupFrame(const std::string& name, engine::Transform* parent, en
                                  {panelSize.x / 2 - 40, top - 40}, kRedButton, 60);
     f.root->SetActive(false);
     return f;
+}
+
+void AnimatePopupOpen(engine::Transform& content) {
+    engine::DOKill(content);
+    content.set_localScale({0, 0, 1});
+    engine::DOScale(content, 1.f, kPopupAnimationSeconds).SetEase(engine::Ease::OutBack);
+}
+
+void AnimatePopupClose(engine::Transform& content, std::function<void()> closed) {
+    engine::DOKill(content);
+    content.set_localScale({1, 1, 1});
+    engine::DOScale(content, 0.f, kPopupAnimationSeconds).SetEase(engine::Ease::InBack).OnComplete(std::move(closed));
 }
 
 }  // namespace hexpop

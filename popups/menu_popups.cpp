@@ -1,0 +1,15 @@
+#include "popups/menu_popups.h"
+
+#include "popups/popup_gift.h"
+#include "popups/popup_manager.h"
+
+namespace hexpop {
+
+PopupManager* BuildMenuPopups(engine::Transform* canvas) {
+    PopupManager* host = PopupManager::Build(canvas);
+    // One line per popup: each builds itself under the host and registers its own type.
+    PopupGift::Build(*host);
+    return host;
+}
+
+}  // namespace hexpop
