@@ -48,7 +48,7 @@ TEST_F(LevelPopupsTest, TheAddMovesOfferWithoutAVideoGivesTheButtonsBack) {
 
 TEST_F(LevelPopupsTest, BuyingABoosterTakesItsPriceAndClosingBuysNothing) {
     MainModel::player.totalCoin = 1000;
-    GameController::OpenBuySpecialMovesPanel("BOMB", nullptr, "Blast", 300);
+    GameController::OpenBuySpecialMovesPanel(Booster::Bomb, nullptr, "Blast", 300);
     RunSeconds(0.5f);
     ASSERT_TRUE(IsOpen(PopupType::SpecialMovesCoin));
     EXPECT_TRUE(popups().m_userCoin->activeSelf()) << "the coin badge shows over the purchase";
@@ -59,7 +59,7 @@ TEST_F(LevelPopupsTest, BuyingABoosterTakesItsPriceAndClosingBuysNothing) {
     EXPECT_FALSE(MainModel::attempt.isShooting);
 
     const int bombs = MainModel::player.boosterPool[Booster::Bomb];
-    GameController::OpenBuySpecialMovesPanel("BOMB", nullptr, "Blast", 300);
+    GameController::OpenBuySpecialMovesPanel(Booster::Bomb, nullptr, "Blast", 300);
     RunSeconds(0.5f);
     popups().specialPopup.m_btnBuy->Click();
     RunSeconds(1);
