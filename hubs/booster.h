@@ -1,6 +1,7 @@
 #pragma once
 // The four boosters, one row each: everything that differs between them is in kBoosters, and
-// per-booster state (pools, locks, armed flags) is an array indexed by Booster.
+// per-booster state (pools, locks, armed flags) is an array indexed by Booster. The model flags
+// only some of them have (bar charge, unlimited, gifted) are mapped in model/booster_flags.h.
 
 #include <array>
 #include <cstddef>
