@@ -125,21 +125,9 @@ engine::Vec3 AimPoint(const Shooter& s, int i) {
 void BM_PathTraceWithSnap(benchmark::State& state) {
     BusyLevel level;
     Shooter& s = *level.shooter;
-    switch (state.range(0)) {
-        case 1:
-            MainModel::player.boosterPool[Booster::Bomb] = 1, s.OnChangeToBomb();
-            break;
-        case 2:
-            MainModel::player.boosterPool[Booster::Rainbow] = 1, s.OnChangeToRainbow();
-            break;
-        case 3:
-            MainModel::player.boosterPool[Booster::Lightning] = 1, s.OnChangeToLightning();
-            break;
-        case 4:
-            MainModel::player.boosterPool[Booster::Beam] = 1, s.OnChangeToBeam();
-            break;
-        default:
-            break;
+    if (const std::optional<Booster> booster = BoosterOfBullet(static_cast<int>(state.range(0)))) {
+        MainModel::player.boosterPool[*booster] = 1;
+        s.OnChangeTo(*booster);
     }
     int i = 0;
     long segments = 0;

@@ -5,6 +5,7 @@
 #include "board/assets_controller.h"
 #include "board/ball_templates.h"
 #include "board/ball_type.h"
+#include "hubs/booster.h"
 
 namespace hexpop {
 
@@ -33,14 +34,13 @@ void FillSpritesFromArt(AssetsController& a) {
     a.ballGhostObjSprites = ByColour(art.ghost, "_GHOST");
     a.ballPaintObjSprites = ByColour(art.paint, "_PAINT");
     for (int i = 0; i < 15; ++i) a.duoBallSprites.push_back({kFirstDuo + i, "DUO_" + std::to_string(kFirstDuo + i), art.duo[i], nullptr});
-    auto find = [](const auto& map, const char* name) -> engine::SpritePtr {
+    auto find = [](const auto& map, std::string_view name) -> engine::SpritePtr {
         auto it = map.find(name);
         return it == map.end() ? nullptr : it->second;
     };
-    for (int i = 1; i <= 4; ++i) {
-        const char* name = kBulletNames[i];
-        a.specialBallSprites.push_back({i - 1, name, find(art.boosterIcon, name), find(art.aimDot, name)});
-    }
+    for (const BoosterRow& row : kBoosters)
+        a.specialBallSprites.push_back({static_cast<int>(Index(row.booster)), std::string(row.name),
+                                        find(art.boosterIcon, row.name), find(art.aimDot, row.name)});
     a.normalBallSprites = {-1, "NORMAL", art.plain[0], find(art.aimDot, "NORMAL")};
     a.tileSprite = art.tileHighlight;
     a.starsSprite = {art::Ui().starLit, art::Ui().starEmpty};
@@ -52,7 +52,7 @@ void FillSpritesFromArt(AssetsController& a) {
     a.woodSprites.assign(art.wood.begin(), art.wood.end());
     a.captiveSprites.assign(art.captive.begin(), art.captive.end());
     a.boosterBallSprites.clear();
-    for (int i = 1; i <= 4; ++i) a.boosterBallSprites.push_back(find(art.boosterBall, kBulletNames[i]));
+    for (const BoosterRow& row : kBoosters) a.boosterBallSprites.push_back(find(art.boosterBall, row.name));
 }
 
 }  // namespace hexpop

@@ -6,13 +6,14 @@
 
 namespace hexpop {
 
+namespace {
+
+/// Catalogue names are upper case; a lookup takes any case.
 std::string ToUpper(std::string_view s) {
     std::string out(s);
     for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
 }
-
-namespace {
 
 template <typename Record>
 const Record* ById(const std::vector<Record>& items, int id) {

@@ -9,6 +9,7 @@
 
 #include "board/level_data.h"
 #include "board/tile.h"
+#include "hubs/booster.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/sprite.h"
 
@@ -72,13 +73,16 @@ public:
     const BallDetail* GetBallPaintObjSprite(int id) const;
     /// Never null: a failed lookup gives normalBallSprites (the ordinary aim dots).
     const BallDetail* GetSpecialBallSprite(int id) const;
+    const BallDetail* GetSpecialBallSprite(Booster booster) const {
+        return GetSpecialBallSprite(static_cast<int>(Index(booster)));
+    }
     const BallDetail* GetSpecialBallSprite(std::string_view name) const;
     const BallDetail* GetSpecialBallSprite(const engine::SpritePtr& sprite) const;
     const LevelDetail* GetLevelSprite(int id) const;
     const LevelDetail* GetLevelSprite(std::string_view name) const;
     const LevelDetail* GetLevelSprite(const engine::SpritePtr& sprite) const;
     const BallObjectDetail* GetBallObjects(int id) const;
-    /// A template by name ("BOMB", "RAINBOW", "LIGHTNING", "BEAM" for the boosters).
+    /// A template by name (a booster's is its name in the booster table).
     const BallObjectDetail* GetBallObjects(std::string_view name) const;
     const BallDetail* GetDuoBallSprite(int id) const;
     /// Id of the first record showing `sprite`: the six colours, then plus, minus, ghost and
@@ -109,8 +113,5 @@ public:
     /// Empties it (process start, test fixtures).
     static void Reset();
 };
-
-/// Upper-cases ASCII letters (booster names, catalogue names).
-std::string ToUpper(std::string_view s);
 
 }  // namespace hexpop

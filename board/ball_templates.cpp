@@ -202,13 +202,14 @@ void BuildBallTemplates(AssetsController& a) {
     duo->m_isDuoObject = true;
 
     // The launcher's boosters: bubbles that are no colour, with the component of their blast.
-    auto booster = [&](int id, const char* name, std::size_t art) {
-        return Bubble<BallObject>(a, id, name, At(a.boosterBallSprites, art));
+    auto booster = [&](Booster b) {
+        const std::string name(Name(b));
+        return Bubble<BallObject>(a, TemplateIdOf(b), name.c_str(), At(a.boosterBallSprites, Index(b)));
     };
-    booster(kBombTemplateId, "BOMB", 0)->gameObject().AddComponent<BombObject>();
-    booster(kRainbowTemplateId, "RAINBOW", 1)->gameObject().AddComponent<RainbowObject>();
-    booster(kLightningTemplateId, "LIGHTNING", 2)->gameObject().AddComponent<LightningObject>();
-    booster(kBeamTemplateId, "BEAM", 3)->gameObject().AddComponent<BeamObject>();
+    booster(Booster::Bomb)->gameObject().AddComponent<BombObject>();
+    booster(Booster::Rainbow)->gameObject().AddComponent<RainbowObject>();
+    booster(Booster::Lightning)->gameObject().AddComponent<LightningObject>();
+    booster(Booster::Beam)->gameObject().AddComponent<BeamObject>();
     for (const BallObjectDetail& d : a.ballObjects)
         if (d.id >= kBombTemplateId)
             if (auto* b = d.go->GetComponent<BallObject>()) b->colorIndex = kNoColor;

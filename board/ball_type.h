@@ -68,8 +68,6 @@ inline constexpr std::array<DuoColors, 15> kDuoColors{{{5, 0}, {5, 1}, {5, 4}, {
 
 /// The launcher's loaded bullet (MainModel::attempt.bulletType).
 enum class BulletType : int { Normal = 0, Bomb = 1, Rainbow = 2, Lightning = 3, Beam = 4 };
-/// Booster names by bullet kind 1–4 (index 0 is unused).
-inline constexpr std::array<const char*, 5> kBulletNames{"NORMAL", "BOMB", "RAINBOW", "LIGHTNING", "BEAM"};
 
 /// A value a level file may store in a cell: −1 (empty) to 67.
 constexpr bool IsValidBallType(int value) { return value >= kMinBallType && value <= kMaxBallType; }

@@ -1,6 +1,7 @@
 #pragma once
 // The four boosters, one row each: everything that differs between them is in kBoosters, and
-// per-booster state (pools, locks, armed flags) is an array indexed by Booster.
+// per-booster state (pools, locks, armed flags) is an array indexed by Booster. The model flags
+// only some of them have (bar charge, unlimited, gifted) are mapped in model/booster_flags.h.
 
 #include <array>
 #include <cstddef>
@@ -18,18 +19,26 @@ struct BoosterRow {
     Booster booster;
     std::string_view name;         ///< "BOMB", "RAINBOW", "LIGHTNING", "BEAM" (events, sprites, stores)
     int unlockLevel;               ///< the first map level its button works on
-    int price;                     ///< coins for one charge
+    int price;                     ///< coins for the buy popup's three charges
     std::string_view sound;        ///< played when the booster is loaded into the launcher
     std::string_view description;  ///< the buy popup's line
     int buttonIndex;               ///< place on the level's bottom panel, left to right
+    int giftLevel;                 ///< the level that gives two charges once, for free (0: none)
 };
 
 inline constexpr std::array<BoosterRow, kBoosterCount> kBoosters{{
-    {Booster::Bomb, "BOMB", 3, 300, "item_fire", "Blast everything in a radius of 2.", 0},
-    {Booster::Rainbow, "RAINBOW", 19, 500, "item_rainbow", "Can be match with any bubbles.", 1},
-    {Booster::Lightning, "LIGHTNING", 29, 600, "item_lightning", "Snap everything in a row.", 2},
-    {Booster::Beam, "BEAM", 9, 400, "item_firecracker", "Blast everything in its path.", 3},
+    {Booster::Bomb, "BOMB", 3, 300, "item_fire", "Blast everything in a radius of 2.", 0, 0},
+    {Booster::Rainbow, "RAINBOW", 19, 500, "item_rainbow", "Can be match with any bubbles.", 1, 20},
+    {Booster::Lightning, "LIGHTNING", 29, 600, "bubble_lightning", "Snap everything in a row.", 2, 30},
+    {Booster::Beam, "BEAM", 9, 400, "item_firecracker", "Blast everything in its path.", 3, 0},
 }};
+
+// Row(b) reads row Index(b).
+static_assert([] {
+    for (std::size_t i = 0; i < kBoosterCount; ++i)
+        if (static_cast<std::size_t>(kBoosters[i].booster) != i) return false;
+    return true;
+}());
 
 constexpr std::size_t Index(Booster b) { return static_cast<std::size_t>(b); }
 constexpr const BoosterRow& Row(Booster b) { return kBoosters[Index(b)]; }

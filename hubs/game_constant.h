@@ -1,6 +1,7 @@
 #pragma once
 // Compile-time constants of the game: limits, scores, prices, tags, messages and sound keys.
-// Persisted-key constants live with the player store (model/player_pref_keys.h).
+// Persisted-key constants live with the player store (model/player_pref_keys.h), the boosters' prices
+// and sounds in their table (hubs/booster.h).
 
 namespace hexpop {
 
@@ -16,10 +17,6 @@ struct GameConstant {
     static constexpr int MOVES_AMOUNT_ADS = 3;
     static constexpr int MOVES_AMOUNT_COIN = 5;
     static constexpr int MOVES_AMOUNT_BALLOBJECT = 2;
-    static constexpr int BOMB_COST = 300;
-    static constexpr int RAINBOW_COST = 500;
-    static constexpr int LIGHTNING_COST = 600;
-    static constexpr int BEAM_COST = 400;
     static constexpr int PIGGY_BONUS_COIN = 50;
     static constexpr int COIN_RATIO = 5;
     static constexpr int SPIN_COIN = 200;
@@ -51,10 +48,6 @@ struct GameConstant {
     static constexpr const char* AUDIO_BUBBLE_MAGIC = "bubble_magic";
     static constexpr const char* AUDIO_BUBBLE_BEAM = "bubble_beam";
     static constexpr const char* AUDIO_BUBBLE_LIGHTNING = "bubble_lightning";
-    static constexpr const char* AUDIO_ITEM_BOMB = "item_fire";
-    static constexpr const char* AUDIO_ITEM_BEAM = "item_firecracker";
-    static constexpr const char* AUDIO_ITEM_LIGHTNING = "item_lightning";
-    static constexpr const char* AUDIO_ITEM_RAINBOW = "item_rainbow";
     static constexpr const char* AUDIO_ITEM_RAINBOW_POP = "item_rainbow_paint";
     static constexpr const char* AUDIO_PLAY_CLEAR = "play_clear";
     static constexpr const char* AUDIO_PLAY_FAIL = "play_fail";

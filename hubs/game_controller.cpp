@@ -5,7 +5,6 @@
 #include "hubs/game_constant.h"
 #include "hubs/main_controller.h"
 #include "model/main_model.h"
-#include "platform/engine/log.h"
 
 namespace hexpop {
 
@@ -30,16 +29,13 @@ engine::Event<> GameController::onLevelReadyEvent;
 engine::Event<const std::string&> GameController::onTutorialEvent;
 engine::Event<> GameController::onTutorialItemEvent;
 engine::Event<> GameController::onTutorialGameplayEvent;
-engine::Event<const std::string&, engine::SpritePtr, const std::string&, int> GameController::onSpecialPanelOpenEvent;
+engine::Event<Booster, engine::SpritePtr, const std::string&, int> GameController::onSpecialPanelOpenEvent;
 engine::Event<> GameController::specialBulletReadyEvent;
-engine::Event<> GameController::onBombBuyMovesEvent;
-engine::Event<> GameController::onRainbowBuyMovesEvent;
-engine::Event<> GameController::onLightningBuyMovesEvent;
-engine::Event<> GameController::onBeamBuyMovesEvent;
+engine::Event<Booster> GameController::onBoosterBuyMovesEvent;
 engine::Event<> GameController::getBallCountEvent;
 engine::Event<> GameController::updateLevelHeightEvent;
 engine::Event<> GameController::updateSpecialBulletPoolEvent;
-engine::Event<const std::string&, bool> GameController::onBoostedSpecialBulletEvent;
+engine::Event<Booster, bool> GameController::onBoostedSpecialBulletEvent;
 engine::Event<> GameController::resetGridLayoutEvent;
 engine::Event<> GameController::updateHexLayoutEvent;
 engine::Event<> GameController::clearGridLayoutEvent;
@@ -71,10 +67,7 @@ void GameController::Reset() {
     onTutorialGameplayEvent.Clear();
     onSpecialPanelOpenEvent.Clear();
     specialBulletReadyEvent.Clear();
-    onBombBuyMovesEvent.Clear();
-    onRainbowBuyMovesEvent.Clear();
-    onLightningBuyMovesEvent.Clear();
-    onBeamBuyMovesEvent.Clear();
+    onBoosterBuyMovesEvent.Clear();
     getBallCountEvent.Clear();
     updateLevelHeightEvent.Clear();
     updateSpecialBulletPoolEvent.Clear();
@@ -119,23 +112,14 @@ void GameController::OnPiggyOpen() {
     onPiggyOpenEvent.Raise();
 }
 
-void GameController::AddSpecialMoves(const std::string& name, int price, int amount) {
-    const std::optional<Booster> booster = BoosterFromName(name);
-    if (!booster) {
-        engine::Debug::LogWarning("Special bullet not found");
-        return;
-    }
-    engine::Event<>* buy = *booster == Booster::Bomb        ? &onBombBuyMovesEvent
-                           : *booster == Booster::Rainbow   ? &onRainbowBuyMovesEvent
-                           : *booster == Booster::Lightning ? &onLightningBuyMovesEvent
-                                                            : &onBeamBuyMovesEvent;
-    MainModel::UpdateSpecialMoves(std::string(Name(*booster)), price, amount);
-    buy->Raise();
+void GameController::AddSpecialMoves(Booster booster, int price, int amount) {
+    MainModel::UpdateSpecialMoves(booster, price, amount);
+    onBoosterBuyMovesEvent.Raise(booster);
 }
 
-void GameController::UpdateBoosterSpecialMoves(const std::string& name, bool active) {
-    MainModel::UpdateSpecialMoves(name, 0, 0);
-    onBoostedSpecialBulletEvent.Raise(name, active);
+void GameController::UpdateBoosterSpecialMoves(Booster booster, bool active) {
+    MainModel::UpdateSpecialMoves(booster, 0, 0);
+    onBoostedSpecialBulletEvent.Raise(booster, active);
 }
 
 void GameController::UpdateTreasureKey(int value, engine::Transform* key) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "hubs/booster.h"
 #include "platform/engine/event.h"
 #include "platform/engine/sprite.h"
 
@@ -41,16 +42,14 @@ public:
     static engine::Event<const std::string&> onTutorialEvent;
     static engine::Event<> onTutorialItemEvent;
     static engine::Event<> onTutorialGameplayEvent;
-    static engine::Event<const std::string&, engine::SpritePtr, const std::string&, int> onSpecialPanelOpenEvent;
+    static engine::Event<Booster, engine::SpritePtr, const std::string&, int> onSpecialPanelOpenEvent;
     static engine::Event<> specialBulletReadyEvent;
-    static engine::Event<> onBombBuyMovesEvent;
-    static engine::Event<> onRainbowBuyMovesEvent;
-    static engine::Event<> onLightningBuyMovesEvent;
-    static engine::Event<> onBeamBuyMovesEvent;
+    /// Charges of a booster were bought (the launcher loads it).
+    static engine::Event<Booster> onBoosterBuyMovesEvent;
     static engine::Event<> getBallCountEvent;
     static engine::Event<> updateLevelHeightEvent;
     static engine::Event<> updateSpecialBulletPoolEvent;
-    static engine::Event<const std::string&, bool> onBoostedSpecialBulletEvent;
+    static engine::Event<Booster, bool> onBoostedSpecialBulletEvent;
     static engine::Event<> resetGridLayoutEvent;
     static engine::Event<> updateHexLayoutEvent;
     static engine::Event<> clearGridLayoutEvent;
@@ -83,17 +82,17 @@ public:
     static void OnTutorialLevel(const std::string& title) { onTutorialEvent.Raise(title); }
     static void OnTutorialItemLevel() { onTutorialItemEvent.Raise(); }
     static void OnTutorialGameplayLevel() { onTutorialGameplayEvent.Raise(); }
-    static void OpenBuySpecialMovesPanel(const std::string& name, engine::SpritePtr icon,
+    static void OpenBuySpecialMovesPanel(Booster booster, engine::SpritePtr icon,
                                          const std::string& description, int price) {
-        onSpecialPanelOpenEvent.Raise(name, std::move(icon), description, price);
+        onSpecialPanelOpenEvent.Raise(booster, std::move(icon), description, price);
     }
     static void DisplaySpecialNoti() { specialBulletReadyEvent.Raise(); }
     /// Buys `amount` charges of a booster for `price` coins and raises its buy event.
-    static void AddSpecialMoves(const std::string& name, int price, int amount);
+    static void AddSpecialMoves(Booster booster, int price, int amount);
     static void OnBallCountChange() { getBallCountEvent.Raise(); }
     static void OnLevelHeightChange() { updateLevelHeightEvent.Raise(); }
     static void OnUpdateSpecialBulletPool() { updateSpecialBulletPoolEvent.Raise(); }
-    static void UpdateBoosterSpecialMoves(const std::string& name, bool active);
+    static void UpdateBoosterSpecialMoves(Booster booster, bool active);
     static void ResetGridProperties() { resetGridLayoutEvent.Raise(); }
     static void UpdateGridLayout() { updateHexLayoutEvent.Raise(); }
     static void ClearGridLayout() { clearGridLayoutEvent.Raise(); }

@@ -100,8 +100,8 @@ void MainController::BonusCoin(int coin) {
     bonusCoinEvent.Raise(coin);
 }
 
-void MainController::BonusItems(const std::string& name, int value, engine::GameObject* go) {
-    MainModel::UpdateSpecialMoves(name, 0, value);
+void MainController::BonusItems(Booster booster, int value, engine::GameObject* go) {
+    MainModel::UpdateSpecialMoves(booster, 0, value);
     bonusItemsEvent.Raise(value, go);
 }
 
@@ -134,7 +134,7 @@ void MainController::AddMovesAds(int amount) {
     addMovesAdsEvent.Raise(amount);
 }
 
-void MainController::OnBoostedItem(const std::string& item) { MainModel::AddBoostedItems(item, 1, false); }
+void MainController::OnBoostedItem(Booster booster) { MainModel::AddBoostedItems(booster, 1, false); }
 
 void MainController::UpdateAdsCoinProgress(int quantity, bool reset) {
     MainModel::UpdateCoinAdsProgress(quantity, reset);

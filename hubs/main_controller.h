@@ -5,6 +5,7 @@
 #include <any>
 #include <string>
 
+#include "hubs/booster.h"
 #include "platform/engine/event.h"
 #include "hubs/popup_type.h"
 
@@ -64,7 +65,7 @@ public:
     static void ChangeGameScene(int level);
     static void UpdateCoin(int coin);
     static void BonusCoin(int coin);
-    static void BonusItems(const std::string& name, int value, engine::GameObject* go);
+    static void BonusItems(Booster booster, int value, engine::GameObject* go);
     static void BonusSpin(int value);
     /// spinQuantity += quantity (saved by whoever saves next).
     static void UpdateSpin(int quantity);
@@ -76,7 +77,7 @@ public:
     static void ScheduleShowChallengeBtn() { onChallengeShowUpEvent.Raise(); }
     /// Adds the video's moves (MOVES_AMOUNT_ADS) to the launcher's pool; callers pass 3.
     static void AddMovesAds(int amount);
-    static void OnBoostedItem(const std::string& item);
+    static void OnBoostedItem(Booster booster);
     static void UpdateAdsCoinProgress(int quantity, bool reset);
     static void UpdateTreasureKey(int key);
     static void OpenBonusGift(int index) { onBonusGiftOpenEvent.Raise(index); }

@@ -77,8 +77,9 @@ void Shooter::ClearLines(int start, int diff) {
         dots[launcher_scene::kAimSegments]->SetActive(false);
 }
 
-void Shooter::changeAimLineDisplay(const std::string& name) {
-    const BallDetail* look = ConfigLoader::assets().GetSpecialBallSprite(name);
+void Shooter::changeAimLineDisplay(std::optional<Booster> booster) {
+    const AssetsController& assets = ConfigLoader::assets();
+    const BallDetail* look = booster ? assets.GetSpecialBallSprite(*booster) : &assets.normalBallSprites;
     aimLineSprite = look ? look->aimLine : nullptr;
     // The segments take the kind's look; the round end markers keep theirs.
     for (auto* line : aimLines) line->sprite = aimLineSprite;

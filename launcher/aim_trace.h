@@ -7,10 +7,12 @@
 // It is valid only when it ends there and the snap rule finds a free cell: a ray into nothing, a
 // bubble whose lower and side cells are all taken, or a full row 0 give no valid aim.
 
+#include <optional>
 #include <vector>
 
 #include "board/booster_range.h"
 #include "board/tile.h"
+#include "hubs/booster.h"
 #include "platform/engine/math.h"
 #include "platform/engine/ref.h"
 
@@ -44,6 +46,14 @@ struct AimPath {
 /// Bullet kinds (MainModel::attempt.bulletType).
 inline constexpr int kBulletNormal = 0, kBulletBomb = 1, kBulletRainbow = 2, kBulletLightning = 3,
                      kBulletBeam = 4;
+/// The bullet kind of a booster: its table row after the ordinary bullet.
+constexpr int BulletTypeOf(Booster b) { return kBulletBomb + static_cast<int>(Index(b)); }
+/// The booster of a bullet kind; nothing for the ordinary bullet.
+constexpr std::optional<Booster> BoosterOfBullet(int type) {
+    if (type < kBulletBomb || type >= kBulletBomb + static_cast<int>(kBoosterCount)) return std::nullopt;
+    return static_cast<Booster>(type - kBulletBomb);
+}
+static_assert(BulletTypeOf(Booster::Rainbow) == kBulletRainbow && BulletTypeOf(Booster::Beam) == kBulletBeam);
 /// Bounces after which a trace gives up (the fan keeps real paths far below it).
 inline constexpr int kMaxBounces = 64;
 /// How far a bounced ray starts off the wall.

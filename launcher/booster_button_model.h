@@ -2,7 +2,7 @@
 // Display model of one booster button of the level HUD: lock, stock number, unlimited mark,
 // buy offer and the boosted fill.
 
-#include <string>
+#include "hubs/booster.h"
 
 namespace engine {
 class CanvasGroup;
@@ -15,7 +15,7 @@ namespace hexpop {
 
 class SpecialBullet {
   public:
-    std::string name;
+    Booster booster = Booster::Bomb;
     engine::CanvasGroup* m_contentGroup = nullptr;
     engine::Image* m_lock = nullptr;
     engine::GameObject* m_moves = nullptr;

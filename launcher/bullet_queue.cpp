@@ -161,7 +161,7 @@ engine::Routine Shooter::CalTotalPoolBallChangeTxt(std::string plusOrMinus, engi
 }
 
 void Shooter::ToNextBullet(float delay) {
-    changeAimLineDisplay("NORMAL");
+    changeAimLineDisplay(std::nullopt);
     if (bulletPoolObject.empty()) return;
     bullet = bulletPoolObject.front();
     if (BallObject* b = BallObject::Of(bullet.get())) bulletColor = b->color;

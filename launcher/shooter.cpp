@@ -58,10 +58,7 @@ void Shooter::SubscribeHub() {
     hub_ += GameController::onNextBulletEvent.Subscribe([this](float delay) { ToNextBullet(delay); });
     hub_ += GameController::onGenerateMovesEvent.Subscribe([this] { UpdateBulletPool(); });
     hub_ += GameController::onRecolorMovesEvent.Subscribe([this] { OnReloadMoves(); });
-    hub_ += GameController::onBombBuyMovesEvent.Subscribe([this] { GenerateBomb(); });
-    hub_ += GameController::onRainbowBuyMovesEvent.Subscribe([this] { GenerateRainbow(); });
-    hub_ += GameController::onLightningBuyMovesEvent.Subscribe([this] { GenerateLightning(); });
-    hub_ += GameController::onBeamBuyMovesEvent.Subscribe([this] { GenerateBeam(); });
+    hub_ += GameController::onBoosterBuyMovesEvent.Subscribe([this](Booster booster) { Generate(booster); });
 }
 
 bool Shooter::m_lockBooster() const {

@@ -15,10 +15,12 @@
 //   boosters.cpp         choosing, loading and cancelling boosters
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/tile.h"
+#include "hubs/booster.h"
 #include "launcher/aim_trace.h"
 #include "model/main_model.h"
 #include "platform/engine/component.h"
@@ -94,7 +96,7 @@ class Shooter : public engine::Cloneable<Shooter> {
     int shootCount = 0;
     int currentLevel = 0;
     bool canStartQuest = false;
-    int usedBombCount = 0, usedBeamCount = 0;
+    PerBooster<int> reportedUses;  ///< booster shots counted for the analytics on this level
     std::vector<std::string> m_praiseTexts;
     int rand = 0;  ///< last drawn colour or praise index
 
@@ -127,7 +129,8 @@ class Shooter : public engine::Cloneable<Shooter> {
     void DestroyRays();
     void ShowScorePanel();
     void HideScorePanel();
-    void changeAimLineDisplay(const std::string& name);
+    /// The aim line's look for the loaded booster, or for the ordinary bullet.
+    void changeAimLineDisplay(std::optional<Booster> booster);
     /// Fires the loaded bullet (only with a valid traced path).
     void shoot();
     engine::Routine DelayTutorial(float delay);
@@ -162,15 +165,11 @@ class Shooter : public engine::Cloneable<Shooter> {
     void StopSpinArrow();
     /// Plain colour indices (0–5) of the distinct sprites among `sprites`.
     static std::vector<int> CountDistinct(const std::vector<engine::SpritePtr>& sprites);
-    void OnChangeToBomb();
-    void OnChangeToRainbow();
-    void OnChangeToLightning();
-    void OnChangeToBeam();
+    /// A booster button: loads the booster when it has a charge, else offers to buy some.
+    void OnChangeTo(Booster booster);
     void OnSpecialBulletCancel();
-    void GenerateBomb();
-    void GenerateRainbow();
-    void GenerateLightning();
-    void GenerateBeam();
+    /// Loads the booster in place of the bullet (no charge is checked).
+    void Generate(Booster booster);
 
     /// Colour index of a queue entry (−1 when it is gone).
     static int ColorIndexOf(const engine::Ref<engine::GameObject>& entry);
@@ -188,8 +187,9 @@ class Shooter : public engine::Cloneable<Shooter> {
     void EndTutorialAim();
     void ClearAim();
     engine::GameObject* MakeQueueBubble(int index, int colour);
-    void LoadBooster(int type, const char* name);
-    void ConsumeBooster(const std::string& name);
+    /// The bar whose full charge the booster takes (bomb: drops, beam: combo); null for the others.
+    engine::Slider* ChargeBar(Booster booster) const;
+    void ConsumeBooster(Booster booster);
     /// Where bubbles leaving the grid go: the parent of the top border.
     engine::Transform* DropParent();
     void QuestReport(bool reset);

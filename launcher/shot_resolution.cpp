@@ -2,6 +2,7 @@
 //   A wait a frame · B landing (by bullet kind) · C rainbow range · D popping the cluster ·
 //   E settle · F pushed-off bubbles · G hanging bubbles · end of shot.
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/assets_controller.h"
@@ -17,12 +18,13 @@
 #include "launcher/launcher_scene_data.h"
 #include "launcher/shooter.h"
 #include "hubs/game_controller.h"
+#include "model/booster_flags.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/ui_tweens.h"
-#include "services/tracking_manager.h"
+#include "services/booster_tracking.h"
 
 namespace hexpop {
 
@@ -34,12 +36,6 @@ constexpr int kPopShrinkFrom = 15;
 constexpr float kSettleWait = 0.1f;
 constexpr float kHangingFallWait = 0.8f;
 constexpr int kMatchSize = 3;
-
-bool OnLevels(int level, std::initializer_list<int> levels) {
-    for (int l : levels)
-        if (l == level) return true;
-    return false;
-}
 
 bool BarFull(const engine::Slider* bar) { return bar && std::abs(bar->value() - bar->maxValue) < 1e-4f; }
 
@@ -56,20 +52,16 @@ engine::Transform* Shooter::DropParent() {
     return top ? top->transform().parent() : nullptr;
 }
 
-void Shooter::ConsumeBooster(const std::string& name) {
-    bool ready = (name == "BOMB" && MainModel::attempt.bombReady) || (name == "BEAM" && MainModel::attempt.beamReady);
-    bool unlimited =
-        (name == "RAINBOW" && MainModel::attempt.rainbowInfi) || (name == "LIGHTNING" && MainModel::attempt.lightningInfi);
-    bool boostedCharge = false;
-    for (const auto& item : MainModel::attempt.boostedItem) boostedCharge = boostedCharge || item == name;
-    if (!ready && !unlimited && !boostedCharge) MainModel::UpdateSpecialMoves(name, 0, -1);
-    bool boosted =
-        (name == "BOMB" && MainModel::attempt.boosted[Booster::Bomb]) || (name == "RAINBOW" && MainModel::attempt.boosted[Booster::Rainbow]) ||
-        (name == "LIGHTNING" && MainModel::attempt.boosted[Booster::Lightning]) || (name == "BEAM" && MainModel::attempt.boosted[Booster::Beam]);
-    if (boosted) {
-        GameController::UpdateBoosterSpecialMoves(name, false);
-        MainModel::attempt.boostedItem.clear();
-        MainModel::GetBoostedItemsState("");
+void Shooter::ConsumeBooster(Booster booster) {
+    const bool* ready = BoosterReady(booster);
+    const bool* unlimited = BoosterUnlimited(booster);
+    const std::vector<Booster>& armed = MainModel::attempt.boostedItem;
+    const bool armedCharge = std::find(armed.begin(), armed.end(), booster) != armed.end();
+    if (!(ready && *ready) && !(unlimited && *unlimited) && !armedCharge)
+        MainModel::UpdateSpecialMoves(booster, 0, -1);
+    if (MainModel::attempt.boosted[booster]) {
+        GameController::UpdateBoosterSpecialMoves(booster, false);
+        MainModel::ClearBoostedItems();
     }
 }
 
@@ -95,7 +87,7 @@ engine::Routine Shooter::CheckSurround(engine::Ref<engine::GameObject> b) {
         if (type == kBulletBomb) {
             onStreak = true;
             if (MainModel::player.playerQuestType == kQuestBombShots) ++MainModel::attempt.totalQuestProgressCount;
-            ConsumeBooster("BOMB");
+            ConsumeBooster(Booster::Bomb);
             MainModel::attempt.bombReady = false;
             MainModel::attempt.bombShowNoti = false;
             DisplayPraise(pos);
@@ -104,14 +96,10 @@ engine::Routine Shooter::CheckSurround(engine::Ref<engine::GameObject> b) {
                 if (flightCell_) bomb->BlastRange(flightCell_->x, flightCell_->y);
                 bomb->OnShoot(score);
             }
-            TrackingManager::ImpressionUseBomb();
-            if (OnLevels(level, {3, 4, 5, 9, 19, 20, 29, 30}))
-                TrackingManager::BehaviourUseBullet(level, "BOMB");
-            if ((level == 3 || level == 9) && ++usedBombCount <= 3)
-                TrackingManager::BehaviourUseBulletCount(level, "BOMB", usedBombCount);
+            BoosterTracking::Use(Booster::Bomb, level, reportedUses[Booster::Bomb]);
         } else if (type == kBulletRainbow) {
             onStreak = true;
-            ConsumeBooster("RAINBOW");
+            ConsumeBooster(Booster::Rainbow);
             DisplayPraise(pos);
             OnImpact(ball, kBulletRainbow);
             std::vector<TilePtr> range;
@@ -123,30 +111,25 @@ engine::Routine Shooter::CheckSurround(engine::Ref<engine::GameObject> b) {
             engine::Destroy(b.get());
             BoardSound::Play("item_rainbow_paint");
             co_await RainbowPhase(std::move(range));
-            TrackingManager::ImpressionUseRainbow();
-            if (OnLevels(level, {19, 20, 29, 30})) TrackingManager::BehaviourUseBullet(level, "RAINBOW");
+            BoosterTracking::Use(Booster::Rainbow, level, reportedUses[Booster::Rainbow]);
         } else if (type == kBulletLightning) {
             onStreak = true;
-            ConsumeBooster("LIGHTNING");
+            ConsumeBooster(Booster::Lightning);
             DisplayPraise(pos);
             OnImpact(ball, kBulletLightning);
             if (auto* lightning = b->GetComponent<LightningObject>()) {
                 if (flightCell_) lightning->BlastRange(flightCell_->x, flightCell_->y);
                 lightning->OnShoot(score);
             }
-            TrackingManager::ImpressionUseLightning();
-            if (OnLevels(level, {29, 30})) TrackingManager::BehaviourUseBullet(level, "LIGHTNING");
+            BoosterTracking::Use(Booster::Lightning, level, reportedUses[Booster::Lightning]);
         } else if (type == kBulletBeam) {
             if (MainModel::player.playerQuestType == kQuestBeamShots) ++MainModel::attempt.totalQuestProgressCount;
-            ConsumeBooster("BEAM");
+            ConsumeBooster(Booster::Beam);
             OnImpact(ball, kBulletBeam);
             if (auto* beam = b->GetComponent<BeamObject>()) beam->OnShoot(score);
             MainModel::attempt.beamReady = false;
             MainModel::attempt.beamShowNoti = false;
-            TrackingManager::ImpressionUseBeam();
-            if (OnLevels(level, {9, 19, 20, 29, 30})) TrackingManager::BehaviourUseBullet(level, "BEAM");
-            if (level == 9 && ++usedBeamCount <= 3)
-                TrackingManager::BehaviourUseBulletCount(9, "BEAM", usedBeamCount);
+            BoosterTracking::Use(Booster::Beam, level, reportedUses[Booster::Beam]);
             if (b) engine::Destroy(b.get());
         } else if (ball) {
             const int c = ball->colorIndex;

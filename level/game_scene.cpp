@@ -14,6 +14,7 @@
 #include "ui/ui_parts.h"
 #include "hubs/main_controller.h"
 #include "hubs/scene_index.h"
+#include "model/booster_flags.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
 #include "popups/ingame_popup_manager.h"
@@ -38,7 +39,6 @@ constexpr int kTargetFrameRate = 60;
 constexpr int kFunctionPanelLevel = 2;  ///< the lower panel shows above this level
 constexpr int kPauseButtonLevel = 6;    ///< the pause button shows above this level
 constexpr int kItemTutorialShots = 6;
-constexpr int kRainbowGiftLevel = 20, kLightningGiftLevel = 30;
 
 /// Colour indices a remaining bubble's kind gives the launcher's pool.
 void AddPoolColors(int kind) {
@@ -95,10 +95,7 @@ void GameScene::Subscribe() {
     hub_ += GameController::onLevelReadyEvent.Subscribe(bind(&GameScene::ShowReadyPopup));
     hub_ += GameController::specialBulletReadyEvent.Subscribe(bind(&GameScene::DisplaySpecialBulletReady));
     hub_ += GameController::updateSpecialBulletPoolEvent.Subscribe(bind(&GameScene::OnUpdateSpecialBullet));
-    hub_ += GameController::onBoostedSpecialBulletEvent.Subscribe(
-        [self](const std::string& name, bool boosted) {
-            if (self) self->OnBoostedSpecialBullet(name, boosted);
-        });
+    hub_ += GameController::onBoostedSpecialBulletEvent.Subscribe(bind(&GameScene::OnBoostedSpecialBullet));
     hub_ += GameController::updateTreasureKeyEvent.Subscribe(bind(&GameScene::OnUpdateTreasureKey));
     hub_ += GameController::onLevelLoadFailedEvent.Subscribe([self](const std::string& message) {
         if (self) self->OnLevelLoadFailed(message);
@@ -125,9 +122,11 @@ void GameScene::LevelLoadedSetup() {
     if (m_levelLabel) m_levelLabel->text = "LEVEL " + std::to_string(currentLevel);
     ui::Show(m_functionPanel, currentLevel > kFunctionPanelLevel);
     if (m_btnPause) m_btnPause->gameObject().SetActive(currentLevel > kPauseButtonLevel);
-    if (currentLevel == kRainbowGiftLevel && !MainModel::player.rainbowGifted) MainModel::AddBoostedItems("RAINBOW", 2, true);
-    if (currentLevel == kLightningGiftLevel && !MainModel::player.lightningGifted)
-        MainModel::AddBoostedItems("LIGHTNING", 2, true);
+    for (const BoosterRow& row : kBoosters) {
+        const bool* gifted = BoosterGifted(row.booster);
+        if (gifted && !*gifted && currentLevel == row.giftLevel)
+            MainModel::AddBoostedItems(row.booster, 2, true);
+    }
     OnUpdateSpecialBullet();
     SetUpQuest();
     // The gifted boosters fly in from the booster popup; with nothing pending there is nothing

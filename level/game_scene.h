@@ -36,7 +36,7 @@ class Shooter;
 class GameScene : public engine::Cloneable<GameScene> {
 public:
     // ---- scene elements (the level scene builder fills them) ----
-    std::vector<SpecialBullet> specialBullets;  ///< "BOMB", "RAINBOW", "LIGHTNING", "BEAM"
+    std::vector<SpecialBullet> specialBullets;  ///< one per booster, in table order
     std::vector<engine::Button*> specialBulletButtons;
     engine::GameObject* m_specialBulletsPanel = nullptr;
     engine::GameObject* m_specialBulletCancel = nullptr;
@@ -100,7 +100,7 @@ public:
     // ---- HUD ----
     void OnUpdateSpecialBullet();
     void ChangeBulletType(int type, engine::GameObject* bullet);
-    void OnBoostedSpecialBullet(const std::string& name, bool isBoosted);
+    void OnBoostedSpecialBullet(Booster booster, bool isBoosted);
     void DisplaySpecialBulletReady();
     void OnSpecialEffectEnable(engine::GameObject* glow, engine::Image* mat);
     void OnSpecialEffectDisable(engine::GameObject* glow, engine::Image* mat);

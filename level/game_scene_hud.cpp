@@ -8,9 +8,9 @@
 #include "level/game_scene.h"
 #include "level/level_scene_data.h"
 #include "ui/ui_parts.h"
+#include "model/booster_flags.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/log.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
@@ -25,13 +25,6 @@ using namespace LevelSceneData;
 
 constexpr int kTenMoves = 10;
 constexpr int kAddMovesOffer = 4;
-
-int BoosterIndex(const std::string& name) {
-    const std::string upper = ToUpper(name);
-    for (std::size_t i = 0; i < kBoosterNames.size(); ++i)
-        if (upper == kBoosterNames[i]) return static_cast<int>(i);
-    return -1;
-}
 }  // namespace
 
 // --- booster buttons ---
@@ -42,29 +35,15 @@ void GameScene::OnUpdateSpecialBullet() {
         OnSpecialEffectDisable(m_beamGlow, m_beamMat);
     }
     for (SpecialBullet& sb : specialBullets) {
-        const std::string name = ToUpper(sb.name);
-        if (name == "BOMB") {
-            MainModel::attempt.boosterLock[Booster::Bomb] = sb.GetSpecialBulletStatus(currentLevel);
-            sb.SetMovesQuantity(MainModel::player.boosterPool[Booster::Bomb]);
-            sb.DisplaySpecialBullet(MainModel::attempt.bombReady, false, MainModel::attempt.boosted[Booster::Bomb]);
-        } else if (name == "BEAM") {
-            MainModel::attempt.boosterLock[Booster::Beam] = sb.GetSpecialBulletStatus(currentLevel);
-            sb.SetMovesQuantity(MainModel::player.boosterPool[Booster::Beam]);
-            sb.DisplaySpecialBullet(MainModel::attempt.beamReady, false, MainModel::attempt.boosted[Booster::Beam]);
-        } else if (name == "RAINBOW") {
-            MainModel::attempt.boosterLock[Booster::Rainbow] = sb.GetSpecialBulletStatus(currentLevel);
-            sb.SetMovesQuantity(MainModel::player.boosterPool[Booster::Rainbow]);
-            MainModel::attempt.rainbowInfi = currentLevel == sb.levelUnlock;
-            sb.DisplaySpecialBullet(false, MainModel::attempt.rainbowInfi, !MainModel::attempt.rainbowInfi && MainModel::attempt.boosted[Booster::Rainbow]);
-        } else if (name == "LIGHTNING") {
-            MainModel::attempt.boosterLock[Booster::Lightning] = sb.GetSpecialBulletStatus(currentLevel);
-            sb.SetMovesQuantity(MainModel::player.boosterPool[Booster::Lightning]);
-            MainModel::attempt.lightningInfi = currentLevel == sb.levelUnlock;
-            sb.DisplaySpecialBullet(false, MainModel::attempt.lightningInfi,
-                                    !MainModel::attempt.lightningInfi && MainModel::attempt.boosted[Booster::Lightning]);
-        } else {
-            engine::Debug::LogWarning("No special bullet");
-        }
+        const Booster b = sb.booster;
+        MainModel::attempt.boosterLock[b] = sb.GetSpecialBulletStatus(currentLevel);
+        sb.SetMovesQuantity(MainModel::player.boosterPool[b]);
+        const bool* ready = BoosterReady(b);
+        bool* unlimited = BoosterUnlimited(b);
+        // Unlimited on its unlock level, where the armed mark does not show.
+        if (unlimited) *unlimited = currentLevel == sb.levelUnlock;
+        const bool infinite = unlimited && *unlimited;
+        sb.DisplaySpecialBullet(ready && *ready, infinite, !infinite && MainModel::attempt.boosted[b]);
     }
 }
 
@@ -94,13 +73,9 @@ void GameScene::ChangeBulletType(int type, engine::GameObject*) {
     }
 }
 
-void GameScene::OnBoostedSpecialBullet(const std::string& name, bool isBoosted) {
-    int index = BoosterIndex(name);
-    if (index < 0) {
-        engine::Debug::LogWarning("No special bullet");
-        index = 0;
-    }
-    if (index < static_cast<int>(specialBullets.size())) specialBullets[static_cast<std::size_t>(index)].BoostedReady(isBoosted);
+void GameScene::OnBoostedSpecialBullet(Booster booster, bool isBoosted) {
+    for (SpecialBullet& sb : specialBullets)
+        if (sb.booster == booster) sb.BoostedReady(isBoosted);
 }
 
 void GameScene::DisplaySpecialBulletReady() {
@@ -224,8 +199,8 @@ void GameScene::SetUpQuest() {
     const int type = MainModel::player.playerQuestType;
     const BallDetail* detail = nullptr;
     if (type >= 0 && type <= 5) detail = assets.GetBallSprite(type);
-    else if (type == 6) detail = assets.GetSpecialBallSprite(0);
-    else if (type == 7) detail = assets.GetSpecialBallSprite(3);
+    else if (type == kQuestBombShots) detail = assets.GetSpecialBallSprite(Booster::Bomb);
+    else if (type == kQuestBeamShots) detail = assets.GetSpecialBallSprite(Booster::Beam);
     if (detail && detail->sprite) m_notiQuestType->sprite = detail->sprite;
 }
 

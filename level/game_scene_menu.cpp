@@ -66,7 +66,7 @@ void GameSceneMenu::LevelResultOpen() {
     MainModel::UpdateTreasureKey(MainModel::attempt.levelTreasureKeys - MainModel::player.keyQuantity);
     if (txt_totalScore) txt_totalScore->text = ui::GroupedNumber(MainModel::attempt.currentScore);
     ShowResult(true);
-    MainModel::GetBoostedItemsState("");
+    MainModel::ClearBoostedItems();
     if (MainModel::attempt.isChallengeLevel) {
         MainModel::SaveChallengeTopLevel(levelChallengeIndex, false);
         if (txt_mapLevel) txt_mapLevel->text = "LEVEL " + std::to_string(levelChallengeIndex);

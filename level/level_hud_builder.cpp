@@ -9,6 +9,7 @@
 #include "level/game_scene.h"
 #include "level/level_scene.h"
 #include "level/level_scene_data.h"
+#include "model/booster_flags.h"
 #include "ui/ui_parts.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"
@@ -24,11 +25,11 @@ using namespace LevelSceneData;
 using engine::Color;
 
 // The booster's icon: the board's art when it has one, else the drawn booster icon.
-engine::SpritePtr BoosterIcon(const AssetsController& assets, const char* name) {
-    if (const BallDetail* icon = assets.GetSpecialBallSprite(std::string_view(name)); icon && icon->sprite)
+engine::SpritePtr BoosterIcon(const AssetsController& assets, Booster booster) {
+    if (const BallDetail* icon = assets.GetSpecialBallSprite(booster); icon && icon->sprite)
         return icon->sprite;
     const auto& icons = art::Balls().boosterIcon;
-    auto it = icons.find(name);
+    auto it = icons.find(Name(booster));
     return it != icons.end() ? it->second : nullptr;
 }
 
@@ -57,28 +58,34 @@ void BuildTopBar(GameScene& s, engine::Transform& canvas) {
 void BuildBoosters(GameScene& s, engine::Transform& canvas) {
     engine::Image* panel = ui::MakePanel("function-panel", &canvas, kFunctionPanelSize, kFunctionPanelAt, kBarColor);
     s.m_functionPanel = &panel->gameObject();
-    // The glows sit behind the bomb and beam buttons.
-    engine::GameObject* glows[4] = {};
-    for (std::size_t i : {std::size_t{0}, std::size_t{3}}) {
-        engine::Image* glow = ui::MakeImage(std::string("glow-") + kBoosterNames[i], &canvas,
-                                            kBoosterSize + engine::Vec2{40, 40}, kBoosterAt[i], kGlowColor, art::Ui().circle);
+    // The bar boosters (bomb, beam) glow when their bar is full and say so; the glows sit behind
+    // their buttons.
+    PerBooster<engine::GameObject*> glows;
+    for (const BoosterRow& row : kBoosters) {
+        if (!HasChargeBar(row.booster)) continue;
+        const engine::Vec2 at = kBoosterAt[static_cast<std::size_t>(row.buttonIndex)];
+        const engine::Vec2 size = kBoosterSize + engine::Vec2{40, 40};
+        engine::Image* glow =
+            ui::MakeImage("glow-" + std::string(row.name), &canvas, size, at, kGlowColor, art::Ui().circle);
         glow->raycastTarget = false;
         glow->gameObject().SetActive(false);
-        glows[i] = &glow->gameObject();
+        glows[row.booster] = &glow->gameObject();
     }
     engine::RectTransform* boosters = ui::FullNode("booster-panel", &canvas);
     s.m_specialBulletsPanel = &boosters->gameObject();
     const AssetsController& assets = ConfigLoader::assets();
-    for (std::size_t i = 0; i < kBoosterNames.size(); ++i) {
-        engine::Button* b = ui::MakeButton(std::string("booster-") + kBoosterNames[i], &boosters->transform(), "",
-                                           kBoosterSize, kBoosterAt[i], kBoosterFace);
+    for (const BoosterRow& row : kBoosters) {
+        const std::string name(row.name);
+        const engine::Vec2 at = kBoosterAt[static_cast<std::size_t>(row.buttonIndex)];
+        engine::Button* b =
+            ui::MakeButton("booster-" + name, &boosters->transform(), "", kBoosterSize, at, kBoosterFace);
         SpecialBullet sb;
-        sb.name = kBoosterNames[i];
-        sb.levelUnlock = kBoosterUnlock[i];
+        sb.booster = row.booster;
+        sb.levelUnlock = row.unlockLevel;
         engine::RectTransform* content = ui::FullNode("content", &b->transform());
         sb.m_contentGroup = content->gameObject().AddComponent<engine::CanvasGroup>();
         engine::Image* iconImage = ui::MakeImage("icon", &content->transform(), kBoosterIconSize, {0, 4},
-                                                 Color::White(), BoosterIcon(assets, kBoosterNames[i]));
+                                                 Color::White(), BoosterIcon(assets, row.booster));
         iconImage->raycastTarget = false;
         engine::Image* count = ui::MakeImage("moves", &content->transform(), kBadgeSize, kBadgeAt, kRedButton, art::Ui().circle);
         count->raycastTarget = false;
@@ -105,32 +112,32 @@ void BuildBoosters(GameScene& s, engine::Transform& canvas) {
         engine::Image* lock = ui::MakeImage("lock", &b->transform(), kBoosterSize, {0, 0}, kLockColor, art::Ui().button);
         lock->raycastTarget = false;
         ui::MakeImage("icon", &lock->transform(), kBoosterIconSize, {0, 4}, kLockedIconTint,
-                      BoosterIcon(assets, kBoosterNames[i]))
+                      BoosterIcon(assets, row.booster))
             ->raycastTarget = false;
         ui::MakeImage("padlock", &lock->transform(), kPadlockSize, kPadlockAt, Color::White(), art::Ui().lock)
             ->raycastTarget = false;
         engine::Image* level = ui::MakeImage("level", &lock->transform(), kLockLabelSize, kLockLabelAt, kOutlineColor,
                                              art::Ui().pill);
         level->raycastTarget = false;
-        ui::MakeText("text", &level->transform(), "Lv " + std::to_string(kBoosterUnlock[i]), kLockLabelSize, {0, 1},
-                     26, true, kGold);
+        ui::MakeText("text", &level->transform(), "Lv " + std::to_string(row.unlockLevel), kLockLabelSize,
+                     {0, 1}, 26, true, kGold);
         sb.m_lock = lock;
         s.specialBullets.push_back(sb);
         s.specialBulletButtons.push_back(b);
-        if (i == 0 || i == 3) {
+        if (HasChargeBar(row.booster)) {
+            const bool bomb = row.booster == Booster::Bomb;
             engine::Image* face = b->gameObject().GetComponent<engine::Image>();
-            engine::Image* noti = ui::MakePanel(std::string("noti-") + kBoosterNames[i], &canvas, {300, 90},
-                                                kBoosterAt[i] + kBoosterNoticeOffset + engine::Vec2{i == 0 ? 80.f : -80.f, 0},
-                                                kOrangeButton);
+            const engine::Vec2 notiAt = at + kBoosterNoticeOffset + engine::Vec2{bomb ? 80.f : -80.f, 0};
+            engine::Image* noti = ui::MakePanel("noti-" + name, &canvas, {300, 90}, notiAt, kOrangeButton);
             noti->raycastTarget = false;
-            ui::MakeText("text", &noti->transform(), std::string(kBoosterNames[i]) + " READY!", {300, 90}, {0, 0}, 40, true);
+            ui::MakeText("text", &noti->transform(), name + " READY!", {300, 90}, {0, 0}, 40, true);
             noti->transform().set_localScale({0, 0, 1});
-            if (i == 0) {
-                s.m_bombGlow = glows[i];
+            if (bomb) {
+                s.m_bombGlow = glows[row.booster];
                 s.m_bombMat = face;
                 s.m_notiBombReady = &noti->gameObject();
             } else {
-                s.m_beamGlow = glows[i];
+                s.m_beamGlow = glows[row.booster];
                 s.m_beamMat = face;
                 s.m_notiBeamReady = &noti->gameObject();
             }
@@ -143,12 +150,9 @@ void BuildBoosters(GameScene& s, engine::Transform& canvas) {
     ui::OnClick(cancel, [shooter] {
         if (shooter) shooter->OnSpecialBulletCancel();
     });
-    using Handler = void (Shooter::*)();
-    const Handler handlers[] = {&Shooter::OnChangeToBomb, &Shooter::OnChangeToRainbow, &Shooter::OnChangeToLightning,
-                                &Shooter::OnChangeToBeam};
     for (std::size_t i = 0; i < s.specialBulletButtons.size(); ++i)
-        ui::OnClick(s.specialBulletButtons[i], [shooter, h = handlers[i]] {
-            if (shooter) (shooter.get()->*h)();
+        ui::OnClick(s.specialBulletButtons[i], [shooter, booster = s.specialBullets[i].booster] {
+            if (shooter) shooter->OnChangeTo(booster);
         });
 }
 

@@ -31,13 +31,9 @@ inline constexpr int kKeySlots = 3;
 // ---- bottom function panel with the booster buttons ----
 inline constexpr Vec2 kFunctionPanelSize{1080, 250};
 inline constexpr Vec2 kFunctionPanelAt{0, -835};
-/// Booster buttons by index 0 bomb, 1 rainbow, 2 lightning, 3 beam.
+/// Booster buttons by their button index (hubs/booster.h): bomb, rainbow, lightning, beam.
 inline constexpr std::array<Vec2, 4> kBoosterAt{{{-450, -790}, {-330, -790}, {330, -790}, {450, -790}}};
 inline constexpr Vec2 kBoosterSize{110, 110};
-inline constexpr std::array<const char*, 4> kBoosterNames{"BOMB", "RAINBOW", "LIGHTNING", "BEAM"};
-inline constexpr std::array<const char*, 4> kBoosterLetters{"B", "R", "L", "Z"};
-/// The level each booster unlocks on (the rainbow's and the lightning's are unlimited there).
-inline constexpr std::array<int, 4> kBoosterUnlock{3, 19, 29, 9};
 inline constexpr Vec2 kBoosterIconSize{92, 92};
 inline constexpr Vec2 kBadgeSize{50, 50};
 inline constexpr Vec2 kBadgeAt{40, -40};

@@ -56,7 +56,8 @@ struct LevelAttempt {
     /// A booster whose button does nothing this attempt (locked by level or by the tutorial).
     PerBooster<bool> boosterLock;
     bool rainbowInfi = false, lightningInfi = false;
-    std::vector<std::string> boostedItem;
+    /// The charges armed at level start (gifts included), one entry each; they cost nothing.
+    std::vector<Booster> boostedItem;
     /// Armed from the level-start offer: the next shot of that booster is free.
     PerBooster<bool> boosted;
     bool tutorialGameplayLevel = false, newObjLevel = false, newItemLevel = false, newProgressItemLevel = false;
@@ -175,10 +176,12 @@ public:
 
     // Economy and items.
     static void UpdateTotalCoin(int coin);
-    static void UpdateSpecialMoves(const std::string& name, int price, int amount);
-    static void AddBoostedItems(const std::string& item, int count, bool isGifted);
-    /// The armed flag of a booster; any other name (the empty one) disarms all of them.
-    static bool GetBoostedItemsState(const std::string& item);
+    /// Takes `price` coins and adds `amount` charges to the booster's pool.
+    static void UpdateSpecialMoves(Booster booster, int price, int amount);
+    /// Arms the booster with `count` free charges; a gift (rainbow, lightning) marks it gifted instead.
+    static void AddBoostedItems(Booster booster, int count, bool isGifted);
+    /// Disarms every booster and drops the armed charges.
+    static void ClearBoostedItems();
     static void UpdateTreasureKey(int count);
     static void UpdatePiggyBalance(int value);
     static void UpdateSpinProgress(int value, bool reset);

@@ -1,7 +1,6 @@
 // MainModel accessors: map progress, level records, economy, quests, challenge and counters.
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 
 #include "model/main_model.h"
@@ -23,12 +22,6 @@ int SaturatingAdd(int a, long long b) {
     long long sum = static_cast<long long>(a) + b;
     return static_cast<int>(
         std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-std::string Upper(const std::string& s) {
-    std::string out = s;
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
 }
 
 void WriteList(std::string_view key, const std::vector<int>& list) {
@@ -111,57 +104,29 @@ void MainModel::UpdateTotalCoin(int coin) {
     SaveAllInfo();
 }
 
-void MainModel::UpdateSpecialMoves(const std::string& name, int price, int amount) {
+void MainModel::UpdateSpecialMoves(Booster booster, int price, int amount) {
     player.totalCoin = SaturatingAdd(player.totalCoin, -static_cast<long long>(price));
-    std::string upper = Upper(name);
-    int* pool = upper == "BOMB"        ? &player.boosterPool[Booster::Bomb]
-                : upper == "RAINBOW"   ? &player.boosterPool[Booster::Rainbow]
-                : upper == "LIGHTNING" ? &player.boosterPool[Booster::Lightning]
-                : upper == "BEAM"      ? &player.boosterPool[Booster::Beam]
-                                       : nullptr;
-    if (pool)
-        *pool = SaturatingAdd(*pool, amount);
-    else
-        engine::Debug::Log("Special bullet not found");
+    player.boosterPool[booster] = SaturatingAdd(player.boosterPool[booster], amount);
     SaveAllInfo();
 }
 
-void MainModel::AddBoostedItems(const std::string& item, int count, bool isGifted) {
-    std::string upper = Upper(item);
-    if (upper == "BOMB") {
-        attempt.boosted[Booster::Bomb] = true;
-    } else if (upper == "RAINBOW") {
-        if (isGifted) {
-            player.rainbowGifted = true;
-            Prefs::SetInt(K::RAINBOW_GIFT_LEVEL, 1);
-        } else {
-            attempt.boosted[Booster::Rainbow] = true;
-        }
-    } else if (upper == "LIGHTNING") {
-        if (isGifted) {
-            player.lightningGifted = true;
-            Prefs::SetInt(K::LIGHTNING_GIFT_LEVEL, 1);
-        } else {
-            attempt.boosted[Booster::Lightning] = true;
-        }
-    } else if (upper == "BEAM") {
-        attempt.boosted[Booster::Beam] = true;
+void MainModel::AddBoostedItems(Booster booster, int count, bool isGifted) {
+    // Only rainbow and lightning have a gift; any other grant arms the booster.
+    if (isGifted && booster == Booster::Rainbow) {
+        player.rainbowGifted = true;
+        Prefs::SetInt(K::RAINBOW_GIFT_LEVEL, 1);
+    } else if (isGifted && booster == Booster::Lightning) {
+        player.lightningGifted = true;
+        Prefs::SetInt(K::LIGHTNING_GIFT_LEVEL, 1);
     } else {
-        engine::Debug::Log("Boosted Items not found");
-        return;
+        attempt.boosted[booster] = true;
     }
-    for (int i = 0; i < count; ++i) attempt.boostedItem.push_back(upper);
+    for (int i = 0; i < count; ++i) attempt.boostedItem.push_back(booster);
 }
 
-bool MainModel::GetBoostedItemsState(const std::string& item) {
-    std::string upper = Upper(item);
-    if (upper == "BOMB") return attempt.boosted[Booster::Bomb];
-    if (upper == "RAINBOW") return attempt.boosted[Booster::Rainbow];
-    if (upper == "LIGHTNING") return attempt.boosted[Booster::Lightning];
-    if (upper == "BEAM") return attempt.boosted[Booster::Beam];
-    attempt.boosted[Booster::Bomb] = attempt.boosted[Booster::Rainbow] = attempt.boosted[Booster::Lightning] = attempt.boosted[Booster::Beam] = false;
+void MainModel::ClearBoostedItems() {
+    attempt.boosted = {};
     attempt.boostedItem.clear();
-    return false;
 }
 
 void MainModel::UpdateTreasureKey(int count) {

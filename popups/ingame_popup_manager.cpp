@@ -1,9 +1,7 @@
 #include "popups/ingame_popup_manager.h"
 
 #include <algorithm>
-#include <charconv>
 
-#include "board/assets_controller.h"
 #include "hubs/game_constant.h"
 #include "hubs/game_controller.h"
 #include "hubs/level_session.h"
@@ -17,7 +15,7 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 #include "services/sound_manager.h"
-#include "services/tracking_manager.h"
+#include "services/booster_tracking.h"
 
 namespace hexpop {
 
@@ -35,14 +33,6 @@ bool ShowsCoinBadge(PopupType type) {
         case PopupType::GiftProgress: return true;
         default: return false;
     }
-}
-
-void ReportPurchase(const std::string& name) {
-    if (name == "BOMB") TrackingManager::ImpressionBuyBomb();
-    else if (name == "RAINBOW") TrackingManager::ImpressionBuyRainbow();
-    else if (name == "LIGHTNING") TrackingManager::ImpressionBuyLightning();
-    else if (name == "BEAM") TrackingManager::ImpressionBuyBeam();
-    else engine::Debug::LogWarning("Special bullet not found");
 }
 }  // namespace
 
@@ -69,8 +59,8 @@ void IngamePopupManager::Awake() {
         if (self) self->OnClosePopup(type);
     });
     hub_ += GameController::onSpecialPanelOpenEvent.Subscribe(
-        [self](const std::string& name, engine::SpritePtr icon, const std::string& description, int price) {
-            if (self) self->BuySpecialMovesPanel(name, icon, description, price);
+        [self](Booster booster, engine::SpritePtr icon, const std::string& description, int price) {
+            if (self) self->BuySpecialMovesPanel(booster, icon, description, price);
         });
     if (specialPopup.m_btnBuy)
         hub_ += specialPopup.m_btnBuy->onClick.Subscribe([self] {
@@ -164,7 +154,7 @@ void IngamePopupManager::OnClosePopup(PopupType type) {
 
 // --- booster purchase ---
 
-void IngamePopupManager::BuySpecialMovesPanel(const std::string& name, const engine::SpritePtr& icon,
+void IngamePopupManager::BuySpecialMovesPanel(Booster booster, const engine::SpritePtr& icon,
                                               const std::string& description, int price) {
     // The launcher raises the panel event alone; the popup opens here when nobody asked for it.
     if (!IsOpen(PopupType::SpecialMovesCoin)) MainController::OpenPopup(PopupType::SpecialMovesCoin, false);
@@ -172,34 +162,32 @@ void IngamePopupManager::BuySpecialMovesPanel(const std::string& name, const eng
     SoundManager::PlaySound(GameConstant::AUDIO_POPUP_OUT);
     MainModel::attempt.showingPopup = true;
     SpecialPopup& p = specialPopup;
+    p.booster = booster;
+    p.price = price;
     if (p.m_btnBuy) p.m_btnBuy->interactable = true;
-    if (p.m_name) p.m_name->text = name;
+    if (p.m_name) p.m_name->text = std::string(Name(booster));
     if (p.m_icon && icon) p.m_icon->sprite = icon;
     if (p.m_description) p.m_description->text = description;
-    if (p.m_price) p.m_price->text = std::to_string(price);
+    if (p.m_price) p.m_price->text = ui::CoinToString(price);
     ui::Show(p.m_popup, true);
 }
 
 void IngamePopupManager::OnAddMoves() {
     SpecialPopup& p = specialPopup;
     if (p.m_btnBuy) p.m_btnBuy->interactable = false;
-    const std::string priceText = p.m_price ? p.m_price->text : std::string();
-    int price = 0;
-    auto [end, error] = std::from_chars(priceText.data(), priceText.data() + priceText.size(), price);
-    if (error != std::errc() || end != priceText.data() + priceText.size() || price < 0) {
-        engine::Debug::LogError("Booster purchase: the price \"" + priceText + "\" is not a number; nothing bought");
-        if (p.m_btnBuy) p.m_btnBuy->interactable = true;
+    if (!p.booster) {
+        engine::Debug::LogWarning("Booster purchase: no offer shown; nothing bought");
+        MainController::ClosePopup(PopupType::SpecialMovesCoin, true);
         return;
     }
-    if (static_cast<long long>(MainModel::player.totalCoin) - price < 0) {
+    if (static_cast<long long>(MainModel::player.totalCoin) - p.price < 0) {
         if (p.m_btnBuy) p.m_btnBuy->interactable = true;
         MainController::OpenPopup(PopupType::CoinAds, true);
         return;
     }
-    const std::string name = ToUpper(p.m_name ? p.m_name->text : std::string());
-    GameController::AddSpecialMoves(name, price, 3);
+    GameController::AddSpecialMoves(*p.booster, p.price, 3);
     GameController::OnUpdateSpecialBulletPool();
-    ReportPurchase(name);
+    BoosterTracking::Buy(*p.booster);
     MainController::ClosePopup(PopupType::SpecialMovesCoin, true);
 }
 

@@ -6,9 +6,11 @@
 
 #include <any>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "hubs/booster.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/sprite.h"
@@ -23,8 +25,10 @@ class Text;
 
 namespace hexpop {
 
-/// The booster purchase panel: it keeps the booster's name and price only in its texts.
+/// The booster purchase panel, and the offer it shows.
 struct SpecialPopup {
+    std::optional<Booster> booster;  ///< nothing until an offer is shown
+    int price = 0;                   ///< coins for the offer
     engine::GameObject* m_popup = nullptr;
     engine::Text* m_name = nullptr;
     engine::Image* m_icon = nullptr;
@@ -50,7 +54,7 @@ public:
     void OpenPopup(PopupType type, const std::any& data);
     void OnClosePopup(PopupType type);
     /// onSpecialPanelOpenEvent: fills and shows the booster purchase panel.
-    void BuySpecialMovesPanel(const std::string& name, const engine::SpritePtr& icon, const std::string& description,
+    void BuySpecialMovesPanel(Booster booster, const engine::SpritePtr& icon, const std::string& description,
                               int price);
     /// The purchase panel's buy button.
     void OnAddMoves();

@@ -1,6 +1,6 @@
 #pragma once
 // PopupSpecialMovesCoin: the booster purchase popup — three charges of a booster for coins. The
-// panel's texts are filled by the popup host (SpecialPopup, IngamePopupManager::BuySpecialMovesPanel).
+// popup host fills the panel and keeps the offer (SpecialPopup, IngamePopupManager::BuySpecialMovesPanel).
 
 #include "platform/engine/component.h"
 

@@ -89,7 +89,7 @@ void Pay(const RewardRow& row, int amount) {
             MainController::BonusCoin(amount);
             break;
         case RewardKind::Booster:
-            MainController::BonusItems(std::string(Name(row.booster)), amount, nullptr);
+            MainController::BonusItems(row.booster, amount, nullptr);
             break;
         case RewardKind::Spin:
             MainController::BonusSpin(amount);

@@ -131,8 +131,8 @@ void PopupMovesCoin::OnAddMoves() {
                                      },
                                      static_cast<float>(MainModel::player.totalCoin), 1.5f)
                      .SetTarget(&gameObject());
-    if (offer.bomb) MainModel::UpdateSpecialMoves("BOMB", 0, 1);
-    if (offer.beam) MainModel::UpdateSpecialMoves("BEAM", 0, 1);
+    if (offer.bomb) MainModel::UpdateSpecialMoves(Booster::Bomb, 0, 1);
+    if (offer.beam) MainModel::UpdateSpecialMoves(Booster::Beam, 0, 1);
     MainModel::attempt.bulletPool += GameConstant::MOVES_AMOUNT_COIN;
     GameController::GenerateMoves();
     GameController::OnUpdateSpecialBulletPool();
@@ -170,8 +170,8 @@ engine::GameObject* PopupMovesCoin::Build(engine::Transform* canvas) {
     c->m_description = ui::MakeText("description", &outOfMoves->transform(), "Add 5 Moves", {720, 200}, kDescriptionAt,
                                     64, true, kInkColor);
     const auto& balls = ConfigLoader::assets();
-    const BallDetail* bomb = balls.GetSpecialBallSprite(0);
-    const BallDetail* beam = balls.GetSpecialBallSprite(3);
+    const BallDetail* bomb = balls.GetSpecialBallSprite(Booster::Bomb);
+    const BallDetail* beam = balls.GetSpecialBallSprite(Booster::Beam);
     c->m_bomb = &ui::MakeImage("bomb", &outOfMoves->transform(), kMarkerSize, kMarkerBombAt, engine::Color::White(),
                                bomb ? bomb->sprite : nullptr)->gameObject();
     c->m_beam = &ui::MakeImage("beam", &outOfMoves->transform(), kMarkerSize, kMarkerBeamAt, engine::Color::White(),

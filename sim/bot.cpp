@@ -179,7 +179,7 @@ BotMove Bot::Decide(const Shooter& shooter, const std::vector<BoosterOption>& bo
                 break;
             }
         move.kind = BotMove::Kind::LoadBooster;
-        move.booster = pick->name;
+        move.booster = pick->booster;
         return move;
     }
     if (current) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "board/tile.h"
+#include "hubs/booster.h"
 #include "launcher/aim_trace.h"
 #include "platform/engine/math.h"
 #include "sim/board_snapshot.h"
@@ -51,7 +52,7 @@ struct AimQuery {
 
 /// A booster the player could load now.
 struct BoosterOption {
-    std::string name;   ///< "BOMB", "RAINBOW", "LIGHTNING", "BEAM"
+    Booster booster = Booster::Bomb;
     bool free = false;  ///< ready, unlimited or boosted: using it costs no charge
 };
 
@@ -59,7 +60,7 @@ struct BotMove {
     enum class Kind { Shoot, Swap, LoadBooster, Cancel, None };
     Kind kind = Kind::None;
     AimChoice aim;        ///< Shoot
-    std::string booster;  ///< LoadBooster
+    Booster booster = Booster::Bomb;  ///< LoadBooster
 };
 
 class Bot {

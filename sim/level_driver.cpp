@@ -11,6 +11,7 @@
 #include "level/game_scene.h"
 #include "level/level_scene.h"
 #include "hubs/level_session.h"
+#include "model/booster_flags.h"
 #include "model/main_model.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/device.h"
@@ -223,11 +224,11 @@ bool LevelDriver::Swap() {
     return shooter && Click(shooter->m_swapBtn);
 }
 
-bool LevelDriver::PressBooster(const std::string& name) {
+bool LevelDriver::PressBooster(Booster booster) {
     GameScene* scene = CurrentLevelScene().gameScene.get();
     if (!scene) return false;
     for (std::size_t i = 0; i < scene->specialBullets.size() && i < scene->specialBulletButtons.size(); ++i)
-        if (scene->specialBullets[i].name == name) return Click(scene->specialBulletButtons[i]);
+        if (scene->specialBullets[i].booster == booster) return Click(scene->specialBulletButtons[i]);
     return false;
 }
 
@@ -255,28 +256,17 @@ std::vector<BoosterOption> LevelDriver::Boosters() const {
     std::vector<BoosterOption> out;
     GameScene* scene = CurrentLevelScene().gameScene.get();
     if (!scene) return out;
-    struct State {
-        const char* name;
-        int stock;
-        bool free, locked;
-    };
-    const State states[] = {
-        {"BOMB", MainModel::player.boosterPool[Booster::Bomb], MainModel::attempt.bombReady || MainModel::attempt.boosted[Booster::Bomb], MainModel::attempt.boosterLock[Booster::Bomb]},
-        {"RAINBOW", MainModel::player.boosterPool[Booster::Rainbow], MainModel::attempt.rainbowInfi || MainModel::attempt.boosted[Booster::Rainbow],
-         MainModel::attempt.boosterLock[Booster::Rainbow]},
-        {"LIGHTNING", MainModel::player.boosterPool[Booster::Lightning], MainModel::attempt.lightningInfi || MainModel::attempt.boosted[Booster::Lightning],
-         MainModel::attempt.boosterLock[Booster::Lightning]},
-        {"BEAM", MainModel::player.boosterPool[Booster::Beam], MainModel::attempt.beamReady || MainModel::attempt.boosted[Booster::Beam], MainModel::attempt.boosterLock[Booster::Beam]},
-    };
-    for (const State& s : states) {
-        if (s.locked || (s.stock <= 0 && !s.free)) continue;
+    for (const BoosterRow& row : kBoosters) {
+        const bool free = HasFreeCharge(row.booster);
+        const bool held = MainModel::player.boosterPool[row.booster] > 0 || free;
+        if (MainModel::attempt.boosterLock[row.booster] || !held) continue;
         bool unlocked = false;
         for (std::size_t i = 0; i < scene->specialBullets.size() && i < scene->specialBulletButtons.size();
              ++i)
-            if (scene->specialBullets[i].name == s.name)
+            if (scene->specialBullets[i].booster == row.booster)
                 unlocked = scene->currentLevel >= scene->specialBullets[i].levelUnlock &&
                            Pressable(scene->specialBulletButtons[i]);
-        if (unlocked) out.push_back({s.name, s.free});
+        if (unlocked) out.push_back({row.booster, free});
     }
     return out;
 }

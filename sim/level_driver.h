@@ -73,8 +73,8 @@ class LevelDriver {
     /// World centre of cell (column, row), or nothing off the grid.
     std::optional<engine::Vec2> CellPoint(int column, int row) const;
     bool Swap();
-    /// Presses the button of booster `name` ("BOMB", "RAINBOW", "LIGHTNING", "BEAM").
-    bool PressBooster(const std::string& name);
+    /// Presses the button of `booster`.
+    bool PressBooster(Booster booster);
     /// Presses the booster panel's cancel button.
     bool Cancel();
     void Wait(float seconds);

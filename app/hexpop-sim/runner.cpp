@@ -118,7 +118,7 @@ struct Run {
                 break;
             case ShotCommand::Kind::Booster:
                 if (!driver.PressBooster(c.booster))
-                    warn("the " + c.booster + " button could not be pressed");
+                    warn("the " + std::string(Name(c.booster)) + " button could not be pressed");
                 break;
             case ShotCommand::Kind::Cancel:
                 if (!driver.Cancel()) warn("the cancel button could not be pressed");

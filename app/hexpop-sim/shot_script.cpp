@@ -1,15 +1,13 @@
 #include "app/hexpop-sim/shot_script.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
+#include <optional>
 #include <sstream>
 
 namespace hexpop::simapp {
 
 namespace {
 
-constexpr const char* kBoosters[] = {"BOMB", "RAINBOW", "LIGHTNING", "BEAM"};
 /// A wait longer than this is surely a typo (an hour of game time).
 constexpr float kLongestWait = 3600.f;
 
@@ -27,16 +25,18 @@ bool ToFloat(const std::string& s, float& out) {
     return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(out);
 }
 
+/// "BOMB, RAINBOW, LIGHTNING or BEAM".
+std::string BoosterNameList() {
+    std::string out;
+    for (std::size_t i = 0; i < kBoosterCount; ++i)
+        out += (i == 0 ? "" : i + 1 == kBoosterCount ? " or " : ", ") + std::string(kBoosters[i].name);
+    return out;
+}
+
 bool ToInt(const std::string& s, int& out) {
     std::istringstream in(s);
     in >> out;
     return in && in.peek() == std::char_traits<char>::eof();
-}
-
-std::string Upper(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return s;
 }
 
 /// Parses one command's words; the error text says what was expected.
@@ -62,9 +62,9 @@ std::variant<ShotCommand, std::string> ParseCommand(const std::vector<std::strin
         c.kind = verb == "swap" ? Kind::Swap : Kind::Cancel;
     } else if (verb == "booster") {
         if (auto e = arity(1, "booster NAME"); !e.empty()) return e;
-        c.booster = Upper(w[1]);
-        if (std::find(std::begin(kBoosters), std::end(kBoosters), c.booster) == std::end(kBoosters))
-            return "no booster named '" + w[1] + "' (BOMB, RAINBOW, LIGHTNING or BEAM)";
+        const std::optional<Booster> booster = BoosterFromName(w[1]);
+        if (!booster) return "no booster named '" + w[1] + "' (" + BoosterNameList() + ")";
+        c.booster = *booster;
         c.kind = Kind::Booster;
     } else if (verb == "wait") {
         if (auto e = arity(1, "wait SECONDS"); !e.empty()) return e;

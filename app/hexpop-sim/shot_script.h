@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include "hubs/booster.h"
+
 namespace hexpop::simapp {
 
 struct ShotCommand {
@@ -19,7 +21,7 @@ struct ShotCommand {
     Kind kind = Kind::Wait;
     float x = 0, y = 0;       ///< aim
     int column = 0, row = 0;  ///< cell
-    std::string booster;      ///< booster, upper case
+    Booster booster = Booster::Bomb;  ///< booster
     float seconds = 0;        ///< wait
     int line = 0;             ///< 1-based line in the script
 };

@@ -32,7 +32,8 @@ void Execute(sim::LevelDriver& driver, const ShotCommand& c) {
         if (!driver.Swap()) Warn(c, "the swap button could not be pressed");
         break;
     case ShotCommand::Kind::Booster:
-        if (!driver.PressBooster(c.booster)) Warn(c, "the " + c.booster + " button could not be pressed");
+        if (!driver.PressBooster(c.booster))
+            Warn(c, "the " + std::string(Name(c.booster)) + " button could not be pressed");
         break;
     case ShotCommand::Kind::Cancel:
         if (!driver.Cancel()) Warn(c, "the cancel button could not be pressed");

@@ -13,7 +13,6 @@
 #include "tests/board/board_fixture.h"
 
 using hexpop::GameController;
-using hexpop::Booster;
 using hexpop::MainModel;
 
 namespace {

@@ -1,5 +1,5 @@
 // GameController's scoring and purchases: a score reaches the model before its handlers run,
-// boosters are bought through the model by known names only, and the piggy asks for its popup.
+// each booster is bought through the model and raises the buy event of that booster, and the piggy asks for its popup.
 
 #include "hubs/game_controller.h"
 
@@ -18,6 +18,9 @@
 #include "tests/support/support.h"
 
 using hexpop::Booster;
+using hexpop::BoosterRow;
+using hexpop::kBoosterCount;
+using hexpop::kBoosters;
 using hexpop::GameController;
 using hexpop::MainModel;
 
@@ -36,22 +39,23 @@ TEST_F(GameControllerTest, UpdateScoreAddsBeforeItsHandlersRun) {
     EXPECT_EQ(order, (std::vector<std::string>{"score 20 total 25", "total"}));
 }
 
-TEST_F(GameControllerTest, BuyingBoostersGoesThroughTheModelAndOnlyForKnownNames) {
-    MainModel::player.totalCoin = 1000;
-    int bombs = 0;
-    auto s = GameController::onBombBuyMovesEvent.Subscribe([&] { ++bombs; });
-    GameController::AddSpecialMoves("bomb", 300, 3);
-    EXPECT_EQ(bombs, 1);
-    EXPECT_EQ(MainModel::player.totalCoin, 700);
-    EXPECT_EQ(MainModel::player.boosterPool[Booster::Bomb], 3);
-    model_testing::LogCapture log;
-    GameController::AddSpecialMoves("rocket", 300, 3);
-    EXPECT_GT(log.Count("Special bullet not found"), 0);
-    EXPECT_EQ(MainModel::player.totalCoin, 700);
+TEST_F(GameControllerTest, BuyingABoosterGoesThroughTheModelAndRaisesTheBuyEventOfThatBooster) {
+    MainModel::player.totalCoin = 2000;
+    std::vector<Booster> bought;
+    auto s = GameController::onBoosterBuyMovesEvent.Subscribe([&](Booster b) { bought.push_back(b); });
+    int spent = 0;
+    for (const BoosterRow& row : kBoosters) {
+        GameController::AddSpecialMoves(row.booster, row.price, 3);
+        spent += row.price;
+        EXPECT_EQ(bought.back(), row.booster) << row.name;
+        EXPECT_EQ(MainModel::player.boosterPool[row.booster], 3) << row.name;
+        EXPECT_EQ(MainModel::player.totalCoin, 2000 - spent) << row.name;
+    }
+    EXPECT_EQ(bought.size(), kBoosterCount);
     GameController::OnPiggyOpen();  // nobody listens: nothing happens
     GameController::Reset();
-    GameController::AddSpecialMoves("BOMB", 0, 1);
-    EXPECT_EQ(bombs, 1) << "Reset drops every handler";
+    GameController::AddSpecialMoves(Booster::Bomb, 0, 1);
+    EXPECT_EQ(bought.size(), kBoosterCount) << "Reset drops every handler";
 }
 
 TEST_F(GameControllerTest, OpeningThePiggyRequestsItsPopupWithTheSoundBeforeItsEvent) {

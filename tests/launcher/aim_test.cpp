@@ -115,7 +115,7 @@ TEST_F(LauncherTest, ABeamStopsAtTheFirstWall) {
     EXPECT_FALSE(MainModel::attempt.isShooting);
 
     MainModel::player.boosterPool[Booster::Beam] = 1;
-    shooter_->OnChangeToBeam();
+    shooter_->OnChangeTo(Booster::Beam);
     ASSERT_EQ(MainModel::attempt.bulletType, kBulletBeam);
     Hold(kTwoBounceAim);
     ASSERT_EQ(shooter_->rays.size(), 1u);
@@ -133,7 +133,7 @@ int Highlighted() {
 TEST_F(LauncherTest, ABombPreviewHighlightsItsRangeAndFollowsTheAim) {
     StartLevel("two-matches");
     MainModel::player.boosterPool[Booster::Bomb] = 1;
-    shooter_->OnChangeToBomb();
+    shooter_->OnChangeTo(Booster::Bomb);
     Hold(Above(0.1f));  // lands below the red pair
     ASSERT_FALSE(shooter_->finalBurstRange.empty());
     EXPECT_EQ(Highlighted(), static_cast<int>(shooter_->finalBurstRange.size()));

@@ -17,7 +17,7 @@ struct BoosterCase {
     const char* name;
     int type;
     int* stock;
-    void (*choose)(Shooter&);
+    Booster booster;
 };
 
 class BoosterShotTest : public LauncherTest, public ::testing::WithParamInterface<BoosterCase> {};
@@ -27,7 +27,7 @@ TEST_P(BoosterShotTest, ABoosterShotTakesACharge_AMove_AndClearsWhatItHits) {
     const BoosterCase& c = GetParam();
     StartLevel("two-matches");
     *c.stock = 2;
-    c.choose(*shooter_);
+    shooter_->OnChangeTo(c.booster);
     ASSERT_EQ(MainModel::attempt.bulletType, c.type);
     const int moves = MainModel::attempt.bulletPool;
     Shoot(Above(0.1f), 6);
@@ -45,21 +45,21 @@ TEST_P(BoosterShotTest, ABoosterShotTakesACharge_AMove_AndClearsWhatItHits) {
 
 INSTANTIATE_TEST_SUITE_P(Launcher, BoosterShotTest,
                          ::testing::Values(BoosterCase{"bomb", kBulletBomb, &MainModel::player.boosterPool[Booster::Bomb],
-                                                       [](Shooter& s) { s.OnChangeToBomb(); }},
+                                                       Booster::Bomb},
                                            BoosterCase{"rainbow", kBulletRainbow, &MainModel::player.boosterPool[Booster::Rainbow],
-                                                       [](Shooter& s) { s.OnChangeToRainbow(); }},
+                                                       Booster::Rainbow},
                                            BoosterCase{"lightning", kBulletLightning,
                                                        &MainModel::player.boosterPool[Booster::Lightning],
-                                                       [](Shooter& s) { s.OnChangeToLightning(); }},
+                                                       Booster::Lightning},
                                            BoosterCase{"beam", kBulletBeam, &MainModel::player.boosterPool[Booster::Beam],
-                                                       [](Shooter& s) { s.OnChangeToBeam(); }}),
+                                                       Booster::Beam}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LauncherTest, AReadyBombIsFreeAndEmptiesTheDropBar) {
     StartLevel("two-matches");
     MainModel::attempt.bombReady = true;
     shooter_->m_bombProgress->set_value(20);
-    shooter_->OnChangeToBomb();
+    shooter_->OnChangeTo(Booster::Bomb);
     EXPECT_FLOAT_EQ(shooter_->m_bombProgress->value(), 0);
     Shoot(Above(0.1f), 6);
     EXPECT_EQ(MainModel::player.boosterPool[Booster::Bomb], 0);

@@ -112,10 +112,10 @@ TEST_F(LauncherTest, ABoosterButtonDoesNothingWhileTheNextBulletMovesIn) {
     MainModel::player.boosterPool[Booster::Bomb] = 3;
     shooter_->ToNextBullet(0);
     ASSERT_TRUE(shooter_->m_lockBooster());
-    shooter_->OnChangeToBomb();
+    shooter_->OnChangeTo(Booster::Bomb);
     EXPECT_EQ(MainModel::attempt.bulletType, kBulletNormal);
     RunSeconds(0.5f);
-    shooter_->OnChangeToBomb();
+    shooter_->OnChangeTo(Booster::Bomb);
     EXPECT_EQ(MainModel::attempt.bulletType, kBulletBomb);
     shooter_->OnSpecialBulletCancel();
     RunSeconds(0.5f);
@@ -125,15 +125,15 @@ TEST_F(LauncherTest, ABoosterButtonDoesNothingWhileTheNextBulletMovesIn) {
 
 TEST_F(LauncherTest, ABoosterWithoutChargesOffersItForItsPrice) {
     StartLevel("two-moves");
-    std::string offered;
+    std::optional<Booster> offered;
     int price = 0;
     auto offer = GameController::onSpecialPanelOpenEvent.Subscribe(
-        [&](const std::string& name, engine::SpritePtr, const std::string&, int p) {
-            offered = name;
+        [&](Booster booster, engine::SpritePtr, const std::string&, int p) {
+            offered = booster;
             price = p;
         });
-    shooter_->OnChangeToRainbow();
-    EXPECT_EQ(offered, "RAINBOW");
+    shooter_->OnChangeTo(Booster::Rainbow);
+    EXPECT_EQ(offered, Booster::Rainbow);
     EXPECT_EQ(price, 500);
     EXPECT_EQ(MainModel::attempt.bulletType, kBulletNormal);
     EXPECT_TRUE(MainModel::attempt.showingPopup);

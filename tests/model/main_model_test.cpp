@@ -9,6 +9,7 @@
 
 using hexpop::Booster;
 using hexpop::MainModel;
+using hexpop::PerBooster;
 using hexpop::RemoteConfig;
 namespace Prefs = engine::PlayerPrefs;
 namespace K = hexpop::PrefKey;
@@ -51,7 +52,7 @@ TEST_F(MainModelTest, SavedStateSurvivesARestartOnTheDatabaseFile) {
     Prefs::SetStore(engine::MakeSqliteSettingsStore(file));
     MainModel::LoadUserInfo();
     MainModel::UpdateTotalCoin(750);
-    MainModel::UpdateSpecialMoves("Bomb", 300, 2);
+    MainModel::UpdateSpecialMoves(Booster::Bomb, 300, 2);
     MainModel::SaveTopLevel(1);
     MainModel::UpdateQuestProgress(6, 1, 12, true);
     MainModel::SpinProgressClaimed(1, true);
@@ -216,7 +217,7 @@ TEST_F(MainModelTest, RemovingTheLastHardLevelIsPersisted) {
     EXPECT_TRUE(MainModel::player.hardLevels.empty());
 }
 
-TEST_F(MainModelTest, EconomyLimitsAndBoosterNames) {
+TEST_F(MainModelTest, EconomyLimitsAndBoosterCharges) {
     MainModel::player.playerPiggyBalance = 20;
     MainModel::UpdatePiggyBalance(-50);
     EXPECT_EQ(MainModel::player.playerPiggyBalance, 0);
@@ -225,15 +226,11 @@ TEST_F(MainModelTest, EconomyLimitsAndBoosterNames) {
     EXPECT_EQ(MainModel::player.playerPiggyBalance, RemoteConfig::piggyMaxBalanceRemote);
 
     MainModel::player.totalCoin = 1000;
-    model_testing::LogCapture log;
-    MainModel::UpdateSpecialMoves("laser", 300, 1);
+    MainModel::UpdateSpecialMoves(Booster::Lightning, 300, 3);
     EXPECT_EQ(MainModel::player.totalCoin, 700);
-    EXPECT_EQ(MainModel::player.boosterPool[Booster::Bomb] + MainModel::player.boosterPool[Booster::Rainbow] + MainModel::player.boosterPool[Booster::Lightning] + MainModel::player.boosterPool[Booster::Beam],
-              0);
-    EXPECT_EQ(log.Count("Special bullet not found"), 1);
-    EXPECT_EQ(Prefs::GetInt(K::USER_COIN), 700);  // saved in every case
-    MainModel::UpdateSpecialMoves("lightning", 0, 3);
-    EXPECT_EQ(MainModel::player.boosterPool[Booster::Lightning], 3);
+    EXPECT_EQ(Prefs::GetInt(K::USER_COIN), 700);
+    EXPECT_EQ(MainModel::player.boosterPool,
+              (PerBooster<int>{{0, 0, 3, 0}}));  // only the lightning's pool
 
     // A damaged store must not make a reward wrap around.
     MainModel::player.totalCoin = 2147483000;
@@ -242,20 +239,19 @@ TEST_F(MainModelTest, EconomyLimitsAndBoosterNames) {
 }
 
 TEST_F(MainModelTest, BoostersArmReadAndDisarm) {
-    MainModel::AddBoostedItems("rainbow", 2, false);
-    MainModel::AddBoostedItems("Lightning", 1, true);
-    model_testing::LogCapture log;
-    MainModel::AddBoostedItems("laser", 1, false);
-    EXPECT_EQ(log.Count("Boosted Items not found"), 1);
-    EXPECT_EQ(MainModel::attempt.boostedItem, (std::vector<std::string>{"RAINBOW", "RAINBOW", "LIGHTNING"}));
+    MainModel::AddBoostedItems(Booster::Rainbow, 2, false);
+    MainModel::AddBoostedItems(Booster::Lightning, 1, true);
+    MainModel::AddBoostedItems(Booster::Bomb, 1, true);  // the bomb has no gift: it is armed
+    EXPECT_EQ(MainModel::attempt.boostedItem,
+              (std::vector<Booster>{Booster::Rainbow, Booster::Rainbow, Booster::Lightning, Booster::Bomb}));
     EXPECT_TRUE(MainModel::player.lightningGifted);
     EXPECT_FALSE(MainModel::attempt.boosted[Booster::Lightning]);
     EXPECT_EQ(Prefs::GetInt(K::LIGHTNING_GIFT_LEVEL), 1);
+    EXPECT_TRUE(MainModel::attempt.boosted[Booster::Rainbow]);
+    EXPECT_TRUE(MainModel::attempt.boosted[Booster::Bomb]);
 
-    EXPECT_TRUE(MainModel::GetBoostedItemsState("rainbow"));  // only reads
-    EXPECT_EQ(MainModel::attempt.boostedItem.size(), 3u);
-    EXPECT_FALSE(MainModel::GetBoostedItemsState(""));
-    EXPECT_FALSE(MainModel::attempt.boosted[Booster::Rainbow]);
+    MainModel::ClearBoostedItems();
+    EXPECT_EQ(MainModel::attempt.boosted, PerBooster<bool>{});
     EXPECT_TRUE(MainModel::attempt.boostedItem.empty());
 }
 

@@ -49,7 +49,7 @@ TEST_F(LevelPopupsTest, TheAddMovesOfferWithoutAVideoGivesTheButtonsBack) {
 
 TEST_F(LevelPopupsTest, BuyingABoosterTakesItsPriceAndClosingBuysNothing) {
     MainModel::player.totalCoin = 1000;
-    GameController::OpenBuySpecialMovesPanel("BOMB", nullptr, "Blast", 300);
+    GameController::OpenBuySpecialMovesPanel(Booster::Bomb, nullptr, "Blast", 300);
     RunSeconds(0.5f);
     ASSERT_TRUE(IsOpen(PopupType::SpecialMovesCoin));
     EXPECT_TRUE(popups().m_userCoin->activeSelf()) << "the coin badge shows over the purchase";
@@ -60,7 +60,7 @@ TEST_F(LevelPopupsTest, BuyingABoosterTakesItsPriceAndClosingBuysNothing) {
     EXPECT_FALSE(MainModel::attempt.isShooting);
 
     const int bombs = MainModel::player.boosterPool[Booster::Bomb];
-    GameController::OpenBuySpecialMovesPanel("BOMB", nullptr, "Blast", 300);
+    GameController::OpenBuySpecialMovesPanel(Booster::Bomb, nullptr, "Blast", 300);
     RunSeconds(0.5f);
     popups().specialPopup.m_btnBuy->Click();
     RunSeconds(1);
@@ -68,6 +68,47 @@ TEST_F(LevelPopupsTest, BuyingABoosterTakesItsPriceAndClosingBuysNothing) {
     EXPECT_EQ(MainModel::player.boosterPool[Booster::Bomb], bombs + 3);
     EXPECT_FALSE(IsOpen(PopupType::SpecialMovesCoin));
 }
+
+// Each booster from its button to its shot: without charges the press offers that booster at its
+// price, buying takes the coins, adds three charges and loads it, and its shot takes one charge.
+class BoosterPurchaseTest : public LevelSceneTest, public ::testing::WithParamInterface<Booster> {};
+
+TEST_P(BoosterPurchaseTest, APressWithoutChargesOffersItAndWhatIsBoughtIsLoadedAndShot) {
+    const BoosterRow& row = Row(GetParam());
+    UseLevel("stuck", 31);  // every booster unlocked, none unlimited or gifted
+    engine::PlayerPrefs::SetInt("top-level", 30);
+    StartLevel(31);
+    ASSERT_EQ(LevelSession::phase(), LevelSession::Phase::Playing);
+    MainModel::player.totalCoin = 1000;
+
+    scene().specialBulletButtons[static_cast<std::size_t>(row.buttonIndex)]->Click();
+    RunSeconds(0.5f);
+    ASSERT_TRUE(IsOpen(PopupType::SpecialMovesCoin));
+    const SpecialPopup& offer = popups().specialPopup;
+    EXPECT_EQ(offer.m_name->text, row.name);
+    EXPECT_EQ(offer.m_description->text, row.description);
+    EXPECT_EQ(offer.m_price->text, std::to_string(row.price));
+    EXPECT_EQ(MainModel::attempt.bulletType, kBulletNormal);
+
+    offer.m_btnBuy->Click();
+    RunSeconds(1);
+    EXPECT_FALSE(IsOpen(PopupType::SpecialMovesCoin));
+    EXPECT_EQ(MainModel::player.totalCoin, 1000 - row.price);
+    EXPECT_EQ(MainModel::player.boosterPool, [&] {
+        PerBooster<int> pools;
+        pools[row.booster] = 3;
+        return pools;
+    }()) << "only its own pool";
+    ASSERT_EQ(MainModel::attempt.bulletType, BulletTypeOf(row.booster));
+
+    Shoot({0, 3});
+    RunSeconds(3);
+    EXPECT_EQ(MainModel::player.boosterPool[row.booster], 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, BoosterPurchaseTest,
+                         ::testing::Values(Booster::Bomb, Booster::Rainbow, Booster::Lightning, Booster::Beam),
+                         [](const auto& info) { return std::string(Name(info.param)); });
 
 TEST_F(LevelPopupsTest, ThePausePanelSwitchesPersistAndRestartReloadsTheLevel) {
     ASSERT_TRUE(scene().m_btnPause->gameObject().activeInHierarchy());

@@ -57,7 +57,7 @@ TEST(ShotScript, ReadsCommandsAndSkipsCommentsAndBlankLines) {
     EXPECT_EQ(c[1].column, 3);
     EXPECT_EQ(c[1].row, 4);
     EXPECT_EQ(c[2].kind, K::Swap);
-    EXPECT_EQ(c[3].booster, "BOMB");  // names are upper-cased
+    EXPECT_EQ(c[3].booster, hexpop::Booster::Bomb);  // names in any case
     EXPECT_EQ(c[4].kind, K::Cancel);
     EXPECT_FLOAT_EQ(c[5].seconds, 0.25f);
 }
