@@ -71,7 +71,10 @@ TEST_F(LevelPopupsTest, BuyingABoosterTakesItsPriceAndClosingBuysNothing) {
 
 // Each booster from its button to its shot: without charges the press offers that booster at its
 // price, buying takes the coins, adds three charges and loads it, and its shot takes one charge.
-class BoosterPurchaseTest : public LevelSceneTest, public ::testing::WithParamInterface<Booster> {};
+class BoosterPurchaseTest : public LevelSceneTest, public ::testing::WithParamInterface<Booster> {
+protected:
+    BoosterPurchaseTest() : LevelSceneTest("popups/fixtures") {}
+};
 
 TEST_P(BoosterPurchaseTest, APressWithoutChargesOffersItAndWhatIsBoughtIsLoadedAndShot) {
     const BoosterRow& row = Row(GetParam());
