@@ -1,6 +1,6 @@
 #pragma once
 // Compile-time constants of the game: limits, scores, prices, tags, messages and sound keys.
-// Persisted-key constants live with the player store (model/player_pref_keys.h).
+// Stored keys live in their own table (model/stored_keys.cpp).
 
 namespace hexpop {
 

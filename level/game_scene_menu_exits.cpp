@@ -85,11 +85,11 @@ void GameSceneMenu::NextLevel() {
 bool GameSceneMenu::ReturnToMain() const {
     if (MainModel::player.keyQuantity > 2) return true;
     const int next = MainModel::player.topLevel + 1;
-    for (int level : {RemoteConfig::levelBackToMain, RemoteConfig::levelShowPiggy, RemoteConfig::levelShowQuest,
-                      RemoteConfig::levelShowDaily, RemoteConfig::levelShowLuckySpin, RemoteConfig::levelShowChallenge,
-                      RemoteConfig::levelShowPopupRateUs})
+    for (int level : {RemoteConfig::values.levelBackToMain, RemoteConfig::values.levelShowPiggy, RemoteConfig::values.levelShowQuest,
+                      RemoteConfig::values.levelShowDaily, RemoteConfig::values.levelShowLuckySpin, RemoteConfig::values.levelShowChallenge,
+                      RemoteConfig::values.levelShowPopupRateUs})
         if (next == level) return true;
-    if (next >= RemoteConfig::levelShowBonusGift && MainModel::menu.level3StarsStreak >= RemoteConfig::streakBonusGift)
+    if (next >= RemoteConfig::values.levelShowBonusGift && MainModel::menu.level3StarsStreak >= RemoteConfig::values.streakBonusGift)
         return true;
     return MainModel::CheckQuestComplete();
 }

@@ -4,6 +4,7 @@
 #include "board/board_scene.h"
 #include "board/board_scene_data.h"
 #include "board/score_calculator.h"
+#include "hubs/hub_state.h"
 #include "launcher/launcher_builder.h"
 #include "launcher/shooter.h"
 #include "level/camera_movement.h"
@@ -39,8 +40,9 @@ constexpr engine::Vec2 kCoinBadgeSize{280, 90};
 constexpr Color kBackground = Color::Bytes(40, 34, 92, 255);
 constexpr int kBackdropSortingOrder = -100;
 
+// Hub state: a reset forgets the last scene.
 LevelScene& Current() {
-    static LevelScene scene;
+    static HubState<LevelScene> scene;
     return scene;
 }
 

@@ -7,14 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "model/stored_keys.h"
 #include "platform/engine/routine.h"
 
 namespace hexpop {
 
 struct CountdownKeys {
-    std::string_view startKey;
-    std::string_view lengthKey;
-    double defaultLength;  ///< seconds, used when the length key is absent
+    StoredKeys::SecondsKey start;   ///< when it started (absent: now)
+    StoredKeys::SecondsKey length;  ///< how long it runs
+    double defaultLength;           ///< seconds, used when the length key is absent
 };
 
 /// The challenge countdown (length "CHALLENGE_TIME_COUNT_DOWN" of the remote values).

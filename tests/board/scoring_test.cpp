@@ -95,7 +95,7 @@ TEST_F(ScoringTest, BuyingBoostersGoesThroughTheModelAndOnlyForKnownNames) {
     EXPECT_TRUE(log.Has("Special bullet not found"));
     EXPECT_EQ(MainModel::player.totalCoin, 700);
     GameController::OnPiggyOpen();  // nobody listens: nothing happens
-    GameController::Reset();
+    hexpop::ResetAllHubState();
     GameController::AddSpecialMoves("BOMB", 0, 1);
     EXPECT_EQ(bombs, 1) << "Reset drops every handler";
 }
