@@ -93,7 +93,7 @@ IngamePopupManager* BuildPopups(GameScene& scene, GameSceneMenu& menu) {
     host->popups[PopupType::Mask] = &mask->gameObject();
     mask->gameObject().SetActive(false);
 
-    engine::Image* badge = ui::MakePanel("user-coin", t, kCoinBadgeSize, kCoinBadgeAt, kBarColor);
+    engine::Image* badge = ui::MakePanel("coin-badge", t, kCoinBadgeSize, kCoinBadgeAt, kBarColor);
     ui::MakeImage("coin", &badge->transform(), {64, 64}, {-kCoinBadgeSize.x / 2 + 50, 0}, Color::White(), art::Ui().coin)
         ->raycastTarget = false;
     host->m_userCoinText = ui::MakeText("text", &badge->transform(), "0", {180, 80}, {30, 0}, 48, true);
