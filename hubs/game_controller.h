@@ -38,7 +38,8 @@ public:
     static inline HubEvent<const std::string&> onTutorialEvent;
     static inline HubEvent<> onTutorialItemEvent;
     static inline HubEvent<> onTutorialGameplayEvent;
-    static inline HubEvent<const std::string&, engine::SpritePtr, const std::string&, int> onSpecialPanelOpenEvent;
+    static inline HubEvent<const std::string&, engine::SpritePtr, const std::string&, int>
+        onSpecialPanelOpenEvent;
     static inline HubEvent<> specialBulletReadyEvent;
     static inline HubEvent<> onBombBuyMovesEvent;
     static inline HubEvent<> onRainbowBuyMovesEvent;

@@ -22,7 +22,8 @@ public:
 
     static Phase phase() { return s_state.phase; }
     static bool ended() {
-        return s_state.phase == Phase::Won || s_state.phase == Phase::Lost || s_state.phase == Phase::LoadFailed;
+        const Phase p = s_state.phase;
+        return p == Phase::Won || p == Phase::Lost || p == Phase::LoadFailed;
     }
     /// The loader's message after LoadFailed (file, line and fault).
     static const std::string& loadError() { return s_state.loadError; }

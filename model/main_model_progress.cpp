@@ -63,7 +63,9 @@ void MainModel::SaveMapLevel(int level, bool testLevel) {
     Prefs::Save();
 }
 
-int MainModel::GetLevelStar(int level) { return attempt.levelStars = StoredKeys::Peek(StoredKeys::levelStars, level); }
+int MainModel::GetLevelStar(int level) {
+    return attempt.levelStars = StoredKeys::Peek(StoredKeys::levelStars, level);
+}
 
 void MainModel::SaveLevelStar(int count) {
     attempt.levelStars = count;

@@ -121,7 +121,8 @@ void RemoteConfig::ParseInterstitialTimes() {
     else
         engine::Debug::LogWarning("remote config: stored \"" +
                                   std::string(StoredKeys::RowOf(&RemoteValues::m_interstitialTimes).key) +
-                                  "\" is not interstitial spacing (" + error + "); keeping the previous spacing");
+                                  "\" is not interstitial spacing (" + error +
+                                  "); keeping the previous spacing");
 }
 
 engine::RemoteConfigValues RemoteConfig::Defaults() {

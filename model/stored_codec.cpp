@@ -39,12 +39,16 @@ struct Codec {
     void Read(const BoosterCharges<State>& c, State& s) const {
         (s.*c.pool)[c.booster] = PrefReader::Int(row.key, (Defaults<State>().*c.pool)[c.booster]);
     }
-    void Write(const BoosterCharges<State>& c, const State& s) const { Prefs::SetInt(row.key, (s.*c.pool)[c.booster]); }
+    void Write(const BoosterCharges<State>& c, const State& s) const {
+        Prefs::SetInt(row.key, (s.*c.pool)[c.booster]);
+    }
 
     void Read(bool State::*f, State& s) const { s.*f = PrefReader::Flag(row.key, Defaults<State>().*f); }
     void Write(bool State::*f, const State& s) const { Prefs::SetInt(row.key, s.*f ? 1 : 0); }
 
-    void Read(std::string State::*f, State& s) const { s.*f = PrefReader::Text(row.key, Defaults<State>().*f); }
+    void Read(std::string State::*f, State& s) const {
+        s.*f = PrefReader::Text(row.key, Defaults<State>().*f);
+    }
     void Write(std::string State::*f, const State& s) const { Prefs::SetString(row.key, s.*f); }
 
     void Read(std::vector<int> State::*f, State& s) const {
@@ -149,6 +153,8 @@ double Read(const SecondsKey& key) {
 void Write(const IntKey& key, int value) { Prefs::SetInt(key.key, value); }
 void Write(const FlagKey& key, bool value) { Prefs::SetInt(key.key, value ? 1 : 0); }
 void Write(const LevelKey& key, int level, int value) { Prefs::SetInt(key.For(level), value); }
-void Write(const SecondsKey& key, double seconds) { Prefs::SetString(key.key, StoredValue::EncodeTimeStamp(seconds)); }
+void Write(const SecondsKey& key, double seconds) {
+    Prefs::SetString(key.key, StoredValue::EncodeTimeStamp(seconds));
+}
 
 }  // namespace hexpop::StoredKeys

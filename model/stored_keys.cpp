@@ -17,7 +17,8 @@ const PlayerRow kPlayer[] = {
     {"levels-move-count", &P::levelsMoveCount, ByItsOwnSaver},
     {"hard-levels", &P::hardLevels, ByItsOwnSaver},
     {"current-challenge-levels", &P::challengeLevels, UnlessEmpty, Loaded::IntoEmptyOnly},
-    {"user-daily-quest", QuestTriple<P>{&P::playerQuestType, &P::playerQuestProgress, &P::playerQuestObjectiveProgress}},
+    {"user-daily-quest",
+     QuestTriple<P>{&P::playerQuestType, &P::playerQuestProgress, &P::playerQuestObjectiveProgress}},
     {"user-spin-progress-claimed", &P::playerSpinProgressClaimed, UnlessEmpty},
     {"user-rescue-girl", &P::playerRescueGirls, UnlessEmpty},
     {"user-old-rescue-girl", &P::playerOldRescueGirls, UnlessEmpty},
@@ -74,8 +75,9 @@ const SecondsKey dailyRewardsTime{"daily-rewards-time", 0}, spinProgressTime{"sp
     questRewardsTime{"quest-rewards-time", 0}, challengeRewardsTime{"challenge-rewards-time", 0},
     adsCoinRewardsTime{"ads-coin-rewards-time", 0};
 // The countdowns' start and length (countdown.h, which supplies the defaults: now, the length).
-const SecondsKey challengeStartTime{"challenge-start-time", 0}, challengeCountdownTime{"challenge-countdown-time", 0},
-    luckySpinStartTime{"lucky-spin-start-time", 0}, luckySpinCountdownTime{"lucky-spin-countdown-time", 0};
+const SecondsKey challengeStartTime{"challenge-start-time", 0},
+    challengeCountdownTime{"challenge-countdown-time", 0}, luckySpinStartTime{"lucky-spin-start-time", 0},
+    luckySpinCountdownTime{"lucky-spin-countdown-time", 0};
 
 // Day of the year of the first launch (RemoteConfig::canShowAOA, which stores today on its first
 // look, so the default is never read).

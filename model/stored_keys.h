@@ -80,10 +80,11 @@ template <>
 std::span<const RemoteRow> Rows<RemoteValues>();
 
 /// Reads one row into `state`. An absent key gives the field's default; so does a stored value
-/// that does not decode, with one log line naming the key.
+/// that does not decode, with one log line naming the key. (The quest triple keeps its fields
+/// unless three pieces are stored; an IntoEmptyOnly row leaves a filled list alone.)
 template <typename State>
 void Load(const Row<State>& row, State& state);
-/// Writes one row from `state` (no flush).
+/// Writes one row from `state` (no flush); an UnlessEmpty row writes nothing for an empty list.
 template <typename State>
 void Save(const Row<State>& row, const State& state);
 /// Every row of the state, in table order; SaveAll leaves out the rows written by their own saver.
@@ -95,10 +96,11 @@ void SaveAll(const State& state);
 int Peek(const PlayerRow& row);
 
 namespace detail {
+/// A field that has no row is a fault of the table: logged, then the program stops.
 [[noreturn]] void NoRowFor(const char* what);
-}
+}  // namespace detail
 
-/// The row holding `field` (the savers and getters of one field name it by the field).
+/// The row holding `field` (a saver or getter of one field names it by the field).
 template <typename State, typename T>
 const Row<State>& RowOf(T State::*field) {
     for (const Row<State>& row : Rows<State>())
@@ -143,7 +145,8 @@ extern const LevelKey levelStars, levelScore;
 extern const IntKey dailyRewardsCount, giftCounter;
 extern const SecondsKey dailyRewardsTime, spinProgressTime, questRewardsTime, challengeRewardsTime,
     adsCoinRewardsTime;
-extern const SecondsKey challengeStartTime, challengeCountdownTime, luckySpinStartTime, luckySpinCountdownTime;
+extern const SecondsKey challengeStartTime, challengeCountdownTime, luckySpinStartTime,
+    luckySpinCountdownTime;
 extern const IntKey dayCount;
 extern const FlagKey musicSetting, soundSetting, colorblindSetting;
 
