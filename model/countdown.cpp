@@ -18,7 +18,8 @@ CountdownKeys ChallengeCountdown() {
 }
 
 CountdownKeys LuckySpinCountdown() {
-    return {StoredKeys::luckySpinStartTime, StoredKeys::luckySpinCountdownTime, 21600.0};
+    return {StoredKeys::luckySpinStartTime, StoredKeys::luckySpinCountdownTime,
+            StoredKeys::luckySpinCountdownTime.fallback};
 }
 
 namespace {

@@ -20,7 +20,7 @@ struct CountdownKeys {
 
 /// The challenge countdown (length "CHALLENGE_TIME_COUNT_DOWN" of the remote values).
 CountdownKeys ChallengeCountdown();
-/// The free-spin countdown (21600 s).
+/// The free-spin countdown (six hours).
 CountdownKeys LuckySpinCountdown();
 
 /// "hh:mm:ss" of `seconds` (whole seconds; the hours of the day part, so 25 h shows 01:00:00).

@@ -74,10 +74,12 @@ const IntKey dailyRewardsCount{"daily-rewards-count", 0}, giftCounter{"user-gif-
 const SecondsKey dailyRewardsTime{"daily-rewards-time", 0}, spinProgressTime{"spin-progress-time", 0},
     questRewardsTime{"quest-rewards-time", 0}, challengeRewardsTime{"challenge-rewards-time", 0},
     adsCoinRewardsTime{"ads-coin-rewards-time", 0};
-// The countdowns' start and length (countdown.h, which supplies the defaults: now, the length).
+// The countdowns' start (absent: now) and length (countdown.h). The challenge's length defaults to
+// the remote CHALLENGE_TIME_COUNT_DOWN, the free spin's to six hours.
 const SecondsKey challengeStartTime{"challenge-start-time", 0},
-    challengeCountdownTime{"challenge-countdown-time", 0}, luckySpinStartTime{"lucky-spin-start-time", 0},
-    luckySpinCountdownTime{"lucky-spin-countdown-time", 0};
+    challengeCountdownTime{"challenge-countdown-time", 0};
+const SecondsKey luckySpinStartTime{"lucky-spin-start-time", 0},
+    luckySpinCountdownTime{"lucky-spin-countdown-time", 21600};
 
 // Day of the year of the first launch (RemoteConfig::canShowAOA, which stores today on its first
 // look, so the default is never read).
