@@ -14,6 +14,7 @@
 #include "board/hex_grid_layout.h"
 #include "board/level_parser.h"
 #include "hubs/game_controller.h"
+#include "menu/process_reset.h"
 #include "model/main_model.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/random.h"
@@ -37,9 +38,7 @@ std::string DenseLevelText() {
 class Board {
 public:
     Board() : engine_(&backend_) {
-        hexpop::GameController::Reset();
-        hexpop::MainModel::Reset();
-        hexpop::HexGridLayout::Reset();
+        hexpop::ResetStaticState();
         hexpop::ConfigLoader::Load();
         hexpop::MainModel::InitGameInfo();
         hexpop::MainModel::attempt.levelHeight = 100;
@@ -53,8 +52,7 @@ public:
         layout_ = board;
     }
     ~Board() {
-        hexpop::GameController::Reset();
-        hexpop::ConfigLoader::Reset();
+        hexpop::ResetAllHubState();
     }
     hexpop::HexGridLayout* layout_;
 

@@ -16,6 +16,7 @@
 #include "board/hex_grid_layout.h"
 #include "launcher/launcher_builder.h"
 #include "launcher/shooter.h"
+#include "menu/process_reset.h"
 #include "hubs/game_controller.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
@@ -65,10 +66,7 @@ struct BusyLevel {
         engine = std::make_unique<engine::Engine>(&backend);
         engine->set_assetsRoot(root);
         engine::Debug::SetQuiet(true);
-        MainModel::Reset();
-        GameController::Reset();
-        RemoteConfig::Reset();
-        HexGridLayout::Reset();
+        ResetStaticState();
         ConfigLoader::Load();
         engine::Random::InitState(3);
         auto* camera = engine::GameObject::Create("Main Camera");
@@ -107,7 +105,7 @@ struct BusyLevel {
     }
     ~BusyLevel() {
         flow.Clear();
-        GameController::Reset();
+        ResetAllHubState();
     }
     void Run(int frames) {
         for (int i = 0; i < frames; ++i) engine->RunFrame();

@@ -10,6 +10,7 @@
 #include "board/hex_grid_layout.h"
 #include "hubs/game_controller.h"
 #include "hubs/level_session.h"
+#include "menu/process_reset.h"
 #include "menu/scenes.h"
 #include "hubs/system_controller.h"
 #include "model/main_model.h"
@@ -31,15 +32,7 @@ using namespace hexpop;
 /// Every static hub and model back to its process-start state, a fresh in-memory store.
 void FreshProcess() {
     engine::PlayerPrefs::SetStore(nullptr);
-    MainModel::Reset();
-    RemoteConfig::Reset();
-    SystemVariable::Reset();
-    SystemController::Reset();
-    GameController::Reset();
-    SoundManager::Reset();
-    ConfigLoader::Reset();
-    HexGridLayout::Reset();
-    LevelSession::Reset();
+    ResetStaticState();
 }
 
 void BM_BotPlaysLevel(benchmark::State& state) {

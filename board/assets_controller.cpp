@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "board/ball_templates.h"
+#include "hubs/hub_state.h"
 
 namespace hexpop {
 
@@ -92,8 +93,9 @@ void AssetsController::SetTilesData(const TileGrid& grid, GridSize size) {
 }
 
 namespace {
+// Hub state: ResetAllHubState empties it too.
 AssetsController& Instance() {
-    static AssetsController instance;
+    static HubState<AssetsController> instance;
     return instance;
 }
 }  // namespace

@@ -110,7 +110,7 @@ public:
     static AssetsController& assets();
     /// Fills the catalogue: sprites from the art module, then the bubble templates.
     static void Load();
-    /// Empties it (process start, test fixtures).
+    /// Empties it (before a Load; a hub reset empties it too).
     static void Reset();
 };
 

@@ -4,7 +4,7 @@
 #include "board/ball_object.h"
 #include "board/color_blind.h"
 #include "board/duo_object.h"
-#include "model/player_pref_keys.h"
+#include "model/stored_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/sprite_renderer.h"
@@ -49,10 +49,10 @@ void Hide(BallObject& ball, const char* name) {
 
 namespace ColorBlind {
 
-bool IsOn() { return engine::PlayerPrefs::GetInt(PrefKey::COLORBLIND_SETTING, 0) == 1; }
+bool IsOn() { return StoredKeys::Peek(StoredKeys::colorblindSetting); }
 
 void Set(bool on) {
-    engine::PlayerPrefs::SetInt(PrefKey::COLORBLIND_SETTING, on ? 1 : 0);
+    StoredKeys::Write(StoredKeys::colorblindSetting, on);
     engine::PlayerPrefs::Save();
     if (!engine::Engine::HasCurrent()) return;
     for (engine::GameObject* root : engine::Engine::Current().SceneRoots())

@@ -1,6 +1,6 @@
 #pragma once
 // The colour-blind option: a distinct symbol drawn over each of the six colours, and over both
-// halves of a two-colour bubble. The flag is stored under "colorblind-setting" (default off).
+// halves of a two-colour bubble. The flag is stored (StoredKeys::colorblindSetting, default off).
 
 namespace hexpop {
 

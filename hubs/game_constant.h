@@ -1,7 +1,7 @@
 #pragma once
 // Compile-time constants of the game: limits, scores, prices, tags, messages and sound keys.
-// Persisted-key constants live with the player store (model/player_pref_keys.h), the boosters' prices
-// and sounds in their table (hubs/booster.h).
+// Stored keys live in their own table (model/stored_keys.cpp), the boosters' prices and sounds in
+// theirs (hubs/booster.h).
 
 namespace hexpop {
 

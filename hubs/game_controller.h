@@ -6,7 +6,7 @@
 #include <string>
 
 #include "hubs/booster.h"
-#include "platform/engine/event.h"
+#include "hubs/hub_state.h"
 #include "platform/engine/sprite.h"
 
 namespace engine {
@@ -18,46 +18,43 @@ namespace hexpop {
 
 class GameController {
 public:
-    /// Drops every handler of every event (process start, test fixtures).
-    static void Reset();
-
-    static engine::Event<int> onScoreUpdateEvent;
-    static engine::Event<> onTotalScoreUpdateEvent;
-    static engine::Event<int, engine::GameObject*> onChangeBulletType;
-    static engine::Event<int> onShootFinishedEvent;
-    static engine::Event<float> onNextBulletEvent;
-    static engine::Event<> onGenerateMovesEvent;
-    static engine::Event<> onRecolorMovesEvent;
-    static engine::Event<> onGetMovesLeftEvent;
-    static engine::Event<int> onQuestProgressEvent;
-    static engine::Event<int> onRescueGirlEvent;
-    static engine::Event<float> onLevelGiftDropEvent;
-    static engine::Event<int> onLevelStarPopupEvent;
-    static engine::Event<> onGameOverEvent;
-    static engine::Event<> onLevelCompleteEvent;
-    static engine::Event<> onPiggyOpenEvent;
-    static engine::Event<> onLevelResultOpenEvent;
-    static engine::Event<int> onLevelSetupCompleteEvent;
-    static engine::Event<> onLevelReadyEvent;
-    static engine::Event<const std::string&> onTutorialEvent;
-    static engine::Event<> onTutorialItemEvent;
-    static engine::Event<> onTutorialGameplayEvent;
-    static engine::Event<Booster, engine::SpritePtr, const std::string&, int> onSpecialPanelOpenEvent;
-    static engine::Event<> specialBulletReadyEvent;
+    static inline HubEvent<int> onScoreUpdateEvent;
+    static inline HubEvent<> onTotalScoreUpdateEvent;
+    static inline HubEvent<int, engine::GameObject*> onChangeBulletType;
+    static inline HubEvent<int> onShootFinishedEvent;
+    static inline HubEvent<float> onNextBulletEvent;
+    static inline HubEvent<> onGenerateMovesEvent;
+    static inline HubEvent<> onRecolorMovesEvent;
+    static inline HubEvent<> onGetMovesLeftEvent;
+    static inline HubEvent<int> onQuestProgressEvent;
+    static inline HubEvent<int> onRescueGirlEvent;
+    static inline HubEvent<float> onLevelGiftDropEvent;
+    static inline HubEvent<int> onLevelStarPopupEvent;
+    static inline HubEvent<> onGameOverEvent;
+    static inline HubEvent<> onLevelCompleteEvent;
+    static inline HubEvent<> onPiggyOpenEvent;
+    static inline HubEvent<> onLevelResultOpenEvent;
+    static inline HubEvent<int> onLevelSetupCompleteEvent;
+    static inline HubEvent<> onLevelReadyEvent;
+    static inline HubEvent<const std::string&> onTutorialEvent;
+    static inline HubEvent<> onTutorialItemEvent;
+    static inline HubEvent<> onTutorialGameplayEvent;
+    static inline HubEvent<Booster, engine::SpritePtr, const std::string&, int> onSpecialPanelOpenEvent;
+    static inline HubEvent<> specialBulletReadyEvent;
     /// Charges of a booster were bought (the launcher loads it).
-    static engine::Event<Booster> onBoosterBuyMovesEvent;
-    static engine::Event<> getBallCountEvent;
-    static engine::Event<> updateLevelHeightEvent;
-    static engine::Event<> updateSpecialBulletPoolEvent;
-    static engine::Event<Booster, bool> onBoostedSpecialBulletEvent;
-    static engine::Event<> resetGridLayoutEvent;
-    static engine::Event<> updateHexLayoutEvent;
-    static engine::Event<> clearGridLayoutEvent;
-    static engine::Event<int, engine::Transform*> updateTreasureKeyEvent;
-    static engine::Event<> onImpact;
+    static inline HubEvent<Booster> onBoosterBuyMovesEvent;
+    static inline HubEvent<> getBallCountEvent;
+    static inline HubEvent<> updateLevelHeightEvent;
+    static inline HubEvent<> updateSpecialBulletPoolEvent;
+    static inline HubEvent<Booster, bool> onBoostedSpecialBulletEvent;
+    static inline HubEvent<> resetGridLayoutEvent;
+    static inline HubEvent<> updateHexLayoutEvent;
+    static inline HubEvent<> clearGridLayoutEvent;
+    static inline HubEvent<int, engine::Transform*> updateTreasureKeyEvent;
+    static inline HubEvent<> onImpact;
     /// The level file did not load (message names the file, the line and the fault); the level
     /// flow sends the player back with a notice instead of starting a half-built board.
-    static engine::Event<const std::string&> onLevelLoadFailedEvent;
+    static inline HubEvent<const std::string&> onLevelLoadFailedEvent;
 
     /// Level start: in-game music, the per-attempt reset, the key counter.
     static void Init();

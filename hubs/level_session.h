@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "hubs/hub_state.h"
+
 namespace hexpop {
 
 class LevelSession {
@@ -18,27 +20,31 @@ public:
         LoadFailed,  ///< the level file did not load; loadError() says why
     };
 
-    static Phase phase() { return s_phase; }
-    static bool ended() { return s_phase == Phase::Won || s_phase == Phase::Lost || s_phase == Phase::LoadFailed; }
+    static Phase phase() { return s_state.phase; }
+    static bool ended() {
+        const Phase p = s_state.phase;
+        return p == Phase::Won || p == Phase::Lost || p == Phase::LoadFailed;
+    }
     /// The loader's message after LoadFailed (file, line and fault).
-    static const std::string& loadError() { return s_loadError; }
+    static const std::string& loadError() { return s_state.loadError; }
 
     // Written by the level scene.
-    static void Begin() {
-        s_phase = Phase::Loading;
-        s_loadError.clear();
-    }
-    static void SetPhase(Phase phase) { s_phase = phase; }
+    static void Begin() { s_state = State{}; }
+    static void SetPhase(Phase phase) { s_state.phase = phase; }
     static void FailLoad(std::string message) {
-        s_phase = Phase::LoadFailed;
-        s_loadError = std::move(message);
+        s_state.phase = Phase::LoadFailed;
+        s_state.loadError = std::move(message);
     }
-    /// Back to the process-start state (test fixtures).
-    static void Reset() { Begin(); }
 
 private:
-    static inline Phase s_phase = Phase::Loading;
-    static inline std::string s_loadError;
+    struct State {
+        Phase phase = Phase::Loading;
+        std::string loadError;
+    };
+    static HubState<State> s_state;
 };
+
+// Out of the class: the struct's member initializers are not usable inside it.
+inline HubState<LevelSession::State> LevelSession::s_state;
 
 }  // namespace hexpop

@@ -7,66 +7,6 @@
 
 namespace hexpop {
 
-engine::Event<const std::string&> MainController::noticeEvent;
-engine::Event<PopupType, const std::any&> MainController::openPopupEvent;
-engine::Event<PopupType> MainController::closePopupEvent;
-engine::Event<> MainController::onResumeEvent;
-engine::Event<> MainController::onLoadMainSceneEvent;
-engine::Event<bool> MainController::onBackToMainSceneEvent;
-engine::Event<int> MainController::onLoadLevelEvent;
-engine::Event<int> MainController::onChangeGameSceneEvent;
-engine::Event<int> MainController::onShowNewFeature;
-engine::Event<> MainController::onGetPiggyEvent;
-engine::Event<> MainController::onGiftDropClaimEvent;
-engine::Event<int> MainController::addMovesAdsEvent;
-engine::Event<int, int> MainController::popupRewardsEvent;
-engine::Event<int> MainController::bonusCoinEvent;
-engine::Event<int, engine::GameObject*> MainController::bonusItemsEvent;
-engine::Event<int> MainController::bonusLuckySpinEvent;
-engine::Event<> MainController::updateChallengeEvent;
-engine::Event<> MainController::onChallengeShowUpEvent;
-engine::Event<> MainController::updateAdsCoinEvent;
-engine::Event<> MainController::updateQuestEvent;
-engine::Event<int, int, int> MainController::completeQuestEvent;
-engine::Event<> MainController::updateTreasureKeyEvent;
-engine::Event<int> MainController::onBonusGiftOpenEvent;
-engine::Event<> MainController::updateSpinEvent;
-engine::Event<int> MainController::openGiftSpinProgressEvent;
-engine::Event<> MainController::doLuckySpinEvent;
-engine::Event<int> MainController::doCoinAdsEvent;
-engine::Event<> MainController::dailyRewardClaimX2Event;
-
-void MainController::Reset() {
-    noticeEvent.Clear();
-    openPopupEvent.Clear();
-    closePopupEvent.Clear();
-    onResumeEvent.Clear();
-    onLoadMainSceneEvent.Clear();
-    onBackToMainSceneEvent.Clear();
-    onLoadLevelEvent.Clear();
-    onChangeGameSceneEvent.Clear();
-    onShowNewFeature.Clear();
-    onGetPiggyEvent.Clear();
-    onGiftDropClaimEvent.Clear();
-    addMovesAdsEvent.Clear();
-    popupRewardsEvent.Clear();
-    bonusCoinEvent.Clear();
-    bonusItemsEvent.Clear();
-    bonusLuckySpinEvent.Clear();
-    updateChallengeEvent.Clear();
-    onChallengeShowUpEvent.Clear();
-    updateAdsCoinEvent.Clear();
-    updateQuestEvent.Clear();
-    completeQuestEvent.Clear();
-    updateTreasureKeyEvent.Clear();
-    onBonusGiftOpenEvent.Clear();
-    updateSpinEvent.Clear();
-    openGiftSpinProgressEvent.Clear();
-    doLuckySpinEvent.Clear();
-    doCoinAdsEvent.Clear();
-    dailyRewardClaimX2Event.Clear();
-}
-
 void MainController::LoadConfig() { MainModel::LoadConfig(); }
 
 void MainController::Init() {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "hubs/booster.h"
-#include "platform/engine/event.h"
+#include "hubs/hub_state.h"
 #include "hubs/popup_type.h"
 
 namespace engine {
@@ -17,37 +17,34 @@ namespace hexpop {
 
 class MainController {
 public:
-    /// Drops every handler of every event (process start, test fixtures).
-    static void Reset();
-
-    static engine::Event<const std::string&> noticeEvent;
-    static engine::Event<PopupType, const std::any&> openPopupEvent;
-    static engine::Event<PopupType> closePopupEvent;
-    static engine::Event<> onResumeEvent;
-    static engine::Event<> onLoadMainSceneEvent;
-    static engine::Event<bool> onBackToMainSceneEvent;
-    static engine::Event<int> onLoadLevelEvent;
-    static engine::Event<int> onChangeGameSceneEvent;
-    static engine::Event<int> onShowNewFeature;
-    static engine::Event<> onGetPiggyEvent;
-    static engine::Event<> onGiftDropClaimEvent;
-    static engine::Event<int> addMovesAdsEvent;
-    static engine::Event<int, int> popupRewardsEvent;
-    static engine::Event<int> bonusCoinEvent;
-    static engine::Event<int, engine::GameObject*> bonusItemsEvent;
-    static engine::Event<int> bonusLuckySpinEvent;
-    static engine::Event<> updateChallengeEvent;
-    static engine::Event<> onChallengeShowUpEvent;
-    static engine::Event<> updateAdsCoinEvent;
-    static engine::Event<> updateQuestEvent;
-    static engine::Event<int, int, int> completeQuestEvent;
-    static engine::Event<> updateTreasureKeyEvent;
-    static engine::Event<int> onBonusGiftOpenEvent;
-    static engine::Event<> updateSpinEvent;
-    static engine::Event<int> openGiftSpinProgressEvent;
-    static engine::Event<> doLuckySpinEvent;
-    static engine::Event<int> doCoinAdsEvent;
-    static engine::Event<> dailyRewardClaimX2Event;
+    static inline HubEvent<const std::string&> noticeEvent;
+    static inline HubEvent<PopupType, const std::any&> openPopupEvent;
+    static inline HubEvent<PopupType> closePopupEvent;
+    static inline HubEvent<> onResumeEvent;
+    static inline HubEvent<> onLoadMainSceneEvent;
+    static inline HubEvent<bool> onBackToMainSceneEvent;
+    static inline HubEvent<int> onLoadLevelEvent;
+    static inline HubEvent<int> onChangeGameSceneEvent;
+    static inline HubEvent<int> onShowNewFeature;
+    static inline HubEvent<> onGetPiggyEvent;
+    static inline HubEvent<> onGiftDropClaimEvent;
+    static inline HubEvent<int> addMovesAdsEvent;
+    static inline HubEvent<int, int> popupRewardsEvent;
+    static inline HubEvent<int> bonusCoinEvent;
+    static inline HubEvent<int, engine::GameObject*> bonusItemsEvent;
+    static inline HubEvent<int> bonusLuckySpinEvent;
+    static inline HubEvent<> updateChallengeEvent;
+    static inline HubEvent<> onChallengeShowUpEvent;
+    static inline HubEvent<> updateAdsCoinEvent;
+    static inline HubEvent<> updateQuestEvent;
+    static inline HubEvent<int, int, int> completeQuestEvent;
+    static inline HubEvent<> updateTreasureKeyEvent;
+    static inline HubEvent<int> onBonusGiftOpenEvent;
+    static inline HubEvent<> updateSpinEvent;
+    static inline HubEvent<int> openGiftSpinProgressEvent;
+    static inline HubEvent<> doLuckySpinEvent;
+    static inline HubEvent<int> doCoinAdsEvent;
+    static inline HubEvent<> dailyRewardClaimX2Event;
 
     /// Loads the player's state.
     static void LoadConfig();

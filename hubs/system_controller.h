@@ -2,25 +2,22 @@
 // SystemController: the start-up event hub. The loading flow raises these; the ad, app-open ad
 // and attribution managers and whoever waits for the remote values listen.
 
-#include "platform/engine/event.h"
+#include "hubs/hub_state.h"
 
 namespace hexpop {
 
 class SystemController {
   public:
-    static engine::Event<> initAppOpenEvent;
-    static engine::Event<> initAdsEvent;
-    static engine::Event<> initAttributionEvent;
+    static inline HubEvent<> initAppOpenEvent;
+    static inline HubEvent<> initAdsEvent;
+    static inline HubEvent<> initAttributionEvent;
     /// Raised once the remote values have been applied.
-    static engine::Event<> configLoadedEvt;
+    static inline HubEvent<> configLoadedEvt;
 
     static void InitAppOpen() { initAppOpenEvent.Raise(); }
     static void InitAds() { initAdsEvent.Raise(); }
     static void InitAttribution() { initAttributionEvent.Raise(); }
     static void LoadConfigSuccess() { configLoadedEvt.Raise(); }
-
-    /// Drops every handler (process start, test fixtures).
-    static void Reset();
 };
 
 }  // namespace hexpop

@@ -167,10 +167,10 @@ void Shooter::shoot() {
     GameController::ClearGridLayout();
     ++shootCount;
 
-    if (MainModel::player.topLevel + 1 == RemoteConfig::levelShowGiftDrop) {
-        if (shootCount == RemoteConfig::giftDropMoves - kGiftDropEarlyShots)
+    if (MainModel::player.topLevel + 1 == RemoteConfig::values.levelShowGiftDrop) {
+        if (shootCount == RemoteConfig::values.giftDropMoves - kGiftDropEarlyShots)
             GameController::OnLevelGiftDrop(kGiftDropSeconds);
-    } else if (MainModel::CanShowGiftDrop() && shootCount == RemoteConfig::giftDropMoves) {
+    } else if (MainModel::CanShowGiftDrop() && shootCount == RemoteConfig::values.giftDropMoves) {
         GameController::OnLevelGiftDrop(kGiftDropSeconds);
     }
     if (currentLevel == 1 && shootCount <= kTrackedLevel1Shots)

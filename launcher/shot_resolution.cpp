@@ -67,7 +67,7 @@ void Shooter::ConsumeBooster(Booster booster) {
 
 void Shooter::QuestReport(bool reset) {
     if (MainModel::player.playerQuestProgress <= 2 && MainModel::attempt.totalQuestProgressCount > 0 &&
-        currentLevel >= RemoteConfig::levelBackToMain && canStartQuest) {
+        currentLevel >= RemoteConfig::values.levelBackToMain && canStartQuest) {
         GameController::TrackingQuestProgress(MainModel::attempt.totalQuestProgressCount);
         if (reset) MainModel::attempt.totalQuestProgressCount = 0;
     }

@@ -145,7 +145,7 @@ void GameScene::Update() {
         introOver_ = !MainModel::attempt.startLevel && LevelSession::phase() != LevelSession::Phase::Loading;
         if (!introOver_) return;
     }
-    if (levelWon || !m_popupNoInternet || currentLevel < RemoteConfig::levelShowNoInternet) return;
+    if (levelWon || !m_popupNoInternet || currentLevel < RemoteConfig::values.levelShowNoInternet) return;
     const bool offline = engine::Application::internetReachability() == engine::NetworkReachability::NotReachable;
     // Only a change of connectivity touches showingPopup, and coming back online leaves it set
     // while a popup is open, so an open offer keeps holding the aim.

@@ -85,11 +85,11 @@ void GameSceneMenu::NextLevel() {
 bool GameSceneMenu::ReturnToMain() const {
     if (MainModel::player.keyQuantity > 2) return true;
     const int next = MainModel::player.topLevel + 1;
-    for (int level : {RemoteConfig::levelBackToMain, RemoteConfig::levelShowPiggy, RemoteConfig::levelShowQuest,
-                      RemoteConfig::levelShowDaily, RemoteConfig::levelShowLuckySpin, RemoteConfig::levelShowChallenge,
-                      RemoteConfig::levelShowPopupRateUs})
+    const RemoteValues& remote = RemoteConfig::values;
+    for (int level : {remote.levelBackToMain, remote.levelShowPiggy, remote.levelShowQuest, remote.levelShowDaily,
+                      remote.levelShowLuckySpin, remote.levelShowChallenge, remote.levelShowPopupRateUs})
         if (next == level) return true;
-    if (next >= RemoteConfig::levelShowBonusGift && MainModel::menu.level3StarsStreak >= RemoteConfig::streakBonusGift)
+    if (next >= remote.levelShowBonusGift && MainModel::menu.level3StarsStreak >= remote.streakBonusGift)
         return true;
     return MainModel::CheckQuestComplete();
 }

@@ -67,7 +67,7 @@ void GameSceneMenu::SetUpGiftProgress() {
         if (m_giftProgress) m_giftProgress->gameObject().SetActive(false);
         return;
     }
-    currentGiftLimit = RemoteConfig::giftProgressLimit;
+    currentGiftLimit = RemoteConfig::values.giftProgressLimit;
     if (currentGiftLimit <= 0) {
         // A remote limit of 0 would divide by zero below; the bar stays hidden instead.
         engine::Debug::LogWarning("Gift progress: limit " + std::to_string(currentGiftLimit) + " is not usable");

@@ -4,6 +4,7 @@
 #include "board/board_scene.h"
 #include "board/board_scene_data.h"
 #include "board/score_calculator.h"
+#include "hubs/hub_state.h"
 #include "launcher/launcher_builder.h"
 #include "launcher/shooter.h"
 #include "level/camera_movement.h"
@@ -39,8 +40,9 @@ constexpr engine::Vec2 kCoinBadgeSize{280, 90};
 constexpr Color kBackground = Color::Bytes(40, 34, 92, 255);
 constexpr int kBackdropSortingOrder = -100;
 
+// Hub state: a reset forgets the last scene.
 LevelScene& Current() {
-    static LevelScene scene;
+    static HubState<LevelScene> scene;
     return scene;
 }
 
@@ -91,7 +93,7 @@ IngamePopupManager* BuildPopups(GameScene& scene, GameSceneMenu& menu) {
     host->popups[PopupType::Mask] = &mask->gameObject();
     mask->gameObject().SetActive(false);
 
-    engine::Image* badge = ui::MakePanel("user-coin", t, kCoinBadgeSize, kCoinBadgeAt, kBarColor);
+    engine::Image* badge = ui::MakePanel("coin-badge", t, kCoinBadgeSize, kCoinBadgeAt, kBarColor);
     ui::MakeImage("coin", &badge->transform(), {64, 64}, {-kCoinBadgeSize.x / 2 + 50, 0}, Color::White(), art::Ui().coin)
         ->raycastTarget = false;
     host->m_userCoinText = ui::MakeText("text", &badge->transform(), "0", {180, 80}, {30, 0}, 48, true);

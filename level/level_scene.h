@@ -1,7 +1,7 @@
 #pragma once
 // The level scene "Level": camera, board, launcher, HUD, result screen, in-level popups, the
 // level controller (GameScene), the result and exits (GameSceneMenu) and the camera intro.
-// It plays the stored map level ("map-level").
+// It plays the stored map level (MainModel::GetMapLevel).
 
 #include "platform/engine/ref.h"
 

@@ -4,8 +4,9 @@
 
 namespace hexpop {
 
-/// Resets MainModel, RemoteConfig, the hubs, the sound and ad services, the asset catalogue,
-/// the board and the level session. The settings store behind PlayerPrefs is left alone.
+/// Resets all hub state (hubs/hub_state.h: the models, the hubs' events, the services, the asset
+/// catalogue, the level session) and the board grid. The settings store behind PlayerPrefs is
+/// left alone.
 void ResetStaticState();
 
 }  // namespace hexpop

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "hubs/hub_state.h"
+
 namespace hexpop {
 
 namespace {
@@ -57,15 +59,19 @@ LocalTime ManualClock::ToLocal(double timestamp) const { return CivilTime(timest
 
 namespace GameClock {
 namespace {
-std::shared_ptr<Clock>& Slot() {
-    static std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
-    return clock;
+// Hub state: a reset puts the system clock back, so a test's manual clock does not outlive it.
+struct Slot {
+    std::shared_ptr<Clock> clock = std::make_shared<SystemClock>();
+};
+std::shared_ptr<Clock>& Installed() {
+    static HubState<Slot> slot;
+    return slot.clock;
 }
 }  // namespace
 void Set(std::shared_ptr<Clock> clock) {
-    Slot() = clock ? std::move(clock) : std::make_shared<SystemClock>();
+    Installed() = clock ? std::move(clock) : std::make_shared<SystemClock>();
 }
-const Clock& Current() { return *Slot(); }
+const Clock& Current() { return *Installed(); }
 }  // namespace GameClock
 
 }  // namespace hexpop

@@ -7,19 +7,20 @@
 #include <string>
 #include <string_view>
 
+#include "model/stored_keys.h"
 #include "platform/engine/routine.h"
 
 namespace hexpop {
 
 struct CountdownKeys {
-    std::string_view startKey;
-    std::string_view lengthKey;
-    double defaultLength;  ///< seconds, used when the length key is absent
+    StoredKeys::SecondsKey start;   ///< when it started (absent: now)
+    StoredKeys::SecondsKey length;  ///< how long it runs
+    double defaultLength;           ///< seconds, used when the length key is absent
 };
 
 /// The challenge countdown (length "CHALLENGE_TIME_COUNT_DOWN" of the remote values).
 CountdownKeys ChallengeCountdown();
-/// The free-spin countdown (21600 s).
+/// The free-spin countdown (six hours).
 CountdownKeys LuckySpinCountdown();
 
 /// "hh:mm:ss" of `seconds` (whole seconds; the hours of the day part, so 25 h shows 01:00:00).

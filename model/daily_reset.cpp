@@ -1,7 +1,6 @@
 #include "model/daily_reset.h"
 
 #include "model/clock.h"
-#include "model/pref_reader.h"
 #include "platform/settings_store.h"
 
 namespace hexpop::DailyReset {
@@ -13,11 +12,11 @@ bool IsNewDay(double stamp) {
     return then.year != now.year || then.dayOfYear != now.dayOfYear;
 }
 
-bool IsNewDayFor(std::string_view key) { return IsNewDay(PrefReader::TimeStamp(key)); }
+bool IsNewDayFor(const StoredKeys::SecondsKey& key) { return IsNewDay(StoredKeys::Read(key)); }
 
-double Stamp(std::string_view key) {
+double Stamp(const StoredKeys::SecondsKey& key) {
     double now = GameClock::Now();
-    PrefReader::WriteTimeStamp(key, now);
+    StoredKeys::Write(key, now);
     engine::PlayerPrefs::Save();
     return now;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Interstitial spacing by level: the parsed form of the remote text "TIME_DELAY_SHOW_INTER",
+// Interstitial spacing by level: the parsed form of the remote text RemoteValues::m_interstitialTimes,
 // {"data":[{"level_start":1,"level_end":10,"time":90}, ...]}.
 
 #include <optional>
@@ -25,6 +25,8 @@ struct InterstitialTimeConfig {
     /// The parsed text; nothing (with `error` set) when it is not JSON of the shape above.
     /// An empty text gives an empty list.
     static std::optional<InterstitialTimeConfig> Parse(std::string_view text, std::string* error = nullptr);
+
+    bool operator==(const InterstitialTimeConfig&) const = default;
 };
 
 }  // namespace hexpop

@@ -65,8 +65,8 @@ struct LevelAttempt {
     std::optional<LevelResult> levelResult;
 };
 
-/// The player's persisted progress and economy (the values before LoadUserInfo are the stored
-/// keys' defaults; the keys are in model/player_pref_keys.h).
+/// The player's persisted progress and economy. Each member's initializer is its stored key's
+/// default; the keys, their encodings and who writes them are in model/stored_keys.cpp.
 struct PlayerProgress {
     std::vector<int> levelsMoveCount;
     std::vector<int> hardLevels;
@@ -85,7 +85,7 @@ struct PlayerProgress {
     int playerSpinProgress = 0;
     int playerGiftProgress = 0;
     int playerCoinAdsProgress = 0;
-    /// Charges of each booster ("user-bomb" …).
+    /// Charges of each booster.
     PerBooster<int> boosterPool;
     bool firstFail = true;
     bool rainbowGifted = false, lightningGifted = false;
@@ -93,6 +93,8 @@ struct PlayerProgress {
     bool canShowNewFeature = true;
     int spinQuantity = 1;
     int keyQuantity = 0;
+
+    bool operator==(const PlayerProgress&) const = default;
 };
 
 /// Menu-side counters of this run (not persisted).
@@ -160,7 +162,7 @@ public:
     // Map progress and level records.
     static int GetTopLevel();
     static void SaveTopLevel(int level);
-    /// Reads "map-level" (default 1) into currentLevel.
+    /// Reads the stored map level (default 1) into currentLevel.
     static int GetMapLevel();
     static void SaveMapLevel(int level, bool testLevel = false);
     static int GetLevelStar(int level);

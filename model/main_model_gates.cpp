@@ -10,32 +10,32 @@ namespace {
 long long NextLevel() { return static_cast<long long>(MainModel::player.topLevel) + 1; }
 }  // namespace
 
-bool MainModel::CanShowDaily() { return NextLevel() >= RemoteConfig::levelShowDaily; }
-bool MainModel::CanShowLuckySpin() { return NextLevel() >= RemoteConfig::levelShowLuckySpin; }
-bool MainModel::CanShowPiggy() { return NextLevel() >= RemoteConfig::levelShowPiggy; }
-bool MainModel::CanShowChallenge() { return NextLevel() >= RemoteConfig::levelShowChallenge; }
-bool MainModel::CanShowBonusGift() { return NextLevel() >= RemoteConfig::levelShowBonusGift; }
-bool MainModel::CanStartQuest() { return NextLevel() >= RemoteConfig::levelShowQuest; }
+bool MainModel::CanShowDaily() { return NextLevel() >= RemoteConfig::values.levelShowDaily; }
+bool MainModel::CanShowLuckySpin() { return NextLevel() >= RemoteConfig::values.levelShowLuckySpin; }
+bool MainModel::CanShowPiggy() { return NextLevel() >= RemoteConfig::values.levelShowPiggy; }
+bool MainModel::CanShowChallenge() { return NextLevel() >= RemoteConfig::values.levelShowChallenge; }
+bool MainModel::CanShowBonusGift() { return NextLevel() >= RemoteConfig::values.levelShowBonusGift; }
+bool MainModel::CanStartQuest() { return NextLevel() >= RemoteConfig::values.levelShowQuest; }
 
 bool MainModel::CanShowGiftDrop() {
-    if (NextLevel() <= RemoteConfig::levelShowGiftDrop) return false;
-    int d = RemoteConfig::levelGiftDropCountDown;
+    if (NextLevel() <= RemoteConfig::values.levelShowGiftDrop) return false;
+    int d = RemoteConfig::values.levelGiftDropCountDown;
     if (d == 0) return false;
     if (d == 1 || d == -1) return true;  // also keeps INT_MIN % -1 out
     return attempt.currentLevel % d == 0;
 }
 
 bool MainModel::CanShowInterstitialNextLevel() {
-    return GetMapLevel() >= RemoteConfig::levelShowInterstitialNextLevel;
+    return GetMapLevel() >= RemoteConfig::values.levelShowInterstitialNextLevel;
 }
 bool MainModel::CanShowInterstitialReplay() {
-    return GetMapLevel() >= RemoteConfig::levelShowInterstitialReplay;
+    return GetMapLevel() >= RemoteConfig::values.levelShowInterstitialReplay;
 }
 bool MainModel::CanShowInterstitialBackHome() {
-    return GetMapLevel() >= RemoteConfig::levelShowInterstitialBackHome;
+    return GetMapLevel() >= RemoteConfig::values.levelShowInterstitialBackHome;
 }
 bool MainModel::CanShowInterstitialRetry() {
-    return attempt.levelPauseRetryCount >= RemoteConfig::countShowInterstitialRetry;
+    return attempt.levelPauseRetryCount >= RemoteConfig::values.countShowInterstitialRetry;
 }
 
 }  // namespace hexpop

@@ -4,17 +4,24 @@
 #include <limits>
 
 #include "model/main_model.h"
-#include "model/player_pref_keys.h"
 #include "model/remote_config.h"
-#include "model/stored_value.h"
+#include "model/stored_keys.h"
 #include "platform/engine/log.h"
 #include "platform/settings_store.h"
 
 namespace hexpop {
 
 namespace {
-namespace K = PrefKey;
 namespace Prefs = engine::PlayerPrefs;
+
+// Writes the row of one player field (the fields SaveAllInfo leaves to their own savers).
+template <typename T>
+void Store(T PlayerProgress::*field) {
+    StoredKeys::Save(StoredKeys::RowOf(field), static_cast<const PlayerProgress&>(MainModel::player));
+}
+
+// The stored value of one integer field, re-read (a getter's quiet read).
+int Stored(int PlayerProgress::*field) { return StoredKeys::Peek(StoredKeys::RowOf(field)); }
 
 // Counters never wrap: a damaged store holding a huge value must not turn a reward into a debt
 // (or trip the overflow checker).
@@ -24,11 +31,6 @@ int SaturatingAdd(int a, long long b) {
         std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-void WriteList(std::string_view key, const std::vector<int>& list) {
-    // "-1" reads back as the empty list, so emptying a list is persisted too.
-    Prefs::SetString(key, list.empty() ? std::string("-1") : StoredValue::EncodeIntList(list));
-}
-
 bool Contains(const std::vector<int>& list, int value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -36,7 +38,7 @@ bool Contains(const std::vector<int>& list, int value) {
 
 // --- Map progress and level records ---
 
-int MainModel::GetTopLevel() { return player.topLevel = Prefs::GetInt(K::TOP_LEVEL, 0); }
+int MainModel::GetTopLevel() { return player.topLevel = Stored(&PlayerProgress::topLevel); }
 
 void MainModel::SaveTopLevel(int level) {
     if (player.topLevel < level) {
@@ -46,26 +48,30 @@ void MainModel::SaveTopLevel(int level) {
     SaveAllInfo();
 }
 
-int MainModel::GetMapLevel() { return attempt.currentLevel = Prefs::GetInt(K::MAP_LEVEL, 1); }
+int MainModel::GetMapLevel() { return attempt.currentLevel = StoredKeys::Peek(StoredKeys::mapLevel); }
 
 void MainModel::SaveMapLevel(int level, bool testLevel) {
     if (!attempt.isChallengeLevel && !testLevel) level = std::min(level, menu.maxLevel);
-    Prefs::SetInt(K::MAP_LEVEL, level);
+    StoredKeys::Write(StoredKeys::mapLevel, level);
     Prefs::Save();
 }
 
-int MainModel::GetLevelStar(int level) { return attempt.levelStars = Prefs::GetInt(K::LevelStars(level), 0); }
+int MainModel::GetLevelStar(int level) {
+    return attempt.levelStars = StoredKeys::Peek(StoredKeys::levelStars, level);
+}
 
 void MainModel::SaveLevelStar(int count) {
     attempt.levelStars = count;
-    Prefs::SetInt(K::LevelStars(attempt.currentLevel), count);
+    StoredKeys::Write(StoredKeys::levelStars, attempt.currentLevel, count);
 }
 
-int MainModel::GetLevelScore() { return attempt.levelScore = Prefs::GetInt(K::LevelScore(attempt.currentLevel), 0); }
+int MainModel::GetLevelScore() {
+    return attempt.levelScore = StoredKeys::Peek(StoredKeys::levelScore, attempt.currentLevel);
+}
 
 void MainModel::SaveLevelScore(int score) {
     attempt.levelScore = score;
-    Prefs::SetInt(K::LevelScore(attempt.currentLevel), score);
+    StoredKeys::Write(StoredKeys::levelScore, attempt.currentLevel, score);
 }
 
 void MainModel::UpdateTotalStar(int count) {
@@ -75,7 +81,7 @@ void MainModel::UpdateTotalStar(int count) {
 
 void MainModel::UpdateLevelsMove(int count) {
     player.levelsMoveCount.push_back(count);
-    Prefs::SetString(K::LEVELS_MOVE_COUNT, StoredValue::EncodeIntList(player.levelsMoveCount));
+    Store(&PlayerProgress::levelsMoveCount);
 }
 
 int MainModel::GetLevelMoves(int level) {
@@ -88,13 +94,13 @@ int MainModel::GetLevelMoves(int level) {
 
 void MainModel::UpdateHardLevel(int level) {
     player.hardLevels.push_back(level);
-    WriteList(K::HARD_LEVELS, player.hardLevels);
+    Store(&PlayerProgress::hardLevels);
 }
 
 void MainModel::RemoveHardLevel(int level) {
     if (auto it = std::find(player.hardLevels.begin(), player.hardLevels.end(), level); it != player.hardLevels.end())
         player.hardLevels.erase(it);
-    WriteList(K::HARD_LEVELS, player.hardLevels);
+    Store(&PlayerProgress::hardLevels);
 }
 
 // --- Economy and items ---
@@ -114,10 +120,10 @@ void MainModel::AddBoostedItems(Booster booster, int count, bool isGifted) {
     // Only rainbow and lightning have a gift; any other grant arms the booster.
     if (isGifted && booster == Booster::Rainbow) {
         player.rainbowGifted = true;
-        Prefs::SetInt(K::RAINBOW_GIFT_LEVEL, 1);
+        Store(&PlayerProgress::rainbowGifted);
     } else if (isGifted && booster == Booster::Lightning) {
         player.lightningGifted = true;
-        Prefs::SetInt(K::LIGHTNING_GIFT_LEVEL, 1);
+        Store(&PlayerProgress::lightningGifted);
     } else {
         attempt.boosted[booster] = true;
     }
@@ -136,7 +142,7 @@ void MainModel::UpdateTreasureKey(int count) {
 
 void MainModel::UpdatePiggyBalance(int value) {
     long long balance = static_cast<long long>(player.playerPiggyBalance) + value;
-    balance = std::min<long long>(balance, RemoteConfig::piggyMaxBalanceRemote);
+    balance = std::min<long long>(balance, RemoteConfig::values.piggyMaxBalanceRemote);
     player.playerPiggyBalance = static_cast<int>(std::max<long long>(balance, 0));
     SaveAllInfo();
 }
@@ -224,12 +230,14 @@ int MainModel::GetChallengeMapLevel(int levelIndex) {
     return player.challengeLevels[static_cast<std::size_t>(i)];
 }
 
-int MainModel::GetChallengeTopLevel() { return player.challengeTopLevel = Prefs::GetInt(K::CHALLENGE_TOP_LEVEL, 0); }
+int MainModel::GetChallengeTopLevel() {
+    return player.challengeTopLevel = Stored(&PlayerProgress::challengeTopLevel);
+}
 
 void MainModel::SaveChallengeTopLevel(int level, bool reset) {
     if (player.challengeTopLevel < level) ++player.challengeTopLevel;
     if (reset) player.challengeTopLevel = level;
-    Prefs::SetInt(K::CHALLENGE_TOP_LEVEL, player.challengeTopLevel);
+    Store(&PlayerProgress::challengeTopLevel);
 }
 
 void MainModel::UpdateChallengeTotalStar(int count) {

@@ -1,6 +1,5 @@
 #include "model/pref_reader.h"
 
-#include "model/stored_value.h"
 #include "platform/engine/log.h"
 #include "platform/settings_store.h"
 
@@ -50,24 +49,6 @@ std::string Text(std::string_view key, std::string_view fallback) {
         return std::string(fallback);
     }
     return engine::PlayerPrefs::GetString(key, fallback);
-}
-
-std::vector<int> IntList(std::string_view key) {
-    std::string text = Text(key, "-1");
-    if (auto list = StoredValue::DecodeIntList(text)) return *list;
-    LogBadValue(key, text, "a list of integers");
-    return {};
-}
-
-double TimeStamp(std::string_view key) {
-    std::string text = Text(key, "0");
-    if (auto stamp = StoredValue::DecodeTimeStamp(text)) return *stamp;
-    LogBadValue(key, text, "a time stamp");
-    return 0;
-}
-
-void WriteTimeStamp(std::string_view key, double seconds) {
-    engine::PlayerPrefs::SetString(key, StoredValue::EncodeTimeStamp(seconds));
 }
 
 }  // namespace hexpop::PrefReader

@@ -1,165 +1,134 @@
-// RemoteConfig's values, the table that ties them to their keys, and applying the service's values.
+// The table that ties RemoteConfig's values to the service's keys, and applying the service's values.
 
 #include "model/remote_config.h"
 
 #include <limits>
+#include <variant>
 #include <vector>
 
 #include "model/clock.h"
-#include "model/player_pref_keys.h"
 #include "model/pref_reader.h"
+#include "model/stored_keys.h"
 #include "platform/engine/log.h"
 #include "platform/settings_store.h"
 
 namespace hexpop {
 
-int RemoteConfig::levelShowInterstitialNextLevel = 6;
-int RemoteConfig::levelShowInterstitialReplay = 7;
-int RemoteConfig::levelShowInterstitialBackHome = 7;
-int RemoteConfig::countShowInterstitialRetry = 3;
-int RemoteConfig::levelShowNoInternet = 25;
-int RemoteConfig::levelShowPopupRateUs = 13;
-bool RemoteConfig::showInAppReview = false;
-int RemoteConfig::levelBackToMain = 6;
-bool RemoteConfig::showAdBanner = true;
-int RemoteConfig::levelShowQuest = 16;
-int RemoteConfig::levelShowChallenge = 17;
-int RemoteConfig::levelShowPiggy = 11;
-int RemoteConfig::piggyMaxBalanceRemote = 1500;
-int RemoteConfig::piggyPerLevelStar = 50;
-bool RemoteConfig::showInterSpin = false;
-int RemoteConfig::giftProgressLimit = 8;
-int RemoteConfig::challengeCountDownTime = 10800;
-int RemoteConfig::giftDropMoves = 10;
-int RemoteConfig::levelShowGiftDrop = 4;
-int RemoteConfig::levelGiftDropCountDown = 4;
-int RemoteConfig::levelShowBonusGift = 16;
-int RemoteConfig::streakBonusGift = 3;
-bool RemoteConfig::showAppOpen = false;
-int RemoteConfig::levelShowLuckySpin = 8;
-int RemoteConfig::levelShowDaily = 10;
-int RemoteConfig::giftFreeCount = 1;
-std::string RemoteConfig::m_interstitialTimes;
-InterstitialTimeConfig RemoteConfig::interstitialTimes;
-
 namespace {
 
 // One row per key, in the order the values are read from the service.
 struct Entry {
-    const char* key;
-    int* intField = nullptr;
-    bool* boolField = nullptr;
-    std::string* textField = nullptr;
-    engine::RemoteConfigValue initial;
-    // Service default; empty for the stored keys, which register the value in memory.
+    std::string_view key;
+    std::variant<int RemoteValues::*, bool RemoteValues::*, std::string RemoteValues::*> field;
+    // Service default; empty for the values kept between runs, which register the value in memory.
     engine::RemoteConfigValue serviceDefault;
+    // The row that keeps the value for the next run, if any (the service uses its key too).
+    const StoredKeys::RemoteRow* kept = nullptr;
 };
 
 using V = engine::RemoteConfigValue;
 V I(int v) { return V(std::int64_t{v}); }
 V B(bool v) { return V(v); }
 
+template <typename T>
+Entry Kept(T RemoteValues::*field) {
+    const StoredKeys::RemoteRow& row = StoredKeys::RowOf(field);
+    return {row.key, field, V(), &row};
+}
+
 const std::vector<Entry>& Table() {
-    using R = RemoteConfig;
+    using R = RemoteValues;
     static const std::vector<Entry> table = {
-        {"LEVEL_SHOW_INTER_NEXT_LEVEL", &R::levelShowInterstitialNextLevel, nullptr, nullptr, I(6), I(6)},
-        {"LEVEL_SHOW_INTER_REPLAY", &R::levelShowInterstitialReplay, nullptr, nullptr, I(7), I(7)},
-        {"LEVEL_SHOW_INTER_BACK_HOME", &R::levelShowInterstitialBackHome, nullptr, nullptr, I(7), I(7)},
-        {"LEVEL_COUNT_SHOW_INTER_RETRY", &R::countShowInterstitialRetry, nullptr, nullptr, I(3), I(3)},
-        {"LEVEL_SHOW_NO_INTERNET", &R::levelShowNoInternet, nullptr, nullptr, I(25), I(25)},
-        {"LEVEL_SHOW_POPUP_RATE_US", &R::levelShowPopupRateUs, nullptr, nullptr, I(13), I(13)},
-        {"IS_SHOW_IN_APP_REVIEW", nullptr, &R::showInAppReview, nullptr, B(false), B(true)},
-        {"NOT_BACK_TO_MAIN", &R::levelBackToMain, nullptr, nullptr, I(6), I(8)},
-        {"SHOW_ADS_BANNER", nullptr, &R::showAdBanner, nullptr, B(true), B(true)},
-        {"LEVEL_SHOW_QUEST", &R::levelShowQuest, nullptr, nullptr, I(16), I(16)},
-        {"LEVEL_SHOW_CHALLENGE", &R::levelShowChallenge, nullptr, nullptr, I(17), I(8)},
-        {"LEVEL_SHOW_PIGGY", &R::levelShowPiggy, nullptr, nullptr, I(11), I(11)},
-        {"PIGGY_COIN_MAX_BALANCE", &R::piggyMaxBalanceRemote, nullptr, nullptr, I(1500), I(1500)},
-        {"PIGGY_COIN_PER_STAR", &R::piggyPerLevelStar, nullptr, nullptr, I(50), I(50)},
-        {"SHOW_INTER_SPIN_FREE", nullptr, &R::showInterSpin, nullptr, B(false), B(false)},
-        {"LEVEL_COUNT_OPEN_GIFT", &R::giftProgressLimit, nullptr, nullptr, I(8), I(8)},
-        {"CHALLENGE_TIME_COUNT_DOWN", &R::challengeCountDownTime, nullptr, nullptr, I(10800), I(10800)},
-        {"GIFT_DROP_MOVES_COUNT", &R::giftDropMoves, nullptr, nullptr, I(10), I(6)},
-        {"LEVEL_SHOW_GIFT_DROP", &R::levelShowGiftDrop, nullptr, nullptr, I(4), I(4)},
-        {"LEVEL_GIFT_DROP_COUNT_DOWN", &R::levelGiftDropCountDown, nullptr, nullptr, I(4), I(3)},
-        {"LEVEL_SHOW_BONUS_GIFT", &R::levelShowBonusGift, nullptr, nullptr, I(16), I(16)},
-        {"STREAK_BONUS_GIFT", &R::streakBonusGift, nullptr, nullptr, I(3), I(3)},
-        {"SHOW_APP_OPEN", nullptr, &R::showAppOpen, nullptr, B(false), V()},
-        {"LEVEL_SHOW_LUCKY_SPIN", &R::levelShowLuckySpin, nullptr, nullptr, I(8), I(8)},
-        {"LEVEL_SHOW_DAILY", &R::levelShowDaily, nullptr, nullptr, I(10), I(10)},
-        {"GIFT_FREE_COUNT", &R::giftFreeCount, nullptr, nullptr, I(1), V()},
-        {"TIME_DELAY_SHOW_INTER", nullptr, nullptr, &R::m_interstitialTimes, V(std::string()), V()},
+        {"LEVEL_SHOW_INTER_NEXT_LEVEL", &R::levelShowInterstitialNextLevel, I(6)},
+        {"LEVEL_SHOW_INTER_REPLAY", &R::levelShowInterstitialReplay, I(7)},
+        {"LEVEL_SHOW_INTER_BACK_HOME", &R::levelShowInterstitialBackHome, I(7)},
+        {"LEVEL_COUNT_SHOW_INTER_RETRY", &R::countShowInterstitialRetry, I(3)},
+        {"LEVEL_SHOW_NO_INTERNET", &R::levelShowNoInternet, I(25)},
+        {"LEVEL_SHOW_POPUP_RATE_US", &R::levelShowPopupRateUs, I(13)},
+        {"IS_SHOW_IN_APP_REVIEW", &R::showInAppReview, B(true)},
+        {"NOT_BACK_TO_MAIN", &R::levelBackToMain, I(8)},
+        {"SHOW_ADS_BANNER", &R::showAdBanner, B(true)},
+        {"LEVEL_SHOW_QUEST", &R::levelShowQuest, I(16)},
+        {"LEVEL_SHOW_CHALLENGE", &R::levelShowChallenge, I(8)},
+        {"LEVEL_SHOW_PIGGY", &R::levelShowPiggy, I(11)},
+        {"PIGGY_COIN_MAX_BALANCE", &R::piggyMaxBalanceRemote, I(1500)},
+        {"PIGGY_COIN_PER_STAR", &R::piggyPerLevelStar, I(50)},
+        {"SHOW_INTER_SPIN_FREE", &R::showInterSpin, B(false)},
+        {"LEVEL_COUNT_OPEN_GIFT", &R::giftProgressLimit, I(8)},
+        {"CHALLENGE_TIME_COUNT_DOWN", &R::challengeCountDownTime, I(10800)},
+        {"GIFT_DROP_MOVES_COUNT", &R::giftDropMoves, I(6)},
+        {"LEVEL_SHOW_GIFT_DROP", &R::levelShowGiftDrop, I(4)},
+        {"LEVEL_GIFT_DROP_COUNT_DOWN", &R::levelGiftDropCountDown, I(3)},
+        {"LEVEL_SHOW_BONUS_GIFT", &R::levelShowBonusGift, I(16)},
+        {"STREAK_BONUS_GIFT", &R::streakBonusGift, I(3)},
+        Kept(&R::showAppOpen),
+        {"LEVEL_SHOW_LUCKY_SPIN", &R::levelShowLuckySpin, I(8)},
+        {"LEVEL_SHOW_DAILY", &R::levelShowDaily, I(10)},
+        Kept(&R::giftFreeCount),
+        Kept(&R::m_interstitialTimes),
     };
     return table;
 }
 
+V Value(int v) { return I(v); }
+V Value(bool v) { return B(v); }
+V Value(const std::string& v) { return V(v); }
 V Current(const Entry& e) {
-    if (e.intField) return I(*e.intField);
-    if (e.boolField) return B(*e.boolField);
-    return V(*e.textField);
+    return std::visit([](auto field) { return Value(RemoteConfig::values.*field); }, e.field);
 }
 
-void Keep(const Entry& e, const char* why) {
-    engine::Debug::LogWarning(std::string("remote config: \"") + e.key + "\" " + why +
+void Keep(const Entry& e, std::string_view why) {
+    engine::Debug::LogWarning("remote config: \"" + std::string(e.key) + "\" " + std::string(why) +
                               "; keeping the previous value");
 }
 
-void ApplyInt(const Entry& e, const engine::RemoteConfigService& service) {
+void Apply(const Entry& e, int RemoteValues::*field, const engine::RemoteConfigService& service) {
     auto v = service.GetInt64(e.key);
     if (!v) return Keep(e, "is missing or not an integer");
     if (*v < std::numeric_limits<int>::min() || *v > std::numeric_limits<int>::max())
         return Keep(e, "is outside 32 bits");
-    *e.intField = static_cast<int>(*v);
+    RemoteConfig::values.*field = static_cast<int>(*v);
 }
 
-void ApplyBool(const Entry& e, const engine::RemoteConfigService& service) {
+void Apply(const Entry& e, bool RemoteValues::*field, const engine::RemoteConfigService& service) {
     auto v = service.GetBool(e.key);
     if (!v) return Keep(e, "is missing or not a bool");
-    *e.boolField = *v;
+    RemoteConfig::values.*field = *v;
 }
 
-void ApplySpacingText(const Entry& e, const engine::RemoteConfigService& service) {
+// The only text value is the interstitial spacing; it is applied only when it parses.
+void Apply(const Entry& e, std::string RemoteValues::*field, const engine::RemoteConfigService& service) {
     auto v = service.GetString(e.key);
     if (!v) return Keep(e, "is missing or not text");
     std::string error;
     auto parsed = InterstitialTimeConfig::Parse(*v, &error);
-    if (!parsed) return Keep(e, ("is not interstitial spacing (" + error + ")").c_str());
-    *e.textField = *v;
-    RemoteConfig::interstitialTimes = std::move(*parsed);
+    if (!parsed) return Keep(e, "is not interstitial spacing (" + error + ")");
+    RemoteConfig::values.*field = *v;
+    RemoteConfig::values.interstitialTimes = std::move(*parsed);
 }
 
 }  // namespace
 
-void RemoteConfig::Reset() {
-    for (const Entry& e : Table()) {
-        if (e.intField) *e.intField = static_cast<int>(std::get<std::int64_t>(e.initial));
-        if (e.boolField) *e.boolField = std::get<bool>(e.initial);
-        if (e.textField) *e.textField = std::get<std::string>(e.initial);
-    }
-    interstitialTimes = {};
-}
-
 void RemoteConfig::ReadStoredCopies() {
-    showAppOpen = PrefReader::Flag(PrefKey::SHOW_APP_OPEN, false);
-    giftFreeCount = PrefReader::Int(PrefKey::GIFT_FREE_COUNT, 1);
-    m_interstitialTimes = PrefReader::Text(PrefKey::TIME_DELAY_SHOW_INTER, "");
+    StoredKeys::LoadAll<RemoteValues>(values);
 }
 
 void RemoteConfig::ParseInterstitialTimes() {
-    if (m_interstitialTimes.empty()) return;
+    if (values.m_interstitialTimes.empty()) return;
     std::string error;
-    if (auto parsed = InterstitialTimeConfig::Parse(m_interstitialTimes, &error))
-        interstitialTimes = std::move(*parsed);
+    if (auto parsed = InterstitialTimeConfig::Parse(values.m_interstitialTimes, &error))
+        values.interstitialTimes = std::move(*parsed);
     else
-        engine::Debug::LogWarning(
-            "remote config: stored \"TIME_DELAY_SHOW_INTER\" is not interstitial spacing (" + error +
-            "); keeping the previous spacing");
+        engine::Debug::LogWarning("remote config: stored \"" +
+                                  std::string(StoredKeys::RowOf(&RemoteValues::m_interstitialTimes).key) +
+                                  "\" is not interstitial spacing (" + error +
+                                  "); keeping the previous spacing");
 }
 
 engine::RemoteConfigValues RemoteConfig::Defaults() {
     engine::RemoteConfigValues defaults;
     for (const Entry& e : Table())
-        defaults[e.key] =
+        defaults[std::string(e.key)] =
             std::holds_alternative<std::monostate>(e.serviceDefault) ? Current(e) : e.serviceDefault;
     return defaults;
 }
@@ -168,19 +137,9 @@ void RemoteConfig::ApplyValues(const engine::RemoteConfigService& service) {
     engine::Debug::Log(std::string("remote config: last fetch status ") +
                        engine::ToString(service.lastFetchStatus()));
     for (const Entry& e : Table()) {
-        if (e.intField)
-            ApplyInt(e, service);
-        else if (e.boolField)
-            ApplyBool(e, service);
-        else
-            ApplySpacingText(e, service);
-        // The stored copies follow the value in memory right after it is read.
-        if (e.boolField == &showAppOpen)
-            engine::PlayerPrefs::SetInt(PrefKey::SHOW_APP_OPEN, showAppOpen ? 1 : 0);
-        if (e.intField == &giftFreeCount)
-            engine::PlayerPrefs::SetInt(PrefKey::GIFT_FREE_COUNT, giftFreeCount);
-        if (e.textField == &m_interstitialTimes)
-            engine::PlayerPrefs::SetString(PrefKey::TIME_DELAY_SHOW_INTER, m_interstitialTimes);
+        std::visit([&](auto field) { Apply(e, field, service); }, e.field);
+        // A value kept between runs is written right after it is read.
+        if (e.kept) StoredKeys::Save(*e.kept, static_cast<const RemoteValues&>(values));
     }
     engine::PlayerPrefs::Save();
 }
@@ -196,11 +155,11 @@ bool RemoteConfig::IsPlainLevelName(std::string_view name) {
 }
 
 bool RemoteConfig::canShowAOA() {
+    const StoredKeys::IntKey& firstLaunch = StoredKeys::dayCount;
     int today = GameClock::Current().ToLocal(GameClock::Now()).dayOfYear;
-    if (!engine::PlayerPrefs::HasKey(PrefKey::DAY_COUNT))
-        engine::PlayerPrefs::SetInt(PrefKey::DAY_COUNT, today);
-    int firstDay = PrefReader::Int(PrefKey::DAY_COUNT, today);
-    return showAppOpen && today != firstDay;
+    if (!engine::PlayerPrefs::HasKey(firstLaunch.key)) StoredKeys::Write(firstLaunch, today);
+    int firstDay = PrefReader::Int(firstLaunch.key, today);
+    return values.showAppOpen && today != firstDay;
 }
 
 }  // namespace hexpop

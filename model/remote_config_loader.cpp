@@ -51,7 +51,7 @@ engine::Routine RemoteConfigLoader::Sequence() {
     }
 
     stage_ = Stage::RegisteringDefaults;
-    SystemVariable::servicesReady = true;
+    SystemVariable::flags.servicesReady = true;
     RemoteConfig::ParseInterstitialTimes();
     service->SetDefaults(RemoteConfig::Defaults(), [progress] { progress->defaultsSet = true; });
     co_await engine::WaitUntil([p] { return p->defaultsSet; });

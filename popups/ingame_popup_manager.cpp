@@ -19,8 +19,6 @@
 
 namespace hexpop {
 
-IngamePopupManager* IngamePopupManager::s_current = nullptr;
-
 namespace {
 constexpr float kAnimation = 0.25f;
 
@@ -47,10 +45,10 @@ bool IngamePopupManager::Hosts(PopupType type) {
     }
 }
 
-bool IngamePopupManager::AnyOpen() { return s_current && !s_current->m_prev.empty(); }
+bool IngamePopupManager::AnyOpen() { return s_current.host && !s_current.host->m_prev.empty(); }
 
 void IngamePopupManager::Awake() {
-    s_current = this;
+    s_current.host = this;
     engine::Ref<IngamePopupManager> self(this);
     hub_ += MainController::openPopupEvent.Subscribe([self](PopupType type, const std::any& data) {
         if (self) self->OnOpenPopup(type, data);
@@ -70,7 +68,7 @@ void IngamePopupManager::Awake() {
 
 void IngamePopupManager::OnDestroy() {
     hub_.Clear();
-    if (s_current == this) s_current = nullptr;
+    if (s_current.host == this) s_current.host = nullptr;
 }
 
 engine::GameObject* IngamePopupManager::Find(PopupType type) const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "hubs/booster.h"
+#include "hubs/hub_state.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/sprite.h"
@@ -69,7 +70,13 @@ private:
     engine::GameObject* Find(PopupType type) const;
 
     engine::Subscriptions hub_;
-    static IngamePopupManager* s_current;
+    struct Current {
+        IngamePopupManager* host = nullptr;  ///< the running level scene's
+    };
+    static HubState<Current> s_current;
 };
+
+// Out of the class: the struct's member initializers are not usable inside it.
+inline HubState<IngamePopupManager::Current> IngamePopupManager::s_current;
 
 }  // namespace hexpop

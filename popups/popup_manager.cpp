@@ -38,7 +38,7 @@ PopupManager* PopupManager::Build(engine::Transform* canvas) {
     engine::RectTransform* root = ui::FullNode("popups", canvas);
     auto* host = root->gameObject().AddComponent<PopupManager>();
     engine::Image* counter =
-        ui::MakePanel("user-coin", &root->transform(), kCounterSize, kCounterAt, kBarColor);
+        ui::MakePanel("coin-counter", &root->transform(), kCounterSize, kCounterAt, kBarColor);
     host->m_userCoinBtn = counter->gameObject().AddComponent<engine::Button>();
     ui::MakeImage("coin", &counter->transform(), kCounterCoinSize, {-kCounterSize.x / 2 + 56, 0},
                   engine::Color::White(), art::Ui().coin)

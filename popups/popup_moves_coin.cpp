@@ -191,7 +191,7 @@ engine::GameObject* PopupMovesCoin::Build(engine::Transform* canvas) {
     ui::MakeText("label", &wallet->transform(), "YOU HAVE", {200, 60}, {-kWalletSize.x / 2 + 120, 0}, 34, true, kInkColor);
     ui::MakeImage("coin", &wallet->transform(), {56, 56}, {30, 0}, engine::Color::White(), art::Ui().coin)
         ->raycastTarget = false;
-    c->m_userCoinText = ui::MakeText("user-coin", &wallet->transform(), "0", {200, 70}, {150, 0}, 48, true, kInkColor);
+    c->m_userCoinText = ui::MakeText("coin-count", &wallet->transform(), "0", {200, 70}, {150, 0}, 48, true, kInkColor);
     engine::RectTransform* sure = ui::Node("are-you-sure", f.content, kPanelSize);
     c->m_areYouSure = &sure->gameObject();
     ui::MakeText("text", &sure->transform(), "Are you sure?", {700, 120}, {0, 100}, 64, true, kInkColor);

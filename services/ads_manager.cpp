@@ -6,8 +6,6 @@
 
 namespace hexpop {
 
-std::vector<std::string> AdsManager::s_requested;
-
 void AdsManager::ShowVideoReward(std::function<void()> onRewarded) {
     if (!IsVideoRewardReady()) {
         engine::Debug::Log("=========ADS:: REWARDED VIDEO NOT READY");

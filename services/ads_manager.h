@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "hubs/hub_state.h"
+
 namespace hexpop {
 
 class AdsManager {
@@ -22,13 +24,11 @@ public:
     static void ShowBanner();
     static void PreloadInterstitial();
 
-    /// Placements asked for since the last Reset, in order.
+    /// Placements asked for since process start (or the last hub reset), in order.
     static const std::vector<std::string>& requestedInterstitials() { return s_requested; }
-    /// Back to the process-start state (test fixtures).
-    static void Reset() { s_requested.clear(); }
 
 private:
-    static std::vector<std::string> s_requested;
+    static inline HubState<std::vector<std::string>> s_requested;
 };
 
 }  // namespace hexpop

@@ -2,13 +2,15 @@
 
 #include <utility>
 
+#include "hubs/hub_state.h"
 #include "services/sound_manager.h"
 
 namespace hexpop::BoardSound {
 
 namespace {
+// Hub state: a reset sends requests to the sound service again.
 Sink& CurrentSink() {
-    static Sink sink;
+    static HubState<Sink> sink;
     return sink;
 }
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "art/sound_clips.h"
 #include "model/main_model.h"
+#include "model/stored_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/time.h"
@@ -12,40 +13,29 @@
 
 namespace hexpop {
 
-SoundManager* SoundManager::s_api = nullptr;
-bool SoundManager::s_warnedMissing = false;
-
-namespace {
-bool StoredFlag(const char* key) { return engine::PlayerPrefs::GetInt(key, 1) == 1; }
-}  // namespace
 
 SoundManager* SoundManager::Create() {
-    if (s_api) return s_api;
+    if (s_state.api) return s_state.api;
     auto* object = engine::GameObject::Create("SoundManager");
     engine::DontDestroyOnLoad(object);
     // Ready at once, even when made while a scene is being built (Awake then comes later).
     object->AddComponent<SoundManager>()->Init();
-    return s_api;
-}
-
-void SoundManager::Reset() {
-    s_api = nullptr;
-    s_warnedMissing = false;
+    return s_state.api;
 }
 
 void SoundManager::Awake() { Init(); }
 
 void SoundManager::Init() {
-    if (s_api == this) return;
-    if (s_api) {
+    if (s_state.api == this) return;
+    if (s_state.api) {
         engine::Debug::LogWarning("SoundManager: one already runs; the new one is removed");
         engine::Destroy(this);
         return;
     }
-    s_api = this;
+    s_state.api = this;
     engine::DontDestroyOnLoad(&gameObject());
-    m_musicOn = StoredFlag(kMusicSettingKey);
-    m_soundOn = StoredFlag(kSoundSettingKey);
+    m_musicOn = StoredKeys::Peek(StoredKeys::musicSetting);
+    m_soundOn = StoredKeys::Peek(StoredKeys::soundSetting);
     m_durationConfig = {{"common_getcoin", 0.1f}};
     m_duration.clear();
     m_audioTemplate = engine::GameObject::CreateTemplate("Audio");
@@ -57,21 +47,21 @@ void SoundManager::Init() {
 }
 
 void SoundManager::OnDestroy() {
-    if (s_api != this) return;
+    if (s_state.api != this) return;
     if (engine::Engine::HasCurrent() && engine::Engine::Current().quitting()) SaveAllInfoOnQuit();
     if (m_audioTemplate) engine::Destroy(m_audioTemplate.get());
     m_audioTemplate = {};
-    s_api = nullptr;
+    s_state.api = nullptr;
 }
 
 void SoundManager::SaveAllInfoOnQuit() { MainModel::SaveAllInfo(); }
 
 SoundManager* SoundManager::Api() {
-    if (!s_api && !s_warnedMissing) {
+    if (!s_state.api && !s_state.warnedMissing) {
         engine::Debug::LogWarning("SoundManager: no sound manager yet; sounds are not played");
-        s_warnedMissing = true;
+        s_state.warnedMissing = true;
     }
-    return s_api;
+    return s_state.api;
 }
 
 engine::GameObject* SoundManager::PlaySound(std::string_view clipName, bool loop, bool music) {
@@ -130,13 +120,13 @@ engine::AudioClipPtr SoundManager::FindClip(std::string_view clipName) {
 }
 
 engine::AudioClipPtr SoundManager::GetClip(std::string_view clipName) {
-    if (!s_api) return art::Clip(clipName);
-    return s_api->FindClip(clipName);
+    if (!s_state.api) return art::Clip(clipName);
+    return s_state.api->FindClip(clipName);
 }
 
 void SoundManager::StoreFlags() {
-    engine::PlayerPrefs::SetInt(kMusicSettingKey, s_api->m_musicOn ? 1 : 0);
-    engine::PlayerPrefs::SetInt(kSoundSettingKey, s_api->m_soundOn ? 1 : 0);
+    StoredKeys::Write(StoredKeys::musicSetting, s_state.api->m_musicOn);
+    StoredKeys::Write(StoredKeys::soundSetting, s_state.api->m_soundOn);
     engine::PlayerPrefs::Save();
 }
 
@@ -147,7 +137,7 @@ void SoundManager::MuteMusic(bool mute, bool save) {
         api->m_musicOn = !mute;
         StoreFlags();
     } else {
-        api->m_musicOn = mute ? false : StoredFlag(kMusicSettingKey);
+        api->m_musicOn = mute ? false : StoredKeys::Peek(StoredKeys::musicSetting);
     }
     api->ApplyMusicVolume();
 }
@@ -159,7 +149,7 @@ void SoundManager::MuteSound(bool mute, bool save) {
         api->m_soundOn = !mute;
         StoreFlags();
     } else {
-        api->m_soundOn = mute ? false : StoredFlag(kSoundSettingKey);
+        api->m_soundOn = mute ? false : StoredKeys::Peek(StoredKeys::soundSetting);
     }
     api->ApplySoundVolume();
 }
@@ -173,7 +163,11 @@ void SoundManager::ApplySoundVolume() {
     for (auto& s : m_sounds) s->volume = m_soundOn ? 1.f : 0.f;
 }
 
-bool SoundManager::IsMusicOn() { return s_api ? s_api->m_musicOn : StoredFlag(kMusicSettingKey); }
-bool SoundManager::IsSoundOn() { return s_api ? s_api->m_soundOn : StoredFlag(kSoundSettingKey); }
+bool SoundManager::IsMusicOn() {
+    return s_state.api ? s_state.api->m_musicOn : StoredKeys::Peek(StoredKeys::musicSetting);
+}
+bool SoundManager::IsSoundOn() {
+    return s_state.api ? s_state.api->m_soundOn : StoredKeys::Peek(StoredKeys::soundSetting);
+}
 
 }  // namespace hexpop

@@ -1,7 +1,7 @@
 #pragma once
 // SoundManager: plays music and sound effects by clip name, keeps the music and effect switches
-// (persisted as "music-setting" and "sound-setting") and mutes them while an ad plays.
-// One persistent instance (s_api) made with the loading scene; everything else calls the
+// (stored: StoredKeys::musicSetting, soundSetting) and mutes them while an ad plays.
+// One persistent instance (s_state.api) made with the loading scene; everything else calls the
 // static operations. Each sound is a short-lived object of the current scene.
 
 #include <map>
@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "hubs/hub_state.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/component.h"
@@ -19,9 +20,6 @@ namespace hexpop {
 
 class SoundManager : public engine::Cloneable<SoundManager> {
 public:
-    static constexpr const char* kMusicSettingKey = "music-setting";
-    static constexpr const char* kSoundSettingKey = "sound-setting";
-
     /// Plays a clip; returns the sound object, or null when the request is dropped (a throttled
     /// effect, a second music request in the same scene, no sound manager yet).
     static engine::GameObject* PlaySound(std::string_view clipName, bool loop = false, bool music = false);
@@ -34,12 +32,12 @@ public:
     /// The clip with this name, or null.
     static engine::AudioClipPtr GetClip(std::string_view clipName);
 
-    /// Makes the sound manager on a new persistent object unless one exists; returns s_api.
+    /// Makes the sound manager on a new persistent object unless one exists; returns it.
     static SoundManager* Create();
     /// The running instance, or null.
-    static SoundManager* Instance() { return s_api; }
-    /// Back to the process-start state (test fixtures): no instance, nothing remembered.
-    static void Reset();
+    static SoundManager* Instance() { return s_state.api; }
+    /// Back to the process-start state (a test's next run): no instance, nothing remembered.
+    static void Reset() { s_state = Statics{}; }
     /// What runs when the application quits: the player's progress is written out.
     static void SaveAllInfoOnQuit();
 
@@ -57,8 +55,11 @@ protected:
     void OnDestroy() override;
 
 private:
-    static SoundManager* s_api;
-    static bool s_warnedMissing;
+    struct Statics {
+        SoundManager* api = nullptr;
+        bool warnedMissing = false;  ///< the "no sound manager yet" line was logged
+    };
+    static HubState<Statics> s_state;
 
     static SoundManager* Api();
     void Init();
@@ -70,5 +71,8 @@ private:
     void ApplySoundVolume();
     static void StoreFlags();
 };
+
+// Out of the class: the struct's member initializers are not usable inside it.
+inline HubState<SoundManager::Statics> SoundManager::s_state;
 
 }  // namespace hexpop

@@ -15,7 +15,6 @@
 #include "hubs/main_controller.h"
 #include "menu/scenes.h"
 #include "model/main_model.h"
-#include "model/player_pref_keys.h"
 #include "platform/data_dir.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"

@@ -1,5 +1,5 @@
 // hexpop: the game in an SDL2 window. Until the loading scene and the menu exist it opens the
-// level scene directly on the stored map level ("map-level", default 1).
+// level scene directly on the stored map level (default 1).
 //
 //   hexpop [--level N | --level-file PATH] [--seed S] [--data-dir DIR] [--assets DIR]
 //          [--shots FILE] [--width W --height H] [--renderer auto|software|accelerated]

@@ -13,6 +13,7 @@
 #include "board/hex_grid_layout.h"
 #include "hubs/game_controller.h"
 #include "hubs/main_controller.h"
+#include "menu/process_reset.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
 #include "platform/engine/log.h"
@@ -25,13 +26,7 @@
 namespace board_testing {
 
 inline void ResetBoardState() {
-    hexpop::GameController::Reset();
-    hexpop::MainController::Reset();
-    hexpop::MainModel::Reset();
-    hexpop::RemoteConfig::Reset();
-    hexpop::HexGridLayout::Reset();
-    hexpop::ConfigLoader::Reset();
-    hexpop::SoundManager::Reset();
+    hexpop::ResetStaticState();
     engine::PlayerPrefs::SetStore(nullptr);
     engine::Debug::SetSink({});
 }

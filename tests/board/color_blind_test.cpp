@@ -7,7 +7,6 @@
 #include "art/ball_sprites.h"
 #include "board/color_blind.h"
 #include "board/duo_object.h"
-#include "model/player_pref_keys.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/settings_store.h"
 #include "tests/board/board_fixture.h"
@@ -33,7 +32,7 @@ TEST_F(ColorBlindTest, NoSymbolsWhileTheFlagIsOff) {
 }
 
 TEST_F(ColorBlindTest, WithTheFlagEachColourShowsItsSymbolAndKindsWithoutColourShowNone) {
-    engine::PlayerPrefs::SetInt(hexpop::PrefKey::COLORBLIND_SETTING, 1);
+    engine::PlayerPrefs::SetInt("colorblind-setting", 1);
     LoadBoard("symbols");
     const auto& symbols = art::Balls().colorBlindSymbol;
     for (int c = 0; c < 6; ++c) EXPECT_EQ(SymbolAt(c), symbols[static_cast<std::size_t>(c)]) << c;
@@ -53,11 +52,11 @@ TEST_F(ColorBlindTest, WithTheFlagEachColourShowsItsSymbolAndKindsWithoutColourS
 TEST_F(ColorBlindTest, SwitchingStoresTheFlagAndUpdatesTheBoard) {
     LoadBoard("symbols");
     hexpop::ColorBlind::Set(true);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(hexpop::PrefKey::COLORBLIND_SETTING, 0), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("colorblind-setting", 0), 1);
     EXPECT_NE(SymbolAt(2), nullptr);
     EXPECT_NE(SymbolAt(7, kSecondSymbolName), nullptr);
     hexpop::ColorBlind::Set(false);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(hexpop::PrefKey::COLORBLIND_SETTING, 1), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("colorblind-setting", 1), 0);
     for (int x = 0; x < 9; ++x) EXPECT_EQ(SymbolAt(x), nullptr) << x;
     EXPECT_EQ(SymbolAt(7, kSecondSymbolName), nullptr);
 }

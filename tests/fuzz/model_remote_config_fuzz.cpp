@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "backends/http/remote_config_document.h"
-#include "model/player_pref_keys.h"
 #include "model/remote_config.h"
 #include "platform/engine/log.h"
 #include "platform/settings_store.h"
@@ -24,11 +23,11 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 Snapshot Take() {
-    return {{RemoteConfig::levelBackToMain, RemoteConfig::giftFreeCount, RemoteConfig::levelShowChallenge,
-             RemoteConfig::piggyMaxBalanceRemote},
-            RemoteConfig::showAppOpen,
-            RemoteConfig::m_interstitialTimes,
-            RemoteConfig::interstitialTimes.data};
+    const hexpop::RemoteValues& v = RemoteConfig::values;
+    return {{v.levelBackToMain, v.giftFreeCount, v.levelShowChallenge, v.piggyMaxBalanceRemote},
+            v.showAppOpen,
+            v.m_interstitialTimes,
+            v.interstitialTimes.data};
 }
 }  // namespace
 
@@ -52,13 +51,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Snapshot first = Take();
 
     // The stored copies follow memory, and the stored spacing text reads back to the same list.
-    if (engine::PlayerPrefs::GetInt(hexpop::PrefKey::GIFT_FREE_COUNT, -7) != RemoteConfig::giftFreeCount)
+    if (engine::PlayerPrefs::GetInt("GIFT_FREE_COUNT", -7) != RemoteConfig::values.giftFreeCount)
         std::abort();
-    if ((engine::PlayerPrefs::GetInt(hexpop::PrefKey::SHOW_APP_OPEN, -7) == 1) != RemoteConfig::showAppOpen)
+    if ((engine::PlayerPrefs::GetInt("SHOW_APP_OPEN", -7) == 1) != RemoteConfig::values.showAppOpen)
         std::abort();
-    auto reparsed = hexpop::InterstitialTimeConfig::Parse(RemoteConfig::m_interstitialTimes);
-    if (!reparsed || reparsed->data != RemoteConfig::interstitialTimes.data) std::abort();
-    for (int level : {-1, 0, 1, 12, 1115, 2147483647}) (void)RemoteConfig::interstitialTimes.GetTime(level);
+    auto reparsed = hexpop::InterstitialTimeConfig::Parse(RemoteConfig::values.m_interstitialTimes);
+    if (!reparsed || reparsed->data != RemoteConfig::values.interstitialTimes.data) std::abort();
+    for (int level : {-1, 0, 1, 12, 1115, 2147483647})
+        (void)RemoteConfig::values.interstitialTimes.GetTime(level);
 
     // The next run starts from the stored copies: registering them and applying the same
     // document again gives the same values.

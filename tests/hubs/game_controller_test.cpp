@@ -53,7 +53,7 @@ TEST_F(GameControllerTest, BuyingABoosterGoesThroughTheModelAndRaisesTheBuyEvent
     }
     EXPECT_EQ(bought.size(), kBoosterCount);
     GameController::OnPiggyOpen();  // nobody listens: nothing happens
-    GameController::Reset();
+    hexpop::ResetAllHubState();
     GameController::AddSpecialMoves(Booster::Bomb, 0, 1);
     EXPECT_EQ(bought.size(), kBoosterCount) << "Reset drops every handler";
 }

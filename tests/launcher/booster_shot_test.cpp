@@ -68,10 +68,10 @@ TEST_F(LauncherTest, AReadyBombIsFreeAndEmptiesTheDropBar) {
 
 TEST_F(LauncherTest, OnTheGiftDropLevelTheGiftDropsThreeShotsEarly) {
     StartLevel("open");
-    MainModel::player.topLevel = RemoteConfig::levelShowGiftDrop - 1;
+    MainModel::player.topLevel = RemoteConfig::values.levelShowGiftDrop - 1;
     std::vector<float> drops;
     auto gift = GameController::onLevelGiftDropEvent.Subscribe([&](float d) { drops.push_back(d); });
-    shooter_->shootCount = RemoteConfig::giftDropMoves - 4;
+    shooter_->shootCount = RemoteConfig::values.giftDropMoves - 4;
     Shoot(Above());
     EXPECT_EQ(drops, std::vector<float>{5.f});
     Shoot(Above(-2));

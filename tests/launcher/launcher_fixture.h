@@ -11,6 +11,7 @@
 #include "board/hex_grid_layout.h"
 #include "launcher/launcher_builder.h"
 #include "launcher/shooter.h"
+#include "menu/process_reset.h"
 #include "hubs/game_controller.h"
 #include "hubs/main_controller.h"
 #include "model/main_model.h"
@@ -44,11 +45,7 @@ inline void RefreshLevelState() {
 class LauncherTest : public testing_support::EngineTest {
   protected:
     LauncherTest() {
-        MainModel::Reset();
-        GameController::Reset();
-        MainController::Reset();
-        RemoteConfig::Reset();
-        HexGridLayout::Reset();
+        ResetStaticState();
         ConfigLoader::Load();
         engine::Random::InitState(7);
         engine_->set_assetsRoot(testing_support::SourceDir() / "tests/launcher/fixtures");
@@ -59,8 +56,7 @@ class LauncherTest : public testing_support::EngineTest {
     }
     ~LauncherTest() override {
         flow_.Clear();
-        GameController::Reset();
-        MainController::Reset();
+        ResetAllHubState();  // no handler outlives the test while the engine tears down
     }
 
     /// Loads level `name`, builds the launcher and runs until the first bullet is loaded.

@@ -15,6 +15,7 @@
 #include "level/level_scene.h"
 #include "hubs/level_session.h"
 #include "hubs/main_controller.h"
+#include "menu/process_reset.h"
 #include "menu/scenes.h"
 #include "hubs/system_controller.h"
 #include "model/main_model.h"
@@ -42,24 +43,14 @@ protected:
     explicit LevelSceneTest(fs::path fixtures = "level/fixtures")
         : fixtures_(testing_support::SourceDir() / "tests" / fixtures / "Levels") {
         engine::PlayerPrefs::SetStore(nullptr);
-        MainModel::Reset();
-        RemoteConfig::Reset();
-        GameController::Reset();
-        MainController::Reset();
-        SystemController::Reset();
-        SoundManager::Reset();
-        AdsManager::Reset();
-        LevelSession::Reset();
-        HexGridLayout::Reset();
+        ResetStaticState();
         engine::Random::InitState(3);
         engine_->set_assetsRoot(assets_.path());
         fs::create_directories(assets_.path() / "Levels");
     }
     ~LevelSceneTest() override {
         engine_.reset();
-        GameController::Reset();
-        MainController::Reset();
-        SoundManager::Reset();
+        ResetStaticState();
     }
 
     /// Makes fixture "level-<fixture>.txt" the file of map level `level`.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "backends/sqlite/sqlite_settings_store.h"
-#include "model/player_pref_keys.h"
 #include "tests/model/model_fixture.h"
 #include "tests/support/support.h"
 
@@ -12,7 +11,6 @@ using hexpop::MainModel;
 using hexpop::PerBooster;
 using hexpop::RemoteConfig;
 namespace Prefs = engine::PlayerPrefs;
-namespace K = hexpop::PrefKey;
 
 namespace {
 class MainModelTest : public model_testing::ModelTest {};
@@ -83,21 +81,21 @@ TEST_F(MainModelTest, SavedStateSurvivesARestartOnTheDatabaseFile) {
 }
 
 TEST_F(MainModelTest, SaveAllInfoWritesTheEncodingsAndSkipsEmptyLists) {
-    Prefs::SetString(K::USER_RESCUE_GIRL, "3,7");  // left from before; the list in memory is empty
+    Prefs::SetString("user-rescue-girl", "3,7");  // left from before; the list in memory is empty
     MainModel::player.questStartUp = false;
     MainModel::player.playerQuestType = 2;
     MainModel::player.playerQuestObjectiveProgress = 40;
     MainModel::SaveAllInfo();
-    EXPECT_EQ(Prefs::GetString(K::USER_RESCUE_GIRL), "3,7");
-    EXPECT_FALSE(Prefs::HasKey(K::CURRENT_CHALLENGE_LEVELS));
-    EXPECT_EQ(Prefs::GetString(K::USER_DAILY_QUEST), "2,0,40");
-    EXPECT_EQ(Prefs::GetString(K::USER_SPIN_PROGRESS_CLAIMED), "0,0,0");
-    EXPECT_EQ(Prefs::GetInt(K::USER_QUEST_RESET, -5), 0);
-    EXPECT_EQ(Prefs::GetInt(K::USER_FAIL, -5), 1);
+    EXPECT_EQ(Prefs::GetString("user-rescue-girl"), "3,7");
+    EXPECT_FALSE(Prefs::HasKey("current-challenge-levels"));
+    EXPECT_EQ(Prefs::GetString("user-daily-quest"), "2,0,40");
+    EXPECT_EQ(Prefs::GetString("user-spin-progress-claimed"), "0,0,0");
+    EXPECT_EQ(Prefs::GetInt("user-quest-reset", -5), 0);
+    EXPECT_EQ(Prefs::GetInt("user-fail", -5), 1);
     // Written only by their own writers.
-    EXPECT_FALSE(Prefs::HasKey(K::LEVELS_MOVE_COUNT));
-    EXPECT_FALSE(Prefs::HasKey(K::CHALLENGE_TOP_LEVEL));
-    EXPECT_FALSE(Prefs::HasKey(K::RAINBOW_GIFT_LEVEL));
+    EXPECT_FALSE(Prefs::HasKey("levels-move-count"));
+    EXPECT_FALSE(Prefs::HasKey("challenge-top-level"));
+    EXPECT_FALSE(Prefs::HasKey("rainbow-gift-level"));
 }
 
 TEST_F(MainModelTest, StoredListsDecodeAsWritten) {
@@ -108,7 +106,7 @@ TEST_F(MainModelTest, StoredListsDecodeAsWritten) {
     for (const Case& c :
          {Case{"-1,5,-1", {5, -1}}, Case{"-1", {}}, Case{"4,-1,9", {4, 9}}, Case{"12", {12}}}) {
         MainModel::Reset();
-        Prefs::SetString(K::HARD_LEVELS, c.text);
+        Prefs::SetString("hard-levels", c.text);
         MainModel::LoadUserInfo();
         EXPECT_EQ(MainModel::player.hardLevels, c.list) << c.text;
     }
@@ -120,18 +118,18 @@ TEST_F(MainModelTest, ValuesThatDoNotDecodeFallBackToTheirDefaultWithOneLineEach
         const char* text;  // stored as text
     };
     const Case cases[] = {
-        {K::HARD_LEVELS, "3,x,5"},
-        {K::USER_RESCUE_GIRL, "1,,2"},
-        {K::LEVELS_MOVE_COUNT, "99999999999"},
-        {K::USER_DAILY_QUEST, "1,a,3"},
-        {K::USER_SPIN_PROGRESS_CLAIMED, "1,yes,0"},
-        {K::USER_FAIL, "0"},
-        {K::USER_COIN, "500"},
-        {K::SPIN_QUANTITY, "two"},
+        {"hard-levels", "3,x,5"},
+        {"user-rescue-girl", "1,,2"},
+        {"levels-move-count", "99999999999"},
+        {"user-daily-quest", "1,a,3"},
+        {"user-spin-progress-claimed", "1,yes,0"},
+        {"user-fail", "0"},
+        {"user-coin", "500"},
+        {"spin-quantity", "two"},
     };
     for (const Case& c : cases) Prefs::SetString(c.key, c.text);
-    Prefs::SetInt(K::CURRENT_CHALLENGE_LEVELS, 7);  // a list key holding an integer
-    Prefs::SetInt(K::KEY_QUANTITY, 4);              // a good key among the bad ones
+    Prefs::SetInt("current-challenge-levels", 7);  // a list key holding an integer
+    Prefs::SetInt("key-quantity", 4);              // a good key among the bad ones
     model_testing::LogCapture log;
     MainModel::LoadUserInfo();
 
@@ -154,19 +152,19 @@ TEST_F(MainModelTest, ValuesThatDoNotDecodeFallBackToTheirDefaultWithOneLineEach
 
 TEST_F(MainModelTest, QuestAndSpinGiftsAreReadOnlyFromTheirShapes) {
     MainModel::player.playerQuestType = 5;
-    Prefs::SetString(K::USER_DAILY_QUEST, "1,2");            // two pieces: ignored, field kept
-    Prefs::SetString(K::USER_SPIN_PROGRESS_CLAIMED, "1,1");  // two pieces are enough
+    Prefs::SetString("user-daily-quest", "1,2");            // two pieces: ignored, field kept
+    Prefs::SetString("user-spin-progress-claimed", "1,1");  // two pieces are enough
     MainModel::LoadUserInfo();
     EXPECT_EQ(MainModel::player.playerQuestType, 5);
     EXPECT_EQ(MainModel::player.playerSpinProgressClaimed, (std::vector<bool>{true, true, false}));
 
-    Prefs::SetString(K::USER_SPIN_PROGRESS_CLAIMED, "1");  // one piece: three false flags
+    Prefs::SetString("user-spin-progress-claimed", "1");  // one piece: three false flags
     MainModel::LoadUserInfo();
     EXPECT_EQ(MainModel::player.playerSpinProgressClaimed, std::vector<bool>(3, false));
 }
 
 TEST_F(MainModelTest, ChallengeSetIsReadOnlyWhenTheListInMemoryIsEmpty) {
-    Prefs::SetString(K::CURRENT_CHALLENGE_LEVELS, "11,12");
+    Prefs::SetString("current-challenge-levels", "11,12");
     MainModel::player.challengeLevels = {40};
     MainModel::LoadUserInfo();
     EXPECT_EQ(MainModel::player.challengeLevels, std::vector<int>{40});
@@ -183,7 +181,7 @@ TEST_F(MainModelTest, MapProgressAndLevelRecords) {
     MainModel::attempt.passLevel = false;
     MainModel::SaveTopLevel(2);
     EXPECT_FALSE(MainModel::attempt.passLevel);
-    EXPECT_EQ(Prefs::GetInt(K::TOP_LEVEL), 4);
+    EXPECT_EQ(Prefs::GetInt("top-level"), 4);
 
     MainModel::SaveMapLevel(1200, false);
     EXPECT_EQ(MainModel::GetMapLevel(), 1115);
@@ -209,7 +207,7 @@ TEST_F(MainModelTest, RemovingTheLastHardLevelIsPersisted) {
     MainModel::UpdateHardLevel(9);
     MainModel::UpdateHardLevel(5);
     MainModel::RemoveHardLevel(5);
-    EXPECT_EQ(Prefs::GetString(K::HARD_LEVELS), "9,5");
+    EXPECT_EQ(Prefs::GetString("hard-levels"), "9,5");
     MainModel::RemoveHardLevel(9);
     MainModel::RemoveHardLevel(5);
     MainModel::player.hardLevels = {1};
@@ -223,12 +221,12 @@ TEST_F(MainModelTest, EconomyLimitsAndBoosterCharges) {
     EXPECT_EQ(MainModel::player.playerPiggyBalance, 0);
     MainModel::UpdatePiggyBalance(1490);
     MainModel::UpdatePiggyBalance(50);
-    EXPECT_EQ(MainModel::player.playerPiggyBalance, RemoteConfig::piggyMaxBalanceRemote);
+    EXPECT_EQ(MainModel::player.playerPiggyBalance, RemoteConfig::values.piggyMaxBalanceRemote);
 
     MainModel::player.totalCoin = 1000;
     MainModel::UpdateSpecialMoves(Booster::Lightning, 300, 3);
     EXPECT_EQ(MainModel::player.totalCoin, 700);
-    EXPECT_EQ(Prefs::GetInt(K::USER_COIN), 700);
+    EXPECT_EQ(Prefs::GetInt("user-coin"), 700);
     EXPECT_EQ(MainModel::player.boosterPool,
               (PerBooster<int>{{0, 0, 3, 0}}));  // only the lightning's pool
 
@@ -246,7 +244,7 @@ TEST_F(MainModelTest, BoostersArmReadAndDisarm) {
               (std::vector<Booster>{Booster::Rainbow, Booster::Rainbow, Booster::Lightning, Booster::Bomb}));
     EXPECT_TRUE(MainModel::player.lightningGifted);
     EXPECT_FALSE(MainModel::attempt.boosted[Booster::Lightning]);
-    EXPECT_EQ(Prefs::GetInt(K::LIGHTNING_GIFT_LEVEL), 1);
+    EXPECT_EQ(Prefs::GetInt("lightning-gift-level"), 1);
     EXPECT_TRUE(MainModel::attempt.boosted[Booster::Rainbow]);
     EXPECT_TRUE(MainModel::attempt.boosted[Booster::Bomb]);
 
@@ -336,13 +334,13 @@ TEST_F(MainModelTest, FeatureGatesFollowTheRemoteUnlockLevels) {
     EXPECT_TRUE(MainModel::CanShowDaily());
     EXPECT_TRUE(MainModel::CanShowLuckySpin());
     EXPECT_FALSE(MainModel::CanShowPiggy());
-    RemoteConfig::levelShowPiggy = 10;
+    RemoteConfig::values.levelShowPiggy = 10;
     EXPECT_TRUE(MainModel::CanShowPiggy());
     EXPECT_FALSE(MainModel::CanShowChallenge());
     EXPECT_FALSE(MainModel::CanShowBonusGift());
     EXPECT_FALSE(MainModel::CanStartQuest());
 
-    Prefs::SetInt(K::MAP_LEVEL, 6);
+    Prefs::SetInt("map-level", 6);
     EXPECT_TRUE(MainModel::CanShowInterstitialNextLevel());
     EXPECT_FALSE(MainModel::CanShowInterstitialReplay());
     EXPECT_FALSE(MainModel::CanShowInterstitialBackHome());
@@ -351,7 +349,7 @@ TEST_F(MainModelTest, FeatureGatesFollowTheRemoteUnlockLevels) {
 }
 
 TEST_F(MainModelTest, GiftDropGate) {
-    RemoteConfig::levelShowGiftDrop = 4;
+    RemoteConfig::values.levelShowGiftDrop = 4;
     struct Case {
         int topLevel, divisor, level;
         bool shown;
@@ -360,7 +358,7 @@ TEST_F(MainModelTest, GiftDropGate) {
                           Case{20, 3, 9, true}, Case{20, 0, 9, false}, Case{20, 1, 7, true},
                           Case{20, -1, -2147483647 - 1, true}, Case{2147483647, 3, 3, true}}) {
         MainModel::player.topLevel = c.topLevel;
-        RemoteConfig::levelGiftDropCountDown = c.divisor;
+        RemoteConfig::values.levelGiftDropCountDown = c.divisor;
         MainModel::attempt.currentLevel = c.level;
         EXPECT_EQ(MainModel::CanShowGiftDrop(), c.shown) << c.topLevel << " " << c.divisor << " " << c.level;
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "hubs/hub_state.h"
 #include "hubs/system_controller.h"
 #include "model/clock.h"
 #include "model/main_model.h"
@@ -21,11 +22,7 @@ namespace model_testing {
 
 /// Restores every static the model code touches, before and after each test.
 inline void ResetModelState() {
-    hexpop::MainModel::Reset();
-    hexpop::RemoteConfig::Reset();
-    hexpop::SystemController::Reset();
-    hexpop::SystemVariable::Reset();
-    hexpop::GameClock::Set(nullptr);
+    hexpop::ResetAllHubState();  // the model, the remote values, the hubs, the clock
     engine::RemoteConfigServices::SetService(nullptr);
     engine::PlayerPrefs::SetStore(nullptr);
     engine::Debug::SetSink({});

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "model/player_pref_keys.h"
 #include "model/remote_config_loader.h"
 #include "platform/engine/engine_all.h"
 #include "tests/model/model_fixture.h"
@@ -15,7 +14,6 @@
 using engine::RemoteConfigValues;
 using hexpop::RemoteConfig;
 namespace Prefs = engine::PlayerPrefs;
-namespace K = hexpop::PrefKey;
 
 namespace {
 
@@ -56,17 +54,17 @@ class RemoteConfigSequenceTest : public testing_support::EngineTest {
 }  // namespace
 
 TEST_F(RemoteConfigTest, NoNetworkOnAFreshInstallGivesTheServiceDefaults) {
-    EXPECT_EQ(RemoteConfig::levelShowChallenge, 17);
-    EXPECT_EQ(RemoteConfig::levelBackToMain, 6);
+    EXPECT_EQ(RemoteConfig::values.levelShowChallenge, 17);
+    EXPECT_EQ(RemoteConfig::values.levelBackToMain, 6);
     auto service = UseLocalService(std::nullopt);  // every fetch fails
     RegisterFetchActivate(*service);
     RemoteConfig::ApplyValues(*service);
     EXPECT_EQ(service->lastFetchStatus(), engine::RemoteConfigFetchStatus::Failure);
-    EXPECT_EQ(RemoteConfig::levelShowChallenge, 8);
-    EXPECT_EQ(RemoteConfig::levelBackToMain, 8);
-    EXPECT_EQ(RemoteConfig::giftDropMoves, 6);
-    EXPECT_EQ(RemoteConfig::levelGiftDropCountDown, 3);
-    EXPECT_TRUE(RemoteConfig::showInAppReview);
+    EXPECT_EQ(RemoteConfig::values.levelShowChallenge, 8);
+    EXPECT_EQ(RemoteConfig::values.levelBackToMain, 8);
+    EXPECT_EQ(RemoteConfig::values.giftDropMoves, 6);
+    EXPECT_EQ(RemoteConfig::values.levelGiftDropCountDown, 3);
+    EXPECT_TRUE(RemoteConfig::values.showInAppReview);
     EXPECT_EQ(RemoteConfig::Defaults().size(), 27u);
 }
 
@@ -80,19 +78,19 @@ TEST_F(RemoteConfigTest, BadValuesKeepThePreviousValueAndTheOtherKeysStillApply)
         {"LEVEL_SHOW_QUEST", std::int64_t{20}},                                      // good
         {"GIFT_DROP_MOVES_COUNT", std::int64_t{-2147483648}},                        // good, at the edge
     });
-    RemoteConfig::m_interstitialTimes = kSpacing;
+    RemoteConfig::values.m_interstitialTimes = kSpacing;
     RemoteConfig::ParseInterstitialTimes();
     RegisterFetchActivate(*service);
     model_testing::LogCapture log;
     RemoteConfig::ApplyValues(*service);
-    EXPECT_EQ(RemoteConfig::levelBackToMain, 6);
-    EXPECT_EQ(RemoteConfig::levelShowPiggy, 11);
-    EXPECT_EQ(RemoteConfig::levelShowDaily, 10);
-    EXPECT_TRUE(RemoteConfig::showAdBanner);
-    EXPECT_EQ(RemoteConfig::m_interstitialTimes, kSpacing);
-    EXPECT_EQ(RemoteConfig::interstitialTimes.data.size(), 3u);
-    EXPECT_EQ(RemoteConfig::levelShowQuest, 20);
-    EXPECT_EQ(RemoteConfig::giftDropMoves, -2147483648);
+    EXPECT_EQ(RemoteConfig::values.levelBackToMain, 6);
+    EXPECT_EQ(RemoteConfig::values.levelShowPiggy, 11);
+    EXPECT_EQ(RemoteConfig::values.levelShowDaily, 10);
+    EXPECT_TRUE(RemoteConfig::values.showAdBanner);
+    EXPECT_EQ(RemoteConfig::values.m_interstitialTimes, kSpacing);
+    EXPECT_EQ(RemoteConfig::values.interstitialTimes.data.size(), 3u);
+    EXPECT_EQ(RemoteConfig::values.levelShowQuest, 20);
+    EXPECT_EQ(RemoteConfig::values.giftDropMoves, -2147483648);
     for (const char* key : {"NOT_BACK_TO_MAIN", "LEVEL_SHOW_PIGGY", "LEVEL_SHOW_DAILY", "SHOW_ADS_BANNER",
                             "TIME_DELAY_SHOW_INTER"})
         EXPECT_EQ(log.Count(std::string("\"") + key + "\""), 1) << key;
@@ -104,23 +102,23 @@ TEST_F(RemoteConfigTest, StoredCopiesCarryTheLastValuesIntoTheNextRun) {
                                                       {"TIME_DELAY_SHOW_INTER", std::string(kSpacing)}});
     RegisterFetchActivate(*service);
     RemoteConfig::ApplyValues(*service);
-    EXPECT_EQ(Prefs::GetInt(K::SHOW_APP_OPEN), 1);
-    EXPECT_EQ(Prefs::GetInt(K::GIFT_FREE_COUNT), 3);
-    EXPECT_EQ(Prefs::GetString(K::TIME_DELAY_SHOW_INTER), kSpacing);
+    EXPECT_EQ(Prefs::GetInt("SHOW_APP_OPEN"), 1);
+    EXPECT_EQ(Prefs::GetInt("GIFT_FREE_COUNT"), 3);
+    EXPECT_EQ(Prefs::GetString("TIME_DELAY_SHOW_INTER"), kSpacing);
 
     // Next run: the console no longer holds the keys, so the stored values are the defaults.
     RemoteConfig::Reset();
-    EXPECT_FALSE(RemoteConfig::showAppOpen);
+    EXPECT_FALSE(RemoteConfig::values.showAppOpen);
     RemoteConfig::ReadStoredCopies();
-    EXPECT_TRUE(RemoteConfig::showAppOpen);
-    EXPECT_EQ(RemoteConfig::giftFreeCount, 3);
+    EXPECT_TRUE(RemoteConfig::values.showAppOpen);
+    EXPECT_EQ(RemoteConfig::values.giftFreeCount, 3);
     RemoteConfig::ParseInterstitialTimes();
     auto next = UseLocalService(RemoteConfigValues{});
     RegisterFetchActivate(*next);
     RemoteConfig::ApplyValues(*next);
-    EXPECT_TRUE(RemoteConfig::showAppOpen);
-    EXPECT_EQ(RemoteConfig::giftFreeCount, 3);
-    EXPECT_EQ(RemoteConfig::interstitialTimes.GetTime(12), 45);
+    EXPECT_TRUE(RemoteConfig::values.showAppOpen);
+    EXPECT_EQ(RemoteConfig::values.giftFreeCount, 3);
+    EXPECT_EQ(RemoteConfig::values.interstitialTimes.GetTime(12), 45);
 }
 
 TEST_F(RemoteConfigTest, InterstitialSpacingByLevel) {
@@ -172,39 +170,39 @@ TEST_F(RemoteConfigTest, TestLevelSubstitutionAcceptsOnlyPlainNames) {
 }
 
 TEST_F(RemoteConfigTest, AppOpenAdsStayOffOnTheDayOfTheFirstLaunch) {
-    RemoteConfig::showAppOpen = true;
+    RemoteConfig::values.showAppOpen = true;
     auto clock = UseClock(1700000000);  // 2023-11-14 22:13 UTC
     EXPECT_FALSE(RemoteConfig::canShowAOA());
-    EXPECT_EQ(Prefs::GetInt(K::DAY_COUNT), 318);
+    EXPECT_EQ(Prefs::GetInt("day-count"), 318);
     clock->Advance(86400);
     EXPECT_TRUE(RemoteConfig::canShowAOA());
-    RemoteConfig::showAppOpen = false;
+    RemoteConfig::values.showAppOpen = false;
     EXPECT_FALSE(RemoteConfig::canShowAOA());
-    RemoteConfig::showAppOpen = true;
+    RemoteConfig::values.showAppOpen = true;
     clock->Advance(364 * 86400.0);  // the same day of the year, a year later
     EXPECT_FALSE(RemoteConfig::canShowAOA());
 }
 
 TEST_F(RemoteConfigSequenceTest, TheSequenceAppliesTheValuesAndAnnouncesThem) {
     UseLocalService(RemoteConfigValues{{"LEVEL_SHOW_CHALLENGE", std::int64_t{5}}});
-    Prefs::SetString(K::TIME_DELAY_SHOW_INTER, kSpacing);
+    Prefs::SetString("TIME_DELAY_SHOW_INTER", kSpacing);
     int announced = 0;
     auto sub = hexpop::SystemController::configLoadedEvt.Subscribe([&] {
         ++announced;
-        EXPECT_EQ(RemoteConfig::levelShowChallenge, 5);  // applied before the event
+        EXPECT_EQ(RemoteConfig::values.levelShowChallenge, 5);  // applied before the event
     });
     auto* loader = CreateLoader();
-    EXPECT_EQ(RemoteConfig::m_interstitialTimes, kSpacing);  // stored copies read on creation
-    EXPECT_TRUE(RemoteConfig::interstitialTimes.data.empty());
+    EXPECT_EQ(RemoteConfig::values.m_interstitialTimes, kSpacing);  // stored copies read on creation
+    EXPECT_TRUE(RemoteConfig::values.interstitialTimes.data.empty());
     RunFrames(1);
-    EXPECT_EQ(RemoteConfig::levelShowChallenge, 17);  // nothing applied within the first frame
+    EXPECT_EQ(RemoteConfig::values.levelShowChallenge, 17);  // nothing applied within the first frame
     RunFrames(10);
     EXPECT_EQ(loader->stage(), hexpop::RemoteConfigLoader::Stage::Applied);
-    EXPECT_TRUE(hexpop::SystemVariable::servicesReady);
+    EXPECT_TRUE(hexpop::SystemVariable::flags.servicesReady);
     EXPECT_EQ(announced, 1);
-    EXPECT_EQ(RemoteConfig::levelShowChallenge, 5);
-    EXPECT_EQ(RemoteConfig::levelBackToMain, 8);  // service default
-    EXPECT_EQ(RemoteConfig::interstitialTimes.GetTime(12), 45);
+    EXPECT_EQ(RemoteConfig::values.levelShowChallenge, 5);
+    EXPECT_EQ(RemoteConfig::values.levelBackToMain, 8);  // service default
+    EXPECT_EQ(RemoteConfig::values.interstitialTimes.GetTime(12), 45);
     EXPECT_TRUE(loader->gameObject().persistent());
 }
 
@@ -216,9 +214,9 @@ TEST_F(RemoteConfigSequenceTest, UnavailableDependenciesKeepTheInitialValuesForT
     auto* loader = CreateLoader();
     RunFrames(20);
     EXPECT_EQ(loader->stage(), hexpop::RemoteConfigLoader::Stage::Unavailable);
-    EXPECT_FALSE(hexpop::SystemVariable::servicesReady);
+    EXPECT_FALSE(hexpop::SystemVariable::flags.servicesReady);
     EXPECT_EQ(announced, 0);
-    EXPECT_EQ(RemoteConfig::levelShowChallenge, 17);
+    EXPECT_EQ(RemoteConfig::values.levelShowChallenge, 17);
 }
 
 TEST_F(RemoteConfigSequenceTest, ASymbolicLinkInTheLevelsFolderIsNotFollowed) {

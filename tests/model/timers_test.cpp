@@ -4,7 +4,6 @@
 
 #include "model/countdown.h"
 #include "model/daily_reset.h"
-#include "model/player_pref_keys.h"
 #include "model/stored_value.h"
 #include "platform/engine/engine_all.h"
 #include "tests/model/model_fixture.h"
@@ -68,21 +67,21 @@ TEST_F(DailyResetTest, ANewDayIsACalendarDayInLocalTime) {
 
 TEST_F(DailyResetTest, StampingWritesNowAndEndsTheDay) {
     auto clock = UseClock(kDay + 23 * kHour + 59 * 60 + 0.25);
-    EXPECT_TRUE(DailyReset::IsNewDayFor(PrefKey::DAILY_REWARDS_TIME));  // fresh install: S = 0
-    double stamp = DailyReset::Stamp(PrefKey::DAILY_REWARDS_TIME);
-    EXPECT_EQ(Prefs::GetString(PrefKey::DAILY_REWARDS_TIME), StoredValue::EncodeTimeStamp(stamp));
-    EXPECT_EQ(StoredValue::DecodeTimeStamp(Prefs::GetString(PrefKey::DAILY_REWARDS_TIME)), stamp);
-    EXPECT_FALSE(DailyReset::IsNewDayFor(PrefKey::DAILY_REWARDS_TIME));
+    EXPECT_TRUE(DailyReset::IsNewDayFor(StoredKeys::dailyRewardsTime));  // fresh install: S = 0
+    double stamp = DailyReset::Stamp(StoredKeys::dailyRewardsTime);
+    EXPECT_EQ(Prefs::GetString("daily-rewards-time"), StoredValue::EncodeTimeStamp(stamp));
+    EXPECT_EQ(StoredValue::DecodeTimeStamp(Prefs::GetString("daily-rewards-time")), stamp);
+    EXPECT_FALSE(DailyReset::IsNewDayFor(StoredKeys::dailyRewardsTime));
     clock->Advance(60);  // 00:00:00.25 the next day
-    EXPECT_TRUE(DailyReset::IsNewDayFor(PrefKey::DAILY_REWARDS_TIME));
+    EXPECT_TRUE(DailyReset::IsNewDayFor(StoredKeys::dailyRewardsTime));
 }
 
 TEST_F(DailyResetTest, AStampThatIsNotANumberCountsAsNeverStamped) {
     UseClock(kDay);
     model_testing::LogCapture log;
     for (const char* bad : {"yesterday", "", "1e9", "nan", "17100288OO"}) {
-        Prefs::SetString(PrefKey::QUEST_REWARDS_TIME, bad);
-        EXPECT_TRUE(DailyReset::IsNewDayFor(PrefKey::QUEST_REWARDS_TIME)) << bad;
+        Prefs::SetString("quest-rewards-time", bad);
+        EXPECT_TRUE(DailyReset::IsNewDayFor(StoredKeys::questRewardsTime)) << bad;
     }
     EXPECT_EQ(log.Count("\"quest-rewards-time\""), 5);
 }
@@ -100,7 +99,7 @@ TEST(CountdownText, ShowsTheHoursOfTheDayPart) {
 TEST_F(CountdownTest, ARestartResumesFromTheStoredStartAndTheSpinArrivesOnTime) {
     GameClock::Set(clock);
     EXPECT_EQ(StartCountdown(LuckySpinCountdown()), 21600);  // started at 10:00
-    EXPECT_EQ(Prefs::GetString(PrefKey::LUCKY_SPIN_COUNTDOWN_TIME), "21600");
+    EXPECT_EQ(Prefs::GetString("lucky-spin-countdown-time"), "21600");
 
     clock->SetNow(kDay + 13.5 * kHour);  // the game restarts at 13:30
     auto* screen = Open(LuckySpinCountdown());
@@ -114,23 +113,23 @@ TEST_F(CountdownTest, ARestartResumesFromTheStoredStartAndTheSpinArrivesOnTime) 
 TEST_F(CountdownTest, ACountdownThatRanOutWhileClosedEndsAtTheFirstTick) {
     GameClock::Set(clock);
     StartCountdown(ChallengeCountdown());
-    EXPECT_EQ(Prefs::GetString(PrefKey::CHALLENGE_COUNTDOWN_TIME), "10800");
+    EXPECT_EQ(Prefs::GetString("challenge-countdown-time"), "10800");
     clock->Advance(4 * kHour);
     auto* screen = Open(ChallengeCountdown());
     EXPECT_EQ(screen->ended, 1);
     EXPECT_TRUE(screen->shown.empty());
-    EXPECT_FALSE(Prefs::HasKey(PrefKey::CHALLENGE_START_TIME));
-    EXPECT_FALSE(Prefs::HasKey(PrefKey::CHALLENGE_COUNTDOWN_TIME));
+    EXPECT_FALSE(Prefs::HasKey("challenge-start-time"));
+    EXPECT_FALSE(Prefs::HasKey("challenge-countdown-time"));
 
     // The next one starts from its full length, and a remote length applies to it.
-    RemoteConfig::challengeCountDownTime = 90000;
+    RemoteConfig::values.challengeCountDownTime = 90000;
     EXPECT_EQ(StartCountdown(ChallengeCountdown()), 90000);
 }
 
 TEST_F(CountdownTest, TheEndActionRunsOnceWhenTheTimeIsUp) {
     GameClock::Set(clock);
-    Prefs::SetString(PrefKey::LUCKY_SPIN_START_TIME, StoredValue::EncodeTimeStamp(clock->Now()));
-    Prefs::SetString(PrefKey::LUCKY_SPIN_COUNTDOWN_TIME, "3");
+    Prefs::SetString("lucky-spin-start-time", StoredValue::EncodeTimeStamp(clock->Now()));
+    Prefs::SetString("lucky-spin-countdown-time", "3");
     auto* screen = Open(LuckySpinCountdown());
     RunSeconds(5);
     EXPECT_EQ(screen->shown, (std::vector<std::string>{"00:00:03", "00:00:02", "00:00:01"}));
@@ -139,12 +138,12 @@ TEST_F(CountdownTest, TheEndActionRunsOnceWhenTheTimeIsUp) {
 
 TEST_F(CountdownTest, DamagedKeysRestartTheCountdownInsteadOfBreakingIt) {
     GameClock::Set(clock);
-    Prefs::SetString(PrefKey::LUCKY_SPIN_START_TIME, "soon");
-    Prefs::SetInt(PrefKey::LUCKY_SPIN_COUNTDOWN_TIME, 5);  // an integer where text belongs
+    Prefs::SetString("lucky-spin-start-time", "soon");
+    Prefs::SetInt("lucky-spin-countdown-time", 5);  // an integer where text belongs
     model_testing::LogCapture log;
     EXPECT_EQ(StartCountdown(LuckySpinCountdown()), 21600);
     EXPECT_EQ(log.lines.size(), 2u);
-    EXPECT_EQ(Prefs::GetString(PrefKey::LUCKY_SPIN_COUNTDOWN_TIME), "21600");
+    EXPECT_EQ(Prefs::GetString("lucky-spin-countdown-time"), "21600");
 }
 
 TEST_F(CountdownTest, AClockSetBackwardsShowsTheLongerTimeUnchanged) {

@@ -46,8 +46,7 @@ class MenuPopupsTest : public testing_support::EngineTest {
     }
     ~MenuPopupsTest() override {
         engine_.reset();
-        MainController::Reset();
-        SoundManager::Reset();
+        ResetAllHubState();
     }
 
     /// The kinds with a plain framed popup; LevelStars has no close button, and BonusGift3Stars

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "model/player_pref_keys.h"
 #include "platform/engine/log.h"
 #include "platform/engine/ui/image.h"
 #include "platform/settings_store.h"
@@ -12,7 +11,6 @@
 namespace popups_testing {
 namespace {
 
-namespace K = hexpop::PrefKey;
 
 struct Wallet {
     int coins, bombs, lightnings, beams, rainbows, spins;
@@ -32,8 +30,8 @@ Wallet Held() {
 /// What the settings store holds: what a restart would load.
 Wallet Saved() {
     using engine::PlayerPrefs::GetInt;
-    return {GetInt(K::USER_COIN, -1), GetInt(K::USER_BOMB, -1),    GetInt(K::USER_LIGHTNING, -1),
-            GetInt(K::USER_BEAM, -1), GetInt(K::USER_RAINBOW, -1), GetInt(K::SPIN_QUANTITY, -1)};
+    return {GetInt("user-coin", -1), GetInt("user-bomb", -1), GetInt("user-lightning", -1),
+            GetInt("user-beam", -1),  GetInt("user-rainbow", -1), GetInt("spin-quantity", -1)};
 }
 
 std::ostream& operator<<(std::ostream& os, const Wallet& w) {

@@ -9,7 +9,6 @@
 
 #include "backends/sqlite/sqlite_settings_store.h"
 #include "model/main_model.h"
-#include "model/player_pref_keys.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/settings_store.h"
 #include "tests/support/support.h"
@@ -146,14 +145,14 @@ TEST_F(SoundManagerTest, QuittingTheApplicationWritesThePlayersProgress) {
     hexpop::MainModel::Reset();
     hexpop::MainModel::player.totalCoin = 1234;
     engine_.reset();  // torn down without quitting (a test, a crash path): nothing is written
-    EXPECT_FALSE(PlayerPrefs::HasKey(hexpop::PrefKey::USER_COIN));
+    EXPECT_FALSE(PlayerPrefs::HasKey("user-coin"));
 
     engine_ = std::make_unique<engine::Engine>(&backend);
     SoundManager::Create();
     engine::Application::Quit();
     RunFrames(1);
     engine_.reset();
-    EXPECT_EQ(PlayerPrefs::GetInt(hexpop::PrefKey::USER_COIN, 0), 1234);
+    EXPECT_EQ(PlayerPrefs::GetInt("user-coin", 0), 1234);
     hexpop::MainModel::Reset();
 }
 

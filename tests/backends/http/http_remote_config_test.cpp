@@ -241,10 +241,10 @@ TEST_F(HttpStartUpTest, TheStartUpSequenceAppliesAServedDocumentWithoutBlockingF
     }
     ASSERT_EQ(loader->stage(), hexpop::RemoteConfigLoader::Stage::Applied);
     EXPECT_GT(frames, 1);  // frames went on while the document was on its way
-    EXPECT_EQ(hexpop::RemoteConfig::levelShowChallenge, 5);
-    EXPECT_EQ(hexpop::RemoteConfig::levelBackToMain, 6);  // wrong type: the previous value stays
+    EXPECT_EQ(hexpop::RemoteConfig::values.levelShowChallenge, 5);
+    EXPECT_EQ(hexpop::RemoteConfig::values.levelBackToMain, 6);  // wrong type: the previous value stays
     EXPECT_EQ(log.Count("\"NOT_BACK_TO_MAIN\""), 1);
-    EXPECT_TRUE(hexpop::RemoteConfig::showAppOpen);
+    EXPECT_TRUE(hexpop::RemoteConfig::values.showAppOpen);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("SHOW_APP_OPEN"), 1);
     EXPECT_EQ(hexpop::RemoteConfig::GetTestLevel(9), "9-alt");
 }
