@@ -11,6 +11,7 @@
 #include "model/system_variable.h"
 #include "services/ads_manager.h"
 #include "services/sound_manager.h"
+#include "ui/fade_transition.h"
 
 namespace hexpop {
 
@@ -26,6 +27,7 @@ void ResetStaticState() {
     AdsManager::Reset();
     ConfigLoader::Reset();
     HexGridLayout::Reset();
+    FadeTransition::Reset();
 }
 
 }  // namespace hexpop

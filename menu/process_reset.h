@@ -5,7 +5,8 @@
 namespace hexpop {
 
 /// Resets MainModel, RemoteConfig, the hubs, the sound and ad services, the asset catalogue,
-/// the board and the level session. The settings store behind PlayerPrefs is left alone.
+/// the board, the level session and a scene fade in progress. The settings store behind PlayerPrefs is left
+/// alone.
 void ResetStaticState();
 
 }  // namespace hexpop

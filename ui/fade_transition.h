@@ -1,6 +1,7 @@
 #pragma once
 // FadeTransition: moves to another scene behind a fade. The scene loads in the background while
-// the mask fades in; it is activated once both have finished.
+// the mask fades in; it is activated once both have finished. The scene it opens fades the mask
+// away again as it starts, so a move reads as one dip through the mask colour.
 
 #include "platform/engine/component.h"
 #include "platform/engine/routine.h"
@@ -12,21 +13,31 @@ class Image;
 namespace hexpop {
 
 class FadeTransition : public engine::Cloneable<FadeTransition> {
-public:
+  public:
     float fadeTime = 1.f;
     engine::Image* mask = nullptr;  ///< full-screen image faded from clear to opaque
+
+    /// A canvas over everything with its mask, hidden until a move starts.
+    static FadeTransition* Build();
+    /// Forgets a move in progress between scenes (process start, test fixtures).
+    static void Reset() { s_arriving = false; }
 
     /// Fades out and activates the scene of build index `sceneIndex`.
     void LoadLevel(int sceneIndex);
     /// A move is under way.
     bool loading() const { return loading_; }
 
-private:
+  protected:
+    void Awake() override;
+
+  private:
     engine::Routine Fade();
     engine::Routine Load(int sceneIndex);
 
     bool fadeComplete_ = false;
     bool loading_ = false;
+    /// A move has activated its scene, whose fade has not yet cleared the mask.
+    static bool s_arriving;
 };
 
 }  // namespace hexpop
