@@ -82,7 +82,8 @@ std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string
     }
     if (o.bot && !o.shots.empty()) return "--bot and --shots exclude each other";
     if (!o.flow.empty() && (o.level > 0 || !o.levelFile.empty() || !o.shots.empty() || o.bot || o.geometry))
-        return "--flow starts at the loading scene: it takes no --level, --level-file, --shots, --bot or --geometry";
+        return "--flow starts at the loading scene: it takes no --level, --level-file, --shots, --bot or "
+               "--geometry";
     return o;
 }
 

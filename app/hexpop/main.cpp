@@ -231,8 +231,9 @@ int main(int argc, char** argv) {
             hexpop::StartServices();
             engine::SceneManager::LoadScene(hexpop::SceneIndex::Level);
         } else {
-            engine::RemoteConfigServices::SetService(engine::MakeHttpRemoteConfigService(engine::RemoteConfigOptionsFrom(
-                argc, argv, std::getenv("HEXPOP_REMOTE_CONFIG"), engine::PlayerDataDir(o.dataDir))));
+            engine::RemoteConfigServices::SetService(
+                engine::MakeHttpRemoteConfigService(engine::RemoteConfigOptionsFrom(
+                    argc, argv, std::getenv("HEXPOP_REMOTE_CONFIG"), engine::PlayerDataDir(o.dataDir))));
             engine::SceneManager::LoadScene(hexpop::SceneIndex::Loading);
         }
     }
