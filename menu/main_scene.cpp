@@ -5,6 +5,7 @@
 
 #include "hubs/game_constant.h"
 #include "hubs/main_controller.h"
+#include "menu/menu_scene_data.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -16,6 +17,17 @@
 #include "ui/ui_parts.h"
 
 namespace hexpop {
+
+namespace {
+/// A top bar figure, its font shrunk for long figures so it stays inside its pill.
+void ShowFigure(engine::Text* text, const std::string& figure) {
+    if (!text) return;
+    text->text = figure;
+    const std::size_t n = std::max(figure.size(), MenuSceneData::kCounterFitChars);
+    text->fontSize = MenuSceneData::kCounterFontSize * static_cast<float>(MenuSceneData::kCounterFitChars) /
+                     static_cast<float>(n);
+}
+}  // namespace
 
 void MainScene::Awake() {
     engine::Ref<MainScene> self(this);
@@ -38,8 +50,8 @@ void MainScene::Init() {
     MainController::Init();
     const int top = MainModel::GetTopLevel();
     const int mapLevel = MainModel::GetMapLevel();
-    if (m_starsText) m_starsText->text = std::to_string(MainModel::player.totalStars);
-    if (m_coinText) m_coinText->text = ui::CoinToString(MainModel::player.totalCoin);
+    ShowFigure(m_starsText, std::to_string(MainModel::player.totalStars));
+    ShowFigure(m_coinText, ui::CoinToString(MainModel::player.totalCoin));
     if (m_levelText)
         m_levelText->text = "Level " + std::to_string(std::min(top + 1, MainModel::menu.maxLevel));
     if (m_playLevelText) m_playLevelText->text = "Level " + std::to_string(mapLevel);

@@ -22,7 +22,7 @@ engine::Text* MakeCounter(const std::string& name, engine::Transform* parent, en
                           const engine::SpritePtr& icon) {
     engine::Image* back = ui::MakeImage(name, parent, kCounterSize, at, kBarColor, art::Ui().pill);
     back->raycastTarget = false;
-    const float iconX = -kCounterSize.x / 2 + kCounterIconSize.x / 2 - 6;
+    const float iconX = -kCounterSize.x / 2 + kCounterIconSize.x / 2 + 6;
     ui::MakeImage("icon", &back->transform(), kCounterIconSize, {iconX, 2}, Color::White(), icon)
         ->raycastTarget = false;
     return ui::MakeText("text", &back->transform(), "0",

@@ -2,6 +2,8 @@
 // Scene data of the loading screen and the menu: where things sit, their sizes, colours and
 // timings. Canvas units (1080 × 1920, origin at the centre, y up).
 
+#include <cstddef>
+
 #include "platform/engine/math.h"
 #include "ui/palette.h"
 
@@ -34,7 +36,7 @@ inline constexpr Vec2 kBarAt{0, -640};
 inline constexpr Vec2 kBarSize{760, 56};
 inline constexpr float kBarInset = 8;  ///< the fill sits this far inside the track
 inline constexpr Vec2 kBarLabelAt{0, -570};
-inline constexpr Color kBarTrack = Color::Bytes(12, 8, 34, 150);
+inline constexpr Color kBarTrack = Color::Bytes(12, 8, 34, 210);
 inline constexpr Color kBarFill = Color::Bytes(255, 190, 60, 255);
 inline constexpr Color kTaglineColor = Color::Bytes(230, 225, 255, 255);
 
@@ -47,13 +49,15 @@ inline constexpr float kBarFinishSeconds = 0.1f;
 // ---- menu: top bar ----
 inline constexpr Vec2 kTopBarSize{1040, 150};
 inline constexpr Vec2 kTopBarAt{0, 860};
-inline constexpr Vec2 kCounterSize{300, 96};
+inline constexpr Vec2 kCounterSize{320, 96};
 inline constexpr Vec2 kStarsAt{-340, 860};
 inline constexpr Vec2 kLevelBadgeAt{0, 860};
 inline constexpr Vec2 kLevelBadgeSize{300, 110};
 inline constexpr Vec2 kCoinsAt{340, 860};
 inline constexpr Vec2 kCounterIconSize{84, 84};
 inline constexpr float kCounterFontSize = 54;
+/// Figures longer than this many characters get a smaller font, so they stay inside the pill.
+inline constexpr std::size_t kCounterFitChars = 6;
 
 // ---- menu: middle and play ----
 inline constexpr Vec2 kMenuMotifAt{0, 360};
