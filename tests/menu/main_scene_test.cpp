@@ -55,5 +55,21 @@ TEST_F(MainSceneTest, ASelectedLevelOutOfRangeBecomesTheNextOrTheLastLevelAndSta
     }
 }
 
+TEST_F(MainSceneTest, BackToMainSceneFadesIntoTheMenuAgainLeavingChallengeModeOnlyWhenAskedTo) {
+    for (bool reset : {true, false}) {
+        SCOPED_TRACE(reset);
+        NewProcess();
+        OpenScene(SceneIndex::Main);
+        MainModel::attempt.isChallengeLevel = true;
+        int loads = 0;
+        engine::Subscription watch =
+            engine::SceneManager::sceneLoaded().Subscribe([&](engine::Scene) { ++loads; });
+        MainController::BackToMainScene(reset);
+        ASSERT_TRUE(RunUntil([&] { return loads > 0; }, 2));
+        EXPECT_EQ(Scene(), "Main");
+        EXPECT_EQ(MainModel::attempt.isChallengeLevel, !reset);
+    }
+}
+
 }  // namespace
 }  // namespace menu_testing
