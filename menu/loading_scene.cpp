@@ -18,6 +18,7 @@
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/text.h"
 #include "services/tracking_manager.h"
+#include "ui/fade_transition.h"
 
 namespace hexpop {
 
@@ -102,6 +103,7 @@ engine::Routine LoadingScene::ChooseScene() {
     });
     m_resourceComplete = true;
     co_await engine::WaitUntil([this] { return m_simulateComplete; });
+    FadeTransition::CoverNextScene();
     op->allowSceneActivation = true;
 }
 

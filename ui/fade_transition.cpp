@@ -83,7 +83,7 @@ engine::Routine FadeTransition::Load(int sceneIndex) {
     op->allowSceneActivation = false;
     while (!op->isDone && op->progress < kReadyProgress) co_await engine::NextFrame();
     while (!fadeComplete_) co_await engine::NextFrame();
-    s_arriving = true;
+    CoverNextScene();
     op->allowSceneActivation = true;
 }
 

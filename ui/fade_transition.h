@@ -19,6 +19,9 @@ class FadeTransition : public engine::Cloneable<FadeTransition> {
 
     /// A canvas over everything with its mask, hidden until a move starts.
     static FadeTransition* Build();
+    /// The next scene to start opens under the mask and clears it, as after a fade (a scene that
+    /// moves on without a fade of its own: the loading scene).
+    static void CoverNextScene() { s_arriving = true; }
     /// Forgets a move in progress between scenes (process start, test fixtures).
     static void Reset() { s_arriving = false; }
 
