@@ -8,7 +8,6 @@
 #include "menu/menu_scene_data.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/text.h"
