@@ -1,13 +1,13 @@
 // GameSceneMenu: the three ways out of the level — replay, next level and home — with their
-// interstitial requests, reports and the return rule.
+// interstitial requests and reports; the return rule itself is SceneFlow::ReturnToMain.
 
 #include "hubs/game_constant.h"
 #include "level/game_scene_menu.h"
+#include "level/scene_flow.h"
 #include "ui/fade_transition.h"
 #include "hubs/main_controller.h"
 #include "hubs/scene_index.h"
 #include "model/main_model.h"
-#include "model/remote_config.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "services/ads_manager.h"
@@ -82,17 +82,7 @@ void GameSceneMenu::NextLevel() {
     LoadScene(SceneIndex::Level);
 }
 
-bool GameSceneMenu::ReturnToMain() const {
-    if (MainModel::player.keyQuantity > 2) return true;
-    const int next = MainModel::player.topLevel + 1;
-    const RemoteValues& remote = RemoteConfig::values;
-    for (int level : {remote.levelBackToMain, remote.levelShowPiggy, remote.levelShowQuest, remote.levelShowDaily,
-                      remote.levelShowLuckySpin, remote.levelShowChallenge, remote.levelShowPopupRateUs})
-        if (next == level) return true;
-    if (next >= remote.levelShowBonusGift && MainModel::menu.level3StarsStreak >= remote.streakBonusGift)
-        return true;
-    return MainModel::CheckQuestComplete();
-}
+bool GameSceneMenu::ReturnToMain() const { return SceneFlow::ReturnToMain(); }
 
 void GameSceneMenu::LoadMainScene() {
     const bool result = resultShown(), paused = PauseOpen();

@@ -111,15 +111,6 @@ void BuildNoticeBanner(GameSceneMenu& menu) {
     menu.m_noVideoAds = &banner->gameObject();
     banner->gameObject().SetActive(false);
 }
-
-FadeTransition* BuildFade() {
-    engine::GameObject* canvas = ui::MakeCanvas("fade-canvas", kFadeCanvasOrder);
-    auto* fade = canvas->AddComponent<FadeTransition>();
-    fade->mask = ui::MakeImage("fade", &canvas->transform(), {engine::kCanvasWidth, engine::kCanvasHeight}, {0, 0},
-                               Color{0, 0, 0, 0});
-    fade->mask->gameObject().SetActive(false);
-    return fade;
-}
 }  // namespace
 
 LevelScene BuildLevelScene() {
@@ -153,7 +144,7 @@ LevelScene BuildLevelScene() {
     });
     IngamePopupManager* popups = BuildPopups(*scene, *menu);
     BuildNoticeBanner(*menu);
-    menu->fade = BuildFade();
+    menu->fade = FadeTransition::Build();
 
     built.gameScene = scene;
     built.menu = menu;

@@ -5,7 +5,7 @@
 namespace hexpop {
 
 /// Resets all hub state (hubs/hub_state.h: the models, the hubs' events, the services, the asset
-/// catalogue, the level session) and the board grid. The settings store behind PlayerPrefs is
+/// catalogue, the level session, a scene fade in progress) and the board grid. The settings store behind PlayerPrefs is
 /// left alone.
 void ResetStaticState();
 

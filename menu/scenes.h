@@ -1,7 +1,7 @@
 #pragma once
 // The game's scenes by build index, their registration, and the services that outlive them.
-// Until the start-up and menu work lands, "Loading" and "Main" are placeholders that move straight
-// on to "Level", which then plays the stored map level.
+// "Loading" starts the persistent services and opens "Main" or "Level" (menu/loading_scene.h);
+// "Main" is the menu (menu/main_scene.h); "Level" plays the stored map level.
 
 #include "hubs/scene_index.h"
 
@@ -10,7 +10,8 @@ namespace hexpop {
 /// Registers "Loading" (0), "Main" (1) and "Level" (2) with the current engine.
 void RegisterScenes();
 /// Fills the asset catalogue and creates the persistent sound manager (once per engine); the
-/// board's sounds are routed to it.
+/// board's sounds are routed to it. The loading scene calls it; a tool that opens "Level"
+/// directly calls it itself.
 void StartServices();
 
 }  // namespace hexpop

@@ -2,6 +2,9 @@
 
 namespace hexpop {
 
+void TrackingManager::LoadingStart() {}
+void TrackingManager::LoadingEnd() {}
+
 void TrackingManager::StartLevel(int) {}
 void TrackingManager::StartChallengeLevel(int) {}
 

@@ -8,6 +8,9 @@ namespace hexpop {
 
 class TrackingManager {
 public:
+    /// The loading screen appeared, and its bar reached the end.
+    static void LoadingStart();
+    static void LoadingEnd();
     /// A map level was started.
     static void StartLevel(int level);
     /// A challenge level was started (1-based step of the challenge).

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/hexpop-sim/flow_runner.h"
 #include "app/hexpop-sim/json_output.h"
 #include "app/hexpop-sim/options.h"
 #include "app/hexpop-sim/runner.h"
@@ -27,5 +28,6 @@ int main(int argc, char** argv) {
         std::fputs(Usage(), stdout);
         return 0;
     }
+    if (!options.flow.empty()) return RunFlow(options, std::cout, std::cin);
     return RunSimulation(options, std::cout, std::cin);
 }

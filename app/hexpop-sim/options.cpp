@@ -26,7 +26,9 @@ const char* Usage() {
            "  --bot                let the bot play until the level ends\n"
            "  --continue decline|buy  answer to the continue offer (default decline)\n"
            "  --geometry           print tile size, grid origin, launch point and walls, then exit\n"
-           "  --assets DIR         the assets folder (default: the repository's)\n";
+           "  --assets DIR         the assets folder (default: the repository's)\n"
+           "  --flow FILE          run the game from the loading scene with a flow script ('-' for standard\n"
+           "                       input: tap X Y | key NAME | wait S | bot); one line per scene and popup\n";
 }
 
 std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string>& args) {
@@ -46,7 +48,7 @@ std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--level" || a == "--level-file" || a == "--seed" || a == "--data-dir" ||
-                   a == "--set" || a == "--shots" || a == "--continue" || a == "--assets") {
+                   a == "--set" || a == "--shots" || a == "--continue" || a == "--assets" || a == "--flow") {
             if (!value(v)) return a + " needs a value";
             if (a == "--level") {
                 if (!ParseNumber(v, o.level) || o.level < 1)
@@ -69,6 +71,8 @@ std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string
             } else if (a == "--continue") {
                 if (v != "decline" && v != "buy") return "--continue takes decline or buy, not '" + v + "'";
                 o.buyContinue = v == "buy";
+            } else if (a == "--flow") {
+                o.flow = v;
             } else {
                 o.assets = v;
             }
@@ -77,6 +81,9 @@ std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string
         }
     }
     if (o.bot && !o.shots.empty()) return "--bot and --shots exclude each other";
+    if (!o.flow.empty() && (o.level > 0 || !o.levelFile.empty() || !o.shots.empty() || o.bot || o.geometry))
+        return "--flow starts at the loading scene: it takes no --level, --level-file, --shots, --bot or "
+               "--geometry";
     return o;
 }
 

@@ -20,6 +20,7 @@ struct SimOptions {
     bool buyContinue = false;                       ///< --continue buy (default decline)
     bool geometry = false;                          ///< --geometry
     std::string assets;                             ///< --assets DIR (default: the repository's assets)
+    std::string flow;                               ///< --flow FILE ("-": standard input): the game from its start
     bool help = false;
 };
 

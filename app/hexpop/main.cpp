@@ -1,7 +1,8 @@
-// hexpop: the game in an SDL2 window. Until the loading scene and the menu exist it opens the
-// level scene directly on the stored map level (default 1).
+// hexpop: the game in an SDL2 window. It starts at the loading scene, which opens the menu or,
+// for a new player, level 1; --level and --level-file skip both and open that level directly.
 //
 //   hexpop [--level N | --level-file PATH] [--seed S] [--data-dir DIR] [--assets DIR]
+//          [--remote-config URL]
 //          [--shots FILE] [--width W --height H] [--renderer auto|software|accelerated]
 //   hexpop --screenshot shot.png --frames 30     saves frame 30 as PNG and exits
 //   hexpop --test-scene                          the window test scene instead of the game
@@ -32,6 +33,7 @@
 #include "app/hexpop/scripted_play.h"
 #include "app/hexpop/test_scene.h"
 #include "art/fonts.h"
+#include "backends/http/http_remote_config_service.h"
 #include "backends/sdl/sdl_backend.h"
 #include "backends/sqlite/sqlite_settings_store.h"
 #include "hubs/main_controller.h"
@@ -57,6 +59,7 @@ struct Options {
     int level = 0;
     std::string levelFile;
     std::string shots;
+    std::string remoteConfig;
     std::vector<float> hold;
     std::uint64_t seed = 1;
     bool testScene = false;
@@ -168,6 +171,9 @@ int main(int argc, char** argv) {
         ->expected(2)
         ->delimiter(',');
     app.add_option("--seed", o.seed, "Seed of every random draw");
+    app.add_option("--remote-config", o.remoteConfig,
+                   "Address of the remote configuration document (else HEXPOP_REMOTE_CONFIG, else "
+                   "remote-config.json in the data folder)");
     app.add_flag("--test-scene", o.testScene, "Open the window test scene instead of the game");
     const std::map<std::string, engine::RendererKind> renderers{{"auto", engine::RendererKind::Auto},
                                                                 {"software", engine::RendererKind::Software},
@@ -221,8 +227,15 @@ int main(int argc, char** argv) {
         }
         game.set_assetsRoot(assets);
         hexpop::RegisterScenes();
-        hexpop::StartServices();
-        engine::SceneManager::LoadScene(hexpop::SceneIndex::Level);
+        if (o.level > 0 || !o.levelFile.empty()) {
+            hexpop::StartServices();
+            engine::SceneManager::LoadScene(hexpop::SceneIndex::Level);
+        } else {
+            engine::RemoteConfigServices::SetService(
+                engine::MakeHttpRemoteConfigService(engine::RemoteConfigOptionsFrom(
+                    argc, argv, std::getenv("HEXPOP_REMOTE_CONFIG"), engine::PlayerDataDir(o.dataDir))));
+            engine::SceneManager::LoadScene(hexpop::SceneIndex::Loading);
+        }
     }
 
     long frame = 0;
@@ -248,6 +261,7 @@ int main(int argc, char** argv) {
     }
 
     if (!o.testScene) hexpop::MainModel::SaveAllInfo();
+    engine::RemoteConfigServices::SetService(nullptr);  // its worker ends before the engine does
     if (o.stats) PrintStats(backend);
     if (!o.screenshot.empty() && !backend.screenshotSaved()) return 1;
     return 0;

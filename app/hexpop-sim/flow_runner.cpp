@@ -1,0 +1,176 @@
+#include "app/hexpop-sim/flow_runner.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+
+#include "app/hexpop-sim/flow_json.h"
+#include "app/hexpop-sim/sim_paths.h"
+#include "app/hexpop/keyboard_shortcuts.h"
+#include "backends/http/http_remote_config_service.h"
+#include "backends/sqlite/sqlite_settings_store.h"
+#include "hubs/main_controller.h"
+#include "level/game_scene.h"
+#include "level/level_scene.h"
+#include "menu/process_reset.h"
+#include "menu/scenes.h"
+#include "model/main_model.h"
+#include "platform/data_dir.h"
+#include "platform/engine/device.h"
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/time.h"
+#include "platform/engine/ui/rect_transform.h"
+#include "platform/remote_config_service.h"
+#include "platform/settings_store.h"
+#include "sim/bot.h"
+
+namespace fs = std::filesystem;
+
+namespace hexpop::simapp {
+
+namespace {
+
+constexpr int kExitOk = 0, kExitFault = 1;
+
+engine::Vec2 CanvasToScreen(engine::Vec2 canvas) {
+    const float w = static_cast<float>(std::max(1, engine::Screen::width()));
+    const float h = static_cast<float>(std::max(1, engine::Screen::height()));
+    return {(canvas.x + engine::kCanvasWidth / 2) * w / engine::kCanvasWidth,
+            (canvas.y + engine::kCanvasHeight / 2) * h / engine::kCanvasHeight};
+}
+
+}  // namespace
+
+FlowSession::FlowSession(const FlowSetup& setup, std::ostream& out) : out_(out) {
+    ResetStaticState();
+    engine_ = std::make_unique<engine::Engine>(&backend_);
+    engine::Random::InitState(setup.seed);
+    const fs::path dataDir = engine::PlayerDataDir(setup.dataDir);
+    engine::PlayerPrefs::SetStore(engine::MakeSqliteSettingsStore(engine::SettingsFilePath(dataDir)));
+    for (const auto& [key, value] : setup.sets) engine::PlayerPrefs::SetInt(key, value);
+    if (!setup.sets.empty()) engine::PlayerPrefs::Save();
+    engine::HttpRemoteConfigOptions remote;
+    if (const char* url = std::getenv("HEXPOP_REMOTE_CONFIG")) remote.url = url;
+    remote.localFile = dataDir / "remote-config.json";
+    engine::RemoteConfigServices::SetService(engine::MakeHttpRemoteConfigService(std::move(remote)));
+    engine_->set_assetsRoot(setup.assets.empty() ? FindRepositoryAssets() : setup.assets);
+
+    watch_ += engine::SceneManager::sceneLoaded().Subscribe([this](engine::Scene scene) {
+        open_.clear();  // popups end with their scene
+        out_ << SceneLine(scene.name, time()) << '\n';
+    });
+    watch_ += MainController::openPopupEvent.Subscribe(
+        [this](PopupType type, const std::any&) { OnPopup(type, true); });
+    watch_ += MainController::closePopupEvent.Subscribe([this](PopupType type) { OnPopup(type, false); });
+
+    RegisterScenes();
+    engine::SceneManager::LoadScene(SceneIndex::Loading);
+    RunFrames(1);
+}
+
+FlowSession::~FlowSession() {
+    MainModel::SaveAllInfo();
+    watch_.Clear();
+    engine_.reset();
+    engine::RemoteConfigServices::SetService(nullptr);
+    engine::PlayerPrefs::SetStore(nullptr);
+    out_.flush();
+}
+
+void FlowSession::OnPopup(PopupType type, bool open) {
+    // A request for a popup that is already in that state (closing one that never opened) is
+    // no change a player would see.
+    const bool changed = open ? open_.insert(type).second : open_.erase(type) > 0;
+    if (changed) out_ << PopupLine(type, open, time()) << '\n';
+}
+
+void FlowSession::Frame() {
+    engine_->RunFrame();
+    HandleKeyboardShortcuts();
+}
+
+void FlowSession::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) Frame();
+}
+
+void FlowSession::Tap(engine::Vec2 canvas) {
+    const engine::Vec2 screen = CanvasToScreen(canvas);
+    backend_.SetPointer(screen, true);
+    Frame();
+    backend_.SetPointer(screen, false);
+    Frame();
+}
+
+void FlowSession::Key(engine::KeyCode key) {
+    backend_.PressKey(key);
+    Frame();
+}
+
+void FlowSession::Wait(float seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds / engine::HeadlessBackend::kFrameSeconds)));
+}
+
+std::optional<sim::LevelEnd> FlowSession::Bot() {
+    GameScene* scene = CurrentLevelScene().gameScene.get();
+    if (!scene || activeScene() != "Level") {
+        engine::Debug::LogWarning("hexpop-sim: bot: no level is running");
+        return std::nullopt;
+    }
+    const int level = scene->currentLevel;
+    sim::LevelDriver driver(
+        *engine_, [this](engine::Vec2 screen, bool pressed) { backend_.SetPointer(screen, pressed); });
+    const sim::Bot bot;
+    const sim::LevelEnd end = sim::PlayWithBot(driver, bot, false, {});
+    out_ << BotLine(end, level, driver.score(), driver.stars(), driver.shots(), time()) << '\n';
+    return end;
+}
+
+void FlowSession::Execute(const FlowCommand& c) {
+    switch (c.kind) {
+        case FlowCommand::Kind::Tap:
+            Tap({c.x, c.y});
+            break;
+        case FlowCommand::Kind::Key:
+            Key(c.key);
+            break;
+        case FlowCommand::Kind::Wait:
+            Wait(c.seconds);
+            break;
+        case FlowCommand::Kind::Bot:
+            Bot();
+            break;
+    }
+}
+
+std::string FlowSession::activeScene() const { return engine::SceneManager::GetActiveScene().name; }
+
+double FlowSession::time() const { return engine::Time::timeAsDouble(); }
+
+int RunFlow(const SimOptions& o, std::ostream& out, std::istream& standardInput) {
+    auto fail = [&](const std::string& message) {
+        out << FlowEndLine({}, 0, message) << '\n';
+        return kExitFault;
+    };
+    std::ifstream file;
+    if (o.flow != "-") {
+        file.open(o.flow);
+        if (!file) return fail("cannot read the flow file '" + o.flow + "'");
+    }
+    auto parsed = ParseFlowScript(o.flow == "-" ? standardInput : file);
+    if (auto* error = std::get_if<std::string>(&parsed)) return fail("flow " + *error);
+
+    std::optional<ScratchFolder> scratch;
+    FlowSetup setup;
+    setup.dataDir = o.dataDir.empty() ? scratch.emplace("data").path() : fs::path(o.dataDir);
+    setup.sets = o.sets;
+    setup.seed = o.seed;
+    setup.assets = o.assets;
+    FlowSession session(setup, out);
+    for (const FlowCommand& c : std::get<std::vector<FlowCommand>>(parsed)) session.Execute(c);
+    out << FlowEndLine(session.activeScene(), session.time()) << '\n';
+    return kExitOk;
+}
+
+}  // namespace hexpop::simapp

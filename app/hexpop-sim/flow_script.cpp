@@ -1,0 +1,105 @@
+#include "app/hexpop-sim/flow_script.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <sstream>
+#include <utility>
+
+#include "platform/engine/ui/rect_transform.h"
+
+namespace hexpop::simapp {
+
+namespace {
+
+/// A wait longer than this is surely a typo (an hour of game time).
+constexpr float kLongestWait = 3600.f;
+
+constexpr std::array<std::pair<const char*, engine::KeyCode>, 8> kKeys{{
+    {"escape", engine::KeyCode::Escape},
+    {"space", engine::KeyCode::Space},
+    {"return", engine::KeyCode::Return},
+    {"backspace", engine::KeyCode::Backspace},
+    {"1", engine::KeyCode::Alpha1},
+    {"2", engine::KeyCode::Alpha2},
+    {"3", engine::KeyCode::Alpha3},
+    {"4", engine::KeyCode::Alpha4},
+}};
+
+std::vector<std::string> Words(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    return words;
+}
+
+bool ToFloat(const std::string& s, float& out) {
+    std::istringstream in(s);
+    in.imbue(std::locale::classic());
+    in >> out;
+    return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(out);
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return s;
+}
+
+std::variant<FlowCommand, std::string> ParseCommand(const std::vector<std::string>& w) {
+    using Kind = FlowCommand::Kind;
+    FlowCommand c;
+    const std::string& verb = w[0];
+    auto arity = [&](std::size_t n, const char* form) -> std::string {
+        return w.size() == n + 1 ? std::string() : std::string("expected '") + form + "'";
+    };
+    if (verb == "tap") {
+        if (auto e = arity(2, "tap X Y"); !e.empty()) return e;
+        if (!ToFloat(w[1], c.x) || !ToFloat(w[2], c.y))
+            return "tap needs two numbers, not '" + w[1] + " " + w[2] + "'";
+        if (std::abs(c.x) > engine::kCanvasWidth / 2 || std::abs(c.y) > engine::kCanvasHeight / 2)
+            return "tap needs a point on the canvas (x -540..540, y -960..960), not '" + w[1] + " " + w[2] +
+                   "'";
+        c.kind = Kind::Tap;
+    } else if (verb == "key") {
+        if (auto e = arity(1, "key NAME"); !e.empty()) return e;
+        const std::string name = Lower(w[1]);
+        auto it = std::find_if(kKeys.begin(), kKeys.end(), [&](const auto& k) { return name == k.first; });
+        if (it == kKeys.end()) return "no key named '" + w[1] + "' (escape, space, return, backspace, 1-4)";
+        c.key = it->second;
+        c.kind = Kind::Key;
+    } else if (verb == "wait") {
+        if (auto e = arity(1, "wait SECONDS"); !e.empty()) return e;
+        if (!ToFloat(w[1], c.seconds) || c.seconds < 0 || c.seconds > kLongestWait)
+            return "wait needs seconds from 0 to 3600, not '" + w[1] + "'";
+        c.kind = Kind::Wait;
+    } else if (verb == "bot") {
+        if (auto e = arity(0, "bot"); !e.empty()) return e;
+        c.kind = Kind::Bot;
+    } else {
+        return "unknown command '" + verb + "' (tap, key, wait, bot)";
+    }
+    return c;
+}
+
+}  // namespace
+
+std::variant<std::vector<FlowCommand>, std::string> ParseFlowScript(std::istream& in) {
+    std::vector<FlowCommand> commands;
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+        if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+        std::vector<std::string> words = Words(text);
+        if (words.empty()) continue;
+        auto parsed = ParseCommand(words);
+        if (auto* error = std::get_if<std::string>(&parsed))
+            return "line " + std::to_string(line) + ": " + *error;
+        FlowCommand c = std::get<FlowCommand>(parsed);
+        c.line = line;
+        commands.push_back(c);
+    }
+    return commands;
+}
+
+}  // namespace hexpop::simapp
