@@ -60,7 +60,7 @@ void HexGridLayout::OnEnable() {
     thisTransform = &gameObject();
     gridLayout.clear();
     assets.SetTilesData(gridLayout, hexGridSize);
-    mapLevel = MainModel::GetMapLevel();
+    mapLevel = LevelToPlay(request ? &*request : nullptr);
     loaded_ = true;
     if (LoadLevelData(mapLevel)) GridLayout();
 }
@@ -82,6 +82,17 @@ void HexGridLayout::FailLoad(LevelError error) {
 
 bool HexGridLayout::LoadLevelData(int levelIndex) {
     CheckTutorialLevel(levelIndex);
+    const bool loaded = request && request->file ? ProcessGameDataFromString(request->file->text, request->file->name)
+                                                 : LoadLevelFile(levelIndex);
+    if (!loaded) return false;
+    if (MainModel::attempt.isChallengeLevel)
+        TrackingManager::StartChallengeLevel(MainModel::GetChallengeLevelIndex(levelIndex) + 1);
+    else
+        TrackingManager::StartLevel(levelIndex);
+    return true;
+}
+
+bool HexGridLayout::LoadLevelFile(int levelIndex) {
     std::string name = levelOverride.empty() ? RemoteConfig::GetTestLevel(levelIndex) : levelOverride;
     std::optional<std::string> text = MainModel::GetLevelTextAssests(name);
     if (!text && levelOverride.empty() && name != std::to_string(levelIndex)) {
@@ -92,12 +103,7 @@ bool HexGridLayout::LoadLevelData(int levelIndex) {
         FailLoad({"level-" + name, 0, "the level file is missing"});
         return false;
     }
-    if (!ProcessGameDataFromString(*text, "level-" + name)) return false;
-    if (MainModel::attempt.isChallengeLevel)
-        TrackingManager::StartChallengeLevel(MainModel::GetChallengeLevelIndex(levelIndex) + 1);
-    else
-        TrackingManager::StartLevel(levelIndex);
-    return true;
+    return ProcessGameDataFromString(*text, "level-" + name);
 }
 
 bool HexGridLayout::ProcessGameDataFromString(const std::string& mapText, const std::string& fileName) {

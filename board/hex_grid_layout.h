@@ -9,6 +9,7 @@
 
 #include "board/level_data.h"
 #include "board/tile.h"
+#include "hubs/level_request.h"
 #include "model/main_model.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
@@ -37,12 +38,16 @@ public:
     std::vector<int> tutorialItemIndex{19, 29};
     std::vector<int> tutorialProgressItemIndex{3, 9};
 
-    /// When set, this level name is loaded instead of the map level (tools and tests).
+    /// When set, the level played instead of the stored map level (read when the board loads).
+    std::optional<LevelRequest> request;
+    /// When set, this level name is loaded from the assets instead of the level's own file (tools
+    /// and tests).
     std::string levelOverride;
     /// Why the last load failed; empty after a good load.
     std::optional<LevelError> loadError;
 
-    /// Loads the level (its test substitute first) and reports the start; false when it failed.
+    /// Loads the level (the request's file, else its test substitute, else its own file) and
+    /// reports the start; false when it failed.
     bool LoadLevelData(int levelIndex);
     /// Parses `mapText` and builds the grid and the level state; on error nothing changes.
     bool ProcessGameDataFromString(const std::string& mapText, const std::string& fileName = "level");
@@ -65,6 +70,8 @@ protected:
 private:
     /// Rows the neighbour lists and search marks cover: 0..levelHeight, within the grid.
     int OccupiedRowLimit() const;
+    /// Parses level `levelIndex`'s file from the assets (its test substitute first).
+    bool LoadLevelFile(int levelIndex);
     void FailLoad(LevelError error);
     engine::Subscriptions subscriptions_;
     bool loaded_ = false;

@@ -9,6 +9,7 @@
 #include "board/morph_object.h"
 #include "board/switch_black_hole.h"
 #include "hubs/game_controller.h"
+#include "level/level_scene.h"
 #include "level/level_scene_data.h"
 #include "hubs/level_session.h"
 #include "ui/ui_parts.h"
@@ -118,9 +119,10 @@ void GameScene::LevelLoadedSetup() {
         m_btnGiftDropAds->gameObject().SetActive(false);
     }
     if (m_btnAddMovesAds) m_btnAddMovesAds->transform().set_localScale({0, 0, 1});
-    if (MainModel::GetMapLevel() < 1) MainModel::SaveMapLevel(1, false);
+    const LevelRequest* request = CurrentLevelRequest();
+    if (!request && MainModel::GetMapLevel() < 1) MainModel::SaveMapLevel(1, false);
     topLevel = MainModel::GetTopLevel();
-    currentLevel = MainModel::GetMapLevel();
+    currentLevel = LevelToPlay(request);
     if (MainModel::attempt.levelResult) MainModel::attempt.levelResult->mapLevel = currentLevel;
     if (m_levelLabel) m_levelLabel->text = "LEVEL " + std::to_string(currentLevel);
     ui::Show(m_functionPanel, currentLevel > kFunctionPanelLevel);

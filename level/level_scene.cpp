@@ -44,6 +44,11 @@ LevelScene& Current() {
     return scene;
 }
 
+std::optional<LevelRequest>& Request() {
+    static std::optional<LevelRequest> request;
+    return request;
+}
+
 CameraMovement* BuildCamera(engine::Transform* boardTop) {
     engine::GameObject* go = engine::GameObject::Create("Main Camera");
     go->set_tag("MainCamera");
@@ -125,7 +130,7 @@ LevelScene BuildLevelScene() {
     // The level controller comes first: it resets the attempt before the board reads its level.
     engine::GameObject* controller = engine::GameObject::Create("GameScene");
     auto* scene = controller->AddComponent<GameScene>();
-    BoardFrame frame = CreateBoardFrame();
+    BoardFrame frame = CreateBoardFrame(CurrentLevelRequest());
     scene->boardTop = &frame.board->transform();
     BuildCamera(scene->boardTop);
 
@@ -162,5 +167,9 @@ LevelScene BuildLevelScene() {
 }
 
 const LevelScene& CurrentLevelScene() { return Current(); }
+
+void SetLevelRequest(std::optional<LevelRequest> request) { Request() = std::move(request); }
+
+const LevelRequest* CurrentLevelRequest() { return Request() ? &*Request() : nullptr; }
 
 }  // namespace hexpop

@@ -6,6 +6,7 @@
 #include "hubs/level_session.h"
 #include "hubs/main_controller.h"
 #include "hubs/system_controller.h"
+#include "level/level_scene.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
 #include "model/system_variable.h"
@@ -26,6 +27,7 @@ void ResetStaticState() {
     AdsManager::Reset();
     ConfigLoader::Reset();
     HexGridLayout::Reset();
+    SetLevelRequest(std::nullopt);
 }
 
 }  // namespace hexpop
