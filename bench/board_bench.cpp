@@ -39,7 +39,6 @@ public:
     Board() : engine_(&backend_) {
         hexpop::GameController::Reset();
         hexpop::MainModel::Reset();
-        hexpop::HexGridLayout::Reset();
         hexpop::ConfigLoader::Load();
         hexpop::MainModel::InitGameInfo();
         hexpop::MainModel::attempt.levelHeight = 100;
@@ -67,7 +66,7 @@ private:
 void BM_FindClusterFromOneBubble(benchmark::State& state) {
     Board board;
     hexpop::BallObject* ball = nullptr;
-    for (const auto& tile : hexpop::HexGridLayout::gridLayout[50])
+    for (const auto& tile : board.layout_->gridLayout[50])
         if ((ball = tile->GetBallObj())) break;
     engine::GameObject* start = &ball->gameObject();
     bool forceFall = false;
@@ -78,7 +77,7 @@ BENCHMARK(BM_FindClusterFromOneBubble);
 void BM_FloatingCheck(benchmark::State& state) {
     Board board;
     for (auto _ : state)
-        benchmark::DoNotOptimize(hexpop::BoardFloating::CheckFloatingCluster(hexpop::HexGridLayout::gridLayout, nullptr));
+        benchmark::DoNotOptimize(hexpop::BoardFloating::CheckFloatingCluster(board.layout_->gridLayout, nullptr));
 }
 BENCHMARK(BM_FloatingCheck)->Unit(benchmark::kMicrosecond);
 

@@ -68,7 +68,6 @@ struct BusyLevel {
         MainModel::Reset();
         GameController::Reset();
         RemoteConfig::Reset();
-        HexGridLayout::Reset();
         ConfigLoader::Load();
         engine::Random::InitState(3);
         auto* camera = engine::GameObject::Create("Main Camera");

@@ -85,11 +85,6 @@ std::vector<std::string> AssetsController::GetPraiseArray() const {
             "skillfull!", "sterling!", "superb!", "brilliant!", "fabulous!", "perfect!"};
 }
 
-void AssetsController::SetTilesData(const TileGrid& grid, GridSize size) {
-    tiles = std::make_shared<TileGrid>(grid);
-    hexGridSize = size;
-}
-
 namespace {
 AssetsController& Instance() {
     static AssetsController instance;

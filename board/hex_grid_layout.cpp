@@ -16,34 +16,19 @@
 
 namespace hexpop {
 
-GridSize HexGridLayout::hexGridSize;
-TileGrid HexGridLayout::gridLayout;
-float HexGridLayout::tileSize = 0;
-engine::SpritePtr HexGridLayout::tileSprite;
-int HexGridLayout::mapLevel = 0;
-engine::Vec3 HexGridLayout::mapPosistion;
-engine::Ref<engine::GameObject> HexGridLayout::thisTransform;
-float HexGridLayout::width = 0, HexGridLayout::height = 0, HexGridLayout::horizontalDistance = 0,
-      HexGridLayout::verticalDistance = 0, HexGridLayout::xOffset = 0, HexGridLayout::xPosition = 0,
-      HexGridLayout::yPosition = 0;
-bool HexGridLayout::shouldOffset = false;
-
 namespace {
 /// Rows of random colours the empty-level safeguard builds.
 constexpr int kSafeGuardRows = 15;
 bool Contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 }  // namespace
 
-void HexGridLayout::Reset() {
-    hexGridSize = {};
-    gridLayout.clear();
-    tileSize = 0;
-    tileSprite.reset();
-    mapLevel = 0;
-    mapPosistion = {};
-    thisTransform = {};
-    width = height = horizontalDistance = verticalDistance = xOffset = xPosition = yPosition = 0;
-    shouldOffset = false;
+const TileGrid& HexGridLayout::CurrentGrid() {
+    static const TileGrid none;
+    return current_ ? current_->gridLayout : none;
+}
+
+void HexGridLayout::OnDestroy() {
+    if (current_ == this) current_ = nullptr;
 }
 
 void HexGridLayout::OnEnable() {
@@ -51,15 +36,12 @@ void HexGridLayout::OnEnable() {
     subscriptions_ += GameController::resetGridLayoutEvent.Subscribe([this] { resetGridProperties(); });
     subscriptions_ += GameController::clearGridLayoutEvent.Subscribe([this] { clearGridSprite(); });
     if (loaded_) return;  // re-enabling keeps the board that is already there
-    AssetsController& assets = ConfigLoader::assets();
+    const AssetsController& assets = ConfigLoader::assets();
     tileSprite = assets.GetTileSprites();
     const BallObjectDetail* ordinary = assets.GetBallObjects(0);
     tileSize = ordinary && ordinary->go ? ordinary->go->transform().localScale().x : 1.f;
     const engine::Vec3 p = transform().position();
     mapPosistion = {p.x, p.y - tileSize, 0};
-    thisTransform = &gameObject();
-    gridLayout.clear();
-    assets.SetTilesData(gridLayout, hexGridSize);
     mapLevel = LevelToPlay(request ? &*request : nullptr);
     loaded_ = true;
     if (LoadLevelData(mapLevel)) GridLayout();
@@ -166,17 +148,13 @@ void HexGridLayout::safeGuardLevel(int count) {
         }
 }
 
-engine::Vec2 HexGridLayout::GetTileCoordinate(MainModel::GridPoint c) {
+engine::Vec2 HexGridLayout::GetTileCoordinate(MainModel::GridPoint c) const {
     const float w = tileSize;
-    width = w;
-    height = 1.2f * w;
-    horizontalDistance = w;
-    verticalDistance = height * 0.75f;
-    shouldOffset = c.y % 2 != 0;
-    xOffset = shouldOffset ? w : 0.5f * w;
-    xPosition = mapPosistion.x + xOffset + horizontalDistance * c.x;
-    yPosition = mapPosistion.y - verticalDistance * c.y;
-    return {xPosition, yPosition};
+    const float height = 1.2f * w;
+    const float horizontalDistance = w;
+    const float verticalDistance = height * 0.75f;
+    const float xOffset = c.y % 2 != 0 ? w : 0.5f * w;  // odd rows sit half a cell to the right
+    return {mapPosistion.x + xOffset + horizontalDistance * c.x, mapPosistion.y - verticalDistance * c.y};
 }
 
 void HexGridLayout::CheckTutorialLevel(int level) {
@@ -195,7 +173,6 @@ void HexGridLayout::GridLayout() {
             cell->transform().SetParent(&transform(), false);
             cell->transform().set_position(engine::Vec3(GetTileCoordinate({x, y}), 0));
         }
-    ConfigLoader::assets().SetTilesData(gridLayout, hexGridSize);
 }
 
 void HexGridLayout::AddBallGrid() {

@@ -166,8 +166,8 @@ void GameScene::UpdateLevelState() {
     levelHeight = 0;
     std::vector<engine::SpritePtr> distinct;
     int count = 0;
-    ToggleSwitchBlackHoles(HexGridLayout::gridLayout);
-    const TileGrid& grid = HexGridLayout::gridLayout;
+    const TileGrid& grid = HexGridLayout::CurrentGrid();
+    ToggleSwitchBlackHoles(grid);
     for (std::size_t row = 0; row < grid.size(); ++row) {
         bool occupied = false;
         for (const TilePtr& tile : grid[row]) {

@@ -1,7 +1,6 @@
 #include "menu/process_reset.h"
 
 #include "board/assets_controller.h"
-#include "board/hex_grid_layout.h"
 #include "hubs/game_controller.h"
 #include "hubs/level_session.h"
 #include "hubs/main_controller.h"
@@ -26,7 +25,6 @@ void ResetStaticState() {
     SoundManager::Reset();
     AdsManager::Reset();
     ConfigLoader::Reset();
-    HexGridLayout::Reset();
     SetLevelRequest(std::nullopt);
 }
 

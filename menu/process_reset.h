@@ -5,7 +5,7 @@
 namespace hexpop {
 
 /// Resets MainModel, RemoteConfig, the hubs, the sound and ad services, the asset catalogue,
-/// the board and the level session. The settings store behind PlayerPrefs is left alone.
+/// the level session and the level request. The settings store behind PlayerPrefs is left alone.
 void ResetStaticState();
 
 }  // namespace hexpop

@@ -47,7 +47,6 @@ protected:
         SoundManager::Reset();
         AdsManager::Reset();
         LevelSession::Reset();
-        HexGridLayout::Reset();
         engine::Random::InitState(3);
         engine_->set_assetsRoot(assets_.path());
         fs::create_directories(assets_.path() / "Levels");
