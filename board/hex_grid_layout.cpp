@@ -206,27 +206,31 @@ int HexGridLayout::OccupiedRowLimit() const {
 
 void HexGridLayout::UpdateNeighborsTileGrid() {
     const int rows = OccupiedRowLimit();
+    // The grid keeps its shape while the lists change: its rows and width are read once here
+    // rather than through `this` after every call in the loop.
+    const TileRow* const grid = gridLayout.data();
     const int gridRows = static_cast<int>(gridLayout.size());
+    const int columns = hexGridSize.x;
     for (int y = 0; y < rows; ++y) {
-        const TileRow& row = gridLayout[y];
-        for (int x = 0; x < hexGridSize.x && x < static_cast<int>(row.size()); ++x) {
+        const TileRow& row = grid[y];
+        for (int x = 0; x < columns && x < static_cast<int>(row.size()); ++x) {
             BallObject* b = row[x]->GetBallObj();
             if (!b) continue;
             const bool full = b->m_neighborList.size() >= 6;
             for (int d = 0; d < 6; ++d) {
                 const MainModel::GridPoint n = MainModel::NeighbourInDirection(x, y, d);
                 const bool inside =
-                    n.y >= 0 && n.y < gridRows && n.x >= 0 && n.x < static_cast<int>(gridLayout[n.y].size());
+                    n.y >= 0 && n.y < gridRows && n.x >= 0 && n.x < static_cast<int>(grid[n.y].size());
                 // An entry that already names the right cell (or is already a sentinel) stays:
                 // rebuilding every list after each shot would otherwise copy thousands of shared
                 // pointers and allocate every sentinel anew.
                 if (full) {
                     const TilePtr& current = b->m_neighborList[static_cast<std::size_t>(d)];
-                    if (inside ? current == gridLayout[n.y][n.x]
+                    if (inside ? current == grid[n.y][n.x]
                                : current && current->IsOutside() && current->x < 0 && current->y < 0)
                         continue;
                 }
-                b->SetNeighborList(d, inside ? gridLayout[n.y][n.x] : MakeOutsideTile());
+                b->SetNeighborList(d, inside ? grid[n.y][n.x] : MakeOutsideTile());
             }
         }
     }
