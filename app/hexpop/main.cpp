@@ -146,11 +146,20 @@ int main(int argc, char** argv) {
     app.add_flag("--always-draw", o.alwaysDraw, "Draw every frame, even unchanged ones (to measure drawing)");
     CLI11_PARSE(app, argc, argv);
 
-    // A faulty script is told before a window opens.
+    // A faulty script, or a level file that cannot be read, is told before a window opens.
     std::vector<hexpop::simapp::ShotCommand> commands;
     if (std::string error; !o.shots.empty() && !hexpop::ReadShotScript(o.shots, commands, error)) {
         engine::Debug::LogError("hexpop: " + error);
         return 1;
+    }
+    std::optional<hexpop::LevelText> levelFile;
+    if (!o.levelFile.empty() && !o.testScene) {
+        auto read = hexpop::ReadLevelFile(o.levelFile);
+        if (auto* error = std::get_if<std::string>(&read)) {
+            engine::Debug::LogError("hexpop: " + *error);
+            return 2;
+        }
+        levelFile = std::move(std::get<hexpop::LevelText>(read));
     }
 
     engine::SdlBackendOptions options;
@@ -179,15 +188,9 @@ int main(int argc, char** argv) {
     if (!o.testScene) {
         OpenPlayerData(o.dataDir);
         std::optional<hexpop::LevelRequest> request;
-        if (o.level > 0 || !o.levelFile.empty())
+        if (o.level > 0 || levelFile) {
             request = hexpop::RequestForLevel(o.level > 0 ? o.level : std::max(1, hexpop::MainModel::GetMapLevel()));
-        if (!o.levelFile.empty()) {
-            auto file = hexpop::ReadLevelFile(o.levelFile);
-            if (auto* error = std::get_if<std::string>(&file)) {
-                engine::Debug::LogError("hexpop: " + *error);
-                return 2;
-            }
-            request->file = std::move(std::get<hexpop::LevelText>(file));
+            request->file = std::move(levelFile);
         }
         game.set_assetsRoot(FindAssets(o.assets));
         hexpop::StartGame(std::move(request));
