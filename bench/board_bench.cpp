@@ -65,7 +65,7 @@ private:
 void BM_FindClusterFromOneBubble(benchmark::State& state) {
     Board board;
     hexpop::BallObject* ball = nullptr;
-    for (const auto& tile : hexpop::HexGridLayout::gridLayout[50])
+    for (const auto& tile : board.layout_->gridLayout[50])
         if ((ball = tile->GetBallObj())) break;
     engine::GameObject* start = &ball->gameObject();
     bool forceFall = false;
@@ -76,7 +76,7 @@ BENCHMARK(BM_FindClusterFromOneBubble);
 void BM_FloatingCheck(benchmark::State& state) {
     Board board;
     for (auto _ : state)
-        benchmark::DoNotOptimize(hexpop::BoardFloating::CheckFloatingCluster(hexpop::HexGridLayout::gridLayout, nullptr));
+        benchmark::DoNotOptimize(hexpop::BoardFloating::CheckFloatingCluster(board.layout_->gridLayout, nullptr));
 }
 BENCHMARK(BM_FloatingCheck)->Unit(benchmark::kMicrosecond);
 

@@ -7,7 +7,6 @@
 
 #include "backends/headless/headless_backend.h"
 #include "board/assets_controller.h"
-#include "board/hex_grid_layout.h"
 #include "hubs/game_controller.h"
 #include "hubs/level_session.h"
 #include "menu/process_reset.h"

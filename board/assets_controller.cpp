@@ -87,11 +87,6 @@ std::vector<std::string> AssetsController::GetPraiseArray() const {
             "skillfull!", "sterling!", "superb!", "brilliant!", "fabulous!", "perfect!"};
 }
 
-void AssetsController::SetTilesData(const TileGrid& grid, GridSize size) {
-    tiles = std::make_shared<TileGrid>(grid);
-    hexGridSize = size;
-}
-
 namespace {
 // Hub state: ResetAllHubState empties it too.
 AssetsController& Instance() {

@@ -1,6 +1,6 @@
 #pragma once
-// The asset catalogue: bubble templates and sprites by kind id or name, and the shared copy of the
-// board grid. Every lookup is a linear search over a small array.
+// The asset catalogue: bubble templates and sprites by kind id or name. Every lookup is a linear
+// search over a small array.
 
 #include <memory>
 #include <string>
@@ -94,13 +94,6 @@ public:
     const std::vector<engine::SpritePtr>& GetStarSprite() const { return starsSprite; }
     const std::vector<engine::SpritePtr>& GetTreasureKeySprite() const { return treasureKeysSprite; }
     const engine::SpritePtr& GetTileSprites() const { return tileSprite; }
-    /// The shared grid: a new outer list holding the board's rows (the same Tile objects).
-    std::shared_ptr<const TileGrid> GetTilesLayout() const { return tiles; }
-    void SetTilesData(const TileGrid& grid, GridSize size);
-    GridSize GetGridSize() const { return hexGridSize; }
-
-    std::shared_ptr<const TileGrid> tiles = std::make_shared<TileGrid>();
-    GridSize hexGridSize;
 };
 
 /// Where the game reaches the catalogue.

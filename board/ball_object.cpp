@@ -7,6 +7,7 @@
 #include "board/duo_object.h"
 #include "hubs/game_constant.h"
 #include "board/ghost_object.h"
+#include "board/hex_grid_layout.h"
 #include "board/morph_object.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
@@ -21,15 +22,11 @@ namespace hexpop {
 BallObject* BallObject::Of(const engine::GameObject* go) { return go ? go->GetComponent<BallObject>() : nullptr; }
 
 namespace {
-const TileGrid& EmptyGrid() {
-    static const TileGrid empty;
-    return empty;
-}
 /// Pop glows linger this long before their copy is removed.
 constexpr float kEffectLifetime = 2.f;
 }  // namespace
 
-const TileGrid& BallObject::tiles() const { return m_tiles ? *m_tiles : EmptyGrid(); }
+const TileGrid& BallObject::tiles() const { return HexGridLayout::CurrentGrid(); }
 
 bool BallObject::IsObstacle() const {
     return m_isWood || m_isBubbleSoap || m_isMetal || m_isFrozen || m_isBlackHole || m_isSwitchBlackHole || m_isKey ||
@@ -48,7 +45,6 @@ bool BallObject::MatchesColor(engine::Color target) const {
 
 void BallObject::OnObjectSpawn() {
     m_neighborList.clear();
-    m_tiles = ConfigLoader::assets().GetTilesLayout();
     m_spriteRenderer = GetComponent<engine::SpriteRenderer>();
     m_txtScore = gameObject().FindChild("text-value");
     m_trail = gameObject().FindChild("trail");

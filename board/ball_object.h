@@ -42,10 +42,10 @@ public:
     engine::GameObject* m_txtScore = nullptr;  ///< child "text-value"
     engine::GameObject* m_trail = nullptr;     ///< child "trail"
     std::vector<TilePtr> m_neighborList;
-    std::shared_ptr<const TileGrid> m_tiles;
 
     // Accessors under the names the rest of the game uses.
     std::vector<TilePtr>& neighborList() { return m_neighborList; }
+    /// The grid of the board in play (empty when there is none).
     const TileGrid& tiles() const;
     bool IsRemoved() const { return m_removed; }
     void SetRemoved(bool v) { m_removed = v; }
@@ -82,7 +82,7 @@ public:
     /// Matches `target` by its colour, or a two-colour bubble by its second colour.
     bool MatchesColor(engine::Color target) const;
 
-    /// Called when the bubble object is created: empty neighbour list, the shared grid, its parts.
+    /// Called when the bubble object is created: empty neighbour list, its parts.
     void OnObjectSpawn();
     /// Sets the bubble up as kind `rand` (9 and −1 draw a colour 0–5; above 67: colour index 99).
     virtual void ColorGenerator(int rand);

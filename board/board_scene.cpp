@@ -37,15 +37,16 @@ engine::GameObject* Wall(const char* name, float x, float inward) {
     Look(*wall, art::Ui().wall, {shown, kWallHeight}, {inward * (kWallThickness / 2 - shown / 2), 0}, kFrameTint);
     return wall;
 }
-}  // namespace
 
-BoardFrame CreateBoardFrame(const std::string& levelOverride) {
+BoardFrame Frame(const LevelRequest* request, const std::string& levelOverride) {
     using namespace BoardSceneData;
     BoardFrame f;
     f.board = engine::GameObject::Create("board");
     f.board->transform().set_position(kBoardPosition);
-    f.board->SetActive(false);  // the level name must be set before the board loads
-    f.board->AddComponent<HexGridLayout>()->levelOverride = levelOverride;
+    f.board->SetActive(false);  // the level must be set before the board loads
+    auto* layout = f.board->AddComponent<HexGridLayout>();
+    if (request) layout->request = *request;
+    layout->levelOverride = levelOverride;
     f.ceiling = engine::GameObject::Create(kCeilingName, &f.board->transform());
     // Row 0's centres are one cell below the board; the ceiling's lower face touches row 0's tops.
     const float rowTop = -kTileSize + kTileSize / 2;
@@ -60,5 +61,10 @@ BoardFrame CreateBoardFrame(const std::string& levelOverride) {
     f.board->SetActive(true);
     return f;
 }
+}  // namespace
+
+BoardFrame CreateBoardFrame(const std::string& levelOverride) { return Frame(nullptr, levelOverride); }
+
+BoardFrame CreateBoardFrame(const LevelRequest* request) { return Frame(request, {}); }
 
 }  // namespace hexpop

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "hubs/level_request.h"
+
 namespace engine {
 class GameObject;
 }
@@ -20,5 +22,7 @@ struct BoardFrame {
 /// Creates the frame; the board loads its level as it is made (`levelOverride`, when given, is
 /// the level name loaded instead of the map level).
 BoardFrame CreateBoardFrame(const std::string& levelOverride = {});
+/// The same, with the board playing `request` (null: the stored map level).
+BoardFrame CreateBoardFrame(const LevelRequest* request);
 
 }  // namespace hexpop

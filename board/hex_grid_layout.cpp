@@ -16,34 +16,19 @@
 
 namespace hexpop {
 
-GridSize HexGridLayout::hexGridSize;
-TileGrid HexGridLayout::gridLayout;
-float HexGridLayout::tileSize = 0;
-engine::SpritePtr HexGridLayout::tileSprite;
-int HexGridLayout::mapLevel = 0;
-engine::Vec3 HexGridLayout::mapPosistion;
-engine::Ref<engine::GameObject> HexGridLayout::thisTransform;
-float HexGridLayout::width = 0, HexGridLayout::height = 0, HexGridLayout::horizontalDistance = 0,
-      HexGridLayout::verticalDistance = 0, HexGridLayout::xOffset = 0, HexGridLayout::xPosition = 0,
-      HexGridLayout::yPosition = 0;
-bool HexGridLayout::shouldOffset = false;
-
 namespace {
 /// Rows of random colours the empty-level safeguard builds.
 constexpr int kSafeGuardRows = 15;
 bool Contains(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
 }  // namespace
 
-void HexGridLayout::Reset() {
-    hexGridSize = {};
-    gridLayout.clear();
-    tileSize = 0;
-    tileSprite.reset();
-    mapLevel = 0;
-    mapPosistion = {};
-    thisTransform = {};
-    width = height = horizontalDistance = verticalDistance = xOffset = xPosition = yPosition = 0;
-    shouldOffset = false;
+const TileGrid& HexGridLayout::CurrentGrid() {
+    static const TileGrid none;
+    return current_ ? current_->gridLayout : none;
+}
+
+void HexGridLayout::OnDestroy() {
+    if (current_ == this) current_ = nullptr;
 }
 
 void HexGridLayout::OnEnable() {
@@ -51,16 +36,13 @@ void HexGridLayout::OnEnable() {
     subscriptions_ += GameController::resetGridLayoutEvent.Subscribe([this] { resetGridProperties(); });
     subscriptions_ += GameController::clearGridLayoutEvent.Subscribe([this] { clearGridSprite(); });
     if (loaded_) return;  // re-enabling keeps the board that is already there
-    AssetsController& assets = ConfigLoader::assets();
+    const AssetsController& assets = ConfigLoader::assets();
     tileSprite = assets.GetTileSprites();
     const BallObjectDetail* ordinary = assets.GetBallObjects(0);
     tileSize = ordinary && ordinary->go ? ordinary->go->transform().localScale().x : 1.f;
     const engine::Vec3 p = transform().position();
     mapPosistion = {p.x, p.y - tileSize, 0};
-    thisTransform = &gameObject();
-    gridLayout.clear();
-    assets.SetTilesData(gridLayout, hexGridSize);
-    mapLevel = MainModel::GetMapLevel();
+    mapLevel = LevelToPlay(request ? &*request : nullptr);
     loaded_ = true;
     if (LoadLevelData(mapLevel)) GridLayout();
 }
@@ -82,6 +64,17 @@ void HexGridLayout::FailLoad(LevelError error) {
 
 bool HexGridLayout::LoadLevelData(int levelIndex) {
     CheckTutorialLevel(levelIndex);
+    const bool loaded = request && request->file ? ProcessGameDataFromString(request->file->text, request->file->name)
+                                                 : LoadLevelFile(levelIndex);
+    if (!loaded) return false;
+    if (MainModel::attempt.isChallengeLevel)
+        TrackingManager::StartChallengeLevel(MainModel::GetChallengeLevelIndex(levelIndex) + 1);
+    else
+        TrackingManager::StartLevel(levelIndex);
+    return true;
+}
+
+bool HexGridLayout::LoadLevelFile(int levelIndex) {
     std::string name = levelOverride.empty() ? RemoteConfig::GetTestLevel(levelIndex) : levelOverride;
     std::optional<std::string> text = MainModel::GetLevelTextAssests(name);
     if (!text && levelOverride.empty() && name != std::to_string(levelIndex)) {
@@ -92,12 +85,7 @@ bool HexGridLayout::LoadLevelData(int levelIndex) {
         FailLoad({"level-" + name, 0, "the level file is missing"});
         return false;
     }
-    if (!ProcessGameDataFromString(*text, "level-" + name)) return false;
-    if (MainModel::attempt.isChallengeLevel)
-        TrackingManager::StartChallengeLevel(MainModel::GetChallengeLevelIndex(levelIndex) + 1);
-    else
-        TrackingManager::StartLevel(levelIndex);
-    return true;
+    return ProcessGameDataFromString(*text, "level-" + name);
 }
 
 bool HexGridLayout::ProcessGameDataFromString(const std::string& mapText, const std::string& fileName) {
@@ -160,17 +148,13 @@ void HexGridLayout::safeGuardLevel(int count) {
         }
 }
 
-engine::Vec2 HexGridLayout::GetTileCoordinate(MainModel::GridPoint c) {
+engine::Vec2 HexGridLayout::GetTileCoordinate(MainModel::GridPoint c) const {
     const float w = tileSize;
-    width = w;
-    height = 1.2f * w;
-    horizontalDistance = w;
-    verticalDistance = height * 0.75f;
-    shouldOffset = c.y % 2 != 0;
-    xOffset = shouldOffset ? w : 0.5f * w;
-    xPosition = mapPosistion.x + xOffset + horizontalDistance * c.x;
-    yPosition = mapPosistion.y - verticalDistance * c.y;
-    return {xPosition, yPosition};
+    const float height = 1.2f * w;
+    const float horizontalDistance = w;
+    const float verticalDistance = height * 0.75f;
+    const float xOffset = c.y % 2 != 0 ? w : 0.5f * w;  // odd rows sit half a cell to the right
+    return {mapPosistion.x + xOffset + horizontalDistance * c.x, mapPosistion.y - verticalDistance * c.y};
 }
 
 void HexGridLayout::CheckTutorialLevel(int level) {
@@ -189,7 +173,6 @@ void HexGridLayout::GridLayout() {
             cell->transform().SetParent(&transform(), false);
             cell->transform().set_position(engine::Vec3(GetTileCoordinate({x, y}), 0));
         }
-    ConfigLoader::assets().SetTilesData(gridLayout, hexGridSize);
 }
 
 void HexGridLayout::AddBallGrid() {
@@ -223,27 +206,31 @@ int HexGridLayout::OccupiedRowLimit() const {
 
 void HexGridLayout::UpdateNeighborsTileGrid() {
     const int rows = OccupiedRowLimit();
+    // The grid keeps its shape while the lists change: its rows and width are read once here
+    // rather than through `this` after every call in the loop.
+    const TileRow* const grid = gridLayout.data();
     const int gridRows = static_cast<int>(gridLayout.size());
+    const int columns = hexGridSize.x;
     for (int y = 0; y < rows; ++y) {
-        const TileRow& row = gridLayout[y];
-        for (int x = 0; x < hexGridSize.x && x < static_cast<int>(row.size()); ++x) {
+        const TileRow& row = grid[y];
+        for (int x = 0; x < columns && x < static_cast<int>(row.size()); ++x) {
             BallObject* b = row[x]->GetBallObj();
             if (!b) continue;
             const bool full = b->m_neighborList.size() >= 6;
             for (int d = 0; d < 6; ++d) {
                 const MainModel::GridPoint n = MainModel::NeighbourInDirection(x, y, d);
                 const bool inside =
-                    n.y >= 0 && n.y < gridRows && n.x >= 0 && n.x < static_cast<int>(gridLayout[n.y].size());
+                    n.y >= 0 && n.y < gridRows && n.x >= 0 && n.x < static_cast<int>(grid[n.y].size());
                 // An entry that already names the right cell (or is already a sentinel) stays:
                 // rebuilding every list after each shot would otherwise copy thousands of shared
                 // pointers and allocate every sentinel anew.
                 if (full) {
                     const TilePtr& current = b->m_neighborList[static_cast<std::size_t>(d)];
-                    if (inside ? current == gridLayout[n.y][n.x]
+                    if (inside ? current == grid[n.y][n.x]
                                : current && current->IsOutside() && current->x < 0 && current->y < 0)
                         continue;
                 }
-                b->SetNeighborList(d, inside ? gridLayout[n.y][n.x] : MakeOutsideTile());
+                b->SetNeighborList(d, inside ? grid[n.y][n.x] : MakeOutsideTile());
             }
         }
     }

@@ -1,7 +1,7 @@
 #include "content/bot_play.h"
 
-
 #include "content/difficulty_curve.h"
+#include "hubs/level_request.h"
 #include "level/level_scene.h"
 #include "hubs/level_session.h"
 #include "hubs/main_controller.h"
@@ -11,7 +11,6 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
-#include "platform/engine/scene_manager.h"
 #include "platform/settings_store.h"
 #include "sim/bot.h"
 
@@ -69,18 +68,19 @@ void ResetGameState() {
     ResetStaticState();
 }
 
-BotRun PlayLevelWithBot(engine::Engine& engine, const sim::PointerFn& pointer,
-                        const std::filesystem::path& assetsRoot, int level, std::uint64_t seed) {
+namespace {
+
+/// Plays level `level`, from `levelText` when given, else from its file in the engine's assets.
+BotRun Play(engine::Engine& engine, const sim::PointerFn& pointer, const std::string* levelText, int level,
+            std::uint64_t seed) {
     ResetGameState();
     engine::Random::InitState(seed);
     MainController::LoadConfig();
-    // A challenge file is played in the challenge track: the map level is not capped at the map's end.
+    // A challenge file is played in the challenge track: the level is not capped at the map's end.
     MainModel::attempt.isChallengeLevel = level >= kFirstChallengeLevel;
-    MainModel::SaveMapLevel(level, false);
-    engine.set_assetsRoot(assetsRoot);
-    RegisterScenes();
-    StartServices();
-    engine::SceneManager::LoadScene(SceneIndex::Level);
+    LevelRequest request = RequestForLevel(level);
+    if (levelText) request.file = LevelText{"level-" + std::to_string(level), *levelText};
+    StartGame(std::move(request));
 
     BotRun run;
     {
@@ -94,6 +94,19 @@ BotRun PlayLevelWithBot(engine::Engine& engine, const sim::PointerFn& pointer,
         run.score = driver.score();
     }
     return run;
+}
+
+}  // namespace
+
+BotRun PlayLevelWithBot(engine::Engine& engine, const sim::PointerFn& pointer,
+                        const std::filesystem::path& assetsRoot, int level, std::uint64_t seed) {
+    engine.set_assetsRoot(assetsRoot);
+    return Play(engine, pointer, nullptr, level, seed);
+}
+
+BotRun PlayLevelTextWithBot(engine::Engine& engine, const sim::PointerFn& pointer, const std::string& levelText,
+                            int level, std::uint64_t seed) {
+    return Play(engine, pointer, &levelText, level, seed);
 }
 
 }  // namespace hexpop::content

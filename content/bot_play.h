@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "sim/level_driver.h"
 
@@ -30,5 +31,8 @@ void ResetGameState();
 /// pointer. `seed` seeds every random draw of the run.
 BotRun PlayLevelWithBot(engine::Engine& engine, const sim::PointerFn& pointer,
                         const std::filesystem::path& assetsRoot, int level, std::uint64_t seed);
+/// The same with `levelText` played as level `level` (a level being made: no file is read).
+BotRun PlayLevelTextWithBot(engine::Engine& engine, const sim::PointerFn& pointer, const std::string& levelText,
+                            int level, std::uint64_t seed);
 
 }  // namespace hexpop::content

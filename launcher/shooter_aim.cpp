@@ -1,10 +1,10 @@
 // Aiming: the path trace with wall bounces, the snap rules at a bubble and at the ceiling, the
 // booster previews and the cell highlights.
 
-#include "board/assets_controller.h"
 #include "board/ball_object.h"
 #include "board/beam_object.h"
 #include "board/bomb_object.h"
+#include "board/hex_grid_layout.h"
 #include "board/lightning_object.h"
 #include "board/rainbow_object.h"
 #include "launcher/aim_geometry.h"
@@ -31,9 +31,9 @@ void Shooter::DrawPoints() {
         Render();
         return;
     }
-    auto grid = ConfigLoader::assets().GetTilesLayout();
+    const TileGrid& grid = HexGridLayout::CurrentGrid();
     const int type = MainModel::attempt.bulletType;
-    AimPath path = TraceAim(spawnPos.xy(), aim.xy(), type, *grid);
+    AimPath path = TraceAim(spawnPos.xy(), aim.xy(), type, grid);
     rays.assign(path.hits.begin(), path.hits.end());
     if (!path.valid) {
         // No cell to fire into: hide the aim; releasing now does not fire.
@@ -64,8 +64,8 @@ void Shooter::DrawPoints() {
 }
 
 void Shooter::GetTopPosition(const AimHit& hit) {
-    auto grid = ConfigLoader::assets().GetTilesLayout();
-    predictPos = SnapAtCeiling(hit.point, *grid);
+    const TileGrid& grid = HexGridLayout::CurrentGrid();
+    predictPos = SnapAtCeiling(hit.point, grid);
     if (!predictPos) return;
     switch (MainModel::attempt.bulletType) {
         case kBulletLightning:
@@ -83,10 +83,10 @@ void Shooter::GetTopPosition(const AimHit& hit) {
 }
 
 void Shooter::GetPredictPosition(const AimHit& hit) {
-    auto grid = ConfigLoader::assets().GetTilesLayout();
+    const TileGrid& grid = HexGridLayout::CurrentGrid();
     engine::GameObject* go = hit.object.get();
     BallObject* b = go ? go->GetComponent<BallObject>() : nullptr;
-    if (!b || !CellAt(*grid, b->x, b->y)) {
+    if (!b || !CellAt(grid, b->x, b->y)) {
         predictPos.reset();
         return;
     }
@@ -96,7 +96,7 @@ void Shooter::GetPredictPosition(const AimHit& hit) {
         predictPos = DisplayLightningBullet(b->x, b->y);
         return;
     }
-    predictPos = SnapAtBubble(*b, hit.point, *grid);
+    predictPos = SnapAtBubble(*b, hit.point, grid);
     if (!predictPos) return;
     if (type == kBulletRainbow) DisplayRainbowBullet(predictPos->x, predictPos->y);
     if (type == kBulletBomb) DisplayBombBullet(predictPos->x, predictPos->y);
@@ -146,7 +146,7 @@ TilePtr Shooter::DisplayLightningBullet(int x, int y) {
         auto* lightning = LoadedBooster<LightningObject>(bullet);
         ShowPreview(lightning ? lightning->BlastRange(x, y) : std::vector<TilePtr>{}, x, y);
     }
-    return CellAt(*ConfigLoader::assets().GetTilesLayout(), x, y);
+    return CellAt(HexGridLayout::CurrentGrid(), x, y);
 }
 
 void Shooter::DisplayBeamBullet(engine::Vec2 start, engine::Vec2 direction) {

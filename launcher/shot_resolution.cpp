@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/assets_controller.h"
 #include "board/ball_object.h"
 #include "board/beam_object.h"
 #include "services/board_sound.h"
@@ -46,7 +45,7 @@ int RoundedBar(const engine::Slider* bar) { return bar ? static_cast<int>(std::n
 
 engine::Transform* Shooter::DropParent() {
     if (!m_topBorder)
-        if (engine::GameObject* board = HexGridLayout::thisTransform.get())
+        if (HexGridLayout* board = HexGridLayout::Current())
             if (engine::Transform* top = board->transform().Find("top")) m_topBorder = &top->gameObject();
     engine::GameObject* top = m_topBorder.get();
     return top ? top->transform().parent() : nullptr;
@@ -253,7 +252,7 @@ engine::Routine Shooter::DropPhases() {
 
     // Phase F: bubbles pushed off by soap and clouds.
     std::deque<engine::GameObject*> floated =
-        BoardFloating::CheckCloudFloatingCluster(*ConfigLoader::assets().GetTilesLayout(), DropParent());
+        BoardFloating::CheckCloudFloatingCluster(HexGridLayout::CurrentGrid(), DropParent());
     if (!floated.empty()) {
         totalBonusScore = 0;
         dropBallCount = RoundedBar(m_bombProgress);
@@ -279,7 +278,7 @@ engine::Routine Shooter::DropPhases() {
     // Phase G: bubbles left hanging.
     GameController::UpdateGridLayout();
     std::deque<engine::GameObject*> falling =
-        BoardFloating::CheckFloatingCluster(*ConfigLoader::assets().GetTilesLayout(), DropParent());
+        BoardFloating::CheckFloatingCluster(HexGridLayout::CurrentGrid(), DropParent());
     if (!falling.empty()) {
         totalBonusScore = 0;
         dropBallCount = RoundedBar(m_bombProgress);

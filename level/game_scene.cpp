@@ -9,6 +9,7 @@
 #include "board/morph_object.h"
 #include "board/switch_black_hole.h"
 #include "hubs/game_controller.h"
+#include "level/level_scene.h"
 #include "level/level_scene_data.h"
 #include "hubs/level_session.h"
 #include "ui/ui_parts.h"
@@ -115,9 +116,10 @@ void GameScene::LevelLoadedSetup() {
         m_btnGiftDropAds->gameObject().SetActive(false);
     }
     if (m_btnAddMovesAds) m_btnAddMovesAds->transform().set_localScale({0, 0, 1});
-    if (MainModel::GetMapLevel() < 1) MainModel::SaveMapLevel(1, false);
+    const LevelRequest* request = CurrentLevelRequest();
+    if (!request && MainModel::GetMapLevel() < 1) MainModel::SaveMapLevel(1, false);
     topLevel = MainModel::GetTopLevel();
-    currentLevel = MainModel::GetMapLevel();
+    currentLevel = LevelToPlay(request);
     if (MainModel::attempt.levelResult) MainModel::attempt.levelResult->mapLevel = currentLevel;
     if (m_levelLabel) m_levelLabel->text = "LEVEL " + std::to_string(currentLevel);
     ui::Show(m_functionPanel, currentLevel > kFunctionPanelLevel);
@@ -163,8 +165,8 @@ void GameScene::UpdateLevelState() {
     levelHeight = 0;
     std::vector<engine::SpritePtr> distinct;
     int count = 0;
-    ToggleSwitchBlackHoles(HexGridLayout::gridLayout);
-    const TileGrid& grid = HexGridLayout::gridLayout;
+    const TileGrid& grid = HexGridLayout::CurrentGrid();
+    ToggleSwitchBlackHoles(grid);
     for (std::size_t row = 0; row < grid.size(); ++row) {
         bool occupied = false;
         for (const TilePtr& tile : grid[row]) {

@@ -40,8 +40,9 @@ constexpr float kDropPerRatio = 15.f;
 
 /// World centre of a random bonus target cell (rows 2–6, columns 0–9, as far as the grid goes).
 engine::Vec3 RandomBonusTarget() {
-    const TileGrid& grid = HexGridLayout::gridLayout;
-    if (grid.empty()) return {0, 0, 0};
+    const HexGridLayout* board = HexGridLayout::Current();
+    if (!board || board->gridLayout.empty()) return {0, 0, 0};
+    const TileGrid& grid = board->gridLayout;
     const int rowMax = std::min<int>(kBonusRowMax, static_cast<int>(grid.size()) - 1);
     const int row = engine::Random::Range(std::min(kBonusRowMin, rowMax), rowMax + 1);
     const TileRow& cells = grid[static_cast<std::size_t>(row)];
@@ -49,7 +50,7 @@ engine::Vec3 RandomBonusTarget() {
     const int colMax = std::min<int>(kBonusColMax, static_cast<int>(cells.size()) - 1);
     const TilePtr& tile = cells[static_cast<std::size_t>(engine::Random::Range(0, colMax + 1))];
     if (tile && tile->go()) return tile->go()->transform().position();
-    const engine::Vec2 p = HexGridLayout::GetTileCoordinate({tile ? tile->x : 0, row});
+    const engine::Vec2 p = board->GetTileCoordinate({tile ? tile->x : 0, row});
     return {p.x, p.y, 0};
 }
 }  // namespace
@@ -131,7 +132,7 @@ engine::Routine GameScene::PlayBallSnapSound() {
 
 void GameScene::CheckRemainObj() {
     std::vector<BallObject*> drop;
-    for (const TileRow& row : HexGridLayout::gridLayout)
+    for (const TileRow& row : HexGridLayout::CurrentGrid())
         for (const TilePtr& tile : row) {
             BallObject* b = tile ? tile->GetBallObj() : nullptr;
             if (!b || b->IsRemoved() || b->gameObject().destroyed()) continue;

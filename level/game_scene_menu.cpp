@@ -4,6 +4,7 @@
 
 #include "hubs/game_constant.h"
 #include "hubs/game_controller.h"
+#include "level/level_scene.h"
 #include "level/level_scene_data.h"
 #include "hubs/level_session.h"
 #include "ui/ui_parts.h"
@@ -25,7 +26,7 @@ constexpr int kTrackedPauseLevels = 9;
 
 void GameSceneMenu::Start() {
     topLevel = MainModel::GetTopLevel();
-    currentLevel = MainModel::GetMapLevel();
+    currentLevel = LevelToPlay(CurrentLevelRequest());
     if (MainModel::attempt.isChallengeLevel) levelChallengeIndex = MainModel::GetChallengeLevelIndex(currentLevel) + 1;
     if (m_noVideoAds) noticeStart = m_noVideoAds->transform().localPosition();
     SetUpGiftProgress();

@@ -4,6 +4,7 @@
 #include "hubs/game_constant.h"
 #include "level/game_scene_menu.h"
 #include "level/scene_flow.h"
+#include "level/level_scene.h"
 #include "ui/fade_transition.h"
 #include "hubs/main_controller.h"
 #include "hubs/scene_index.h"
@@ -63,6 +64,7 @@ void GameSceneMenu::Restart() {
 
 void GameSceneMenu::NextLevel() {
     BeginLeaving(true);
+    SetLevelRequest(std::nullopt);  // moving on leaves a requested level for the stored map level
     if (MainModel::attempt.isChallengeLevel) {
         currentChallengeLevel = MainModel::GetChallengeMapLevel(levelChallengeIndex);
         MainModel::SaveMapLevel(currentChallengeLevel, false);

@@ -46,6 +46,15 @@ LevelScene& Current() {
     return scene;
 }
 
+// Hub state: a reset forgets a level asked for from outside.
+struct PendingRequest {
+    std::optional<LevelRequest> request;
+};
+std::optional<LevelRequest>& Request() {
+    static HubState<PendingRequest> pending;
+    return pending.request;
+}
+
 CameraMovement* BuildCamera(engine::Transform* boardTop) {
     engine::GameObject* go = engine::GameObject::Create("Main Camera");
     go->set_tag("MainCamera");
@@ -118,7 +127,7 @@ LevelScene BuildLevelScene() {
     // The level controller comes first: it resets the attempt before the board reads its level.
     engine::GameObject* controller = engine::GameObject::Create("GameScene");
     auto* scene = controller->AddComponent<GameScene>();
-    BoardFrame frame = CreateBoardFrame();
+    BoardFrame frame = CreateBoardFrame(CurrentLevelRequest());
     scene->boardTop = &frame.board->transform();
     BuildCamera(scene->boardTop);
 
@@ -155,5 +164,9 @@ LevelScene BuildLevelScene() {
 }
 
 const LevelScene& CurrentLevelScene() { return Current(); }
+
+void SetLevelRequest(std::optional<LevelRequest> request) { Request() = std::move(request); }
+
+const LevelRequest* CurrentLevelRequest() { return Request() ? &*Request() : nullptr; }
 
 }  // namespace hexpop

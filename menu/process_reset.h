@@ -5,8 +5,8 @@
 namespace hexpop {
 
 /// Resets all hub state (hubs/hub_state.h: the models, the hubs' events, the services, the asset
-/// catalogue, the level session, a scene fade in progress) and the board grid. The settings store behind PlayerPrefs is
-/// left alone.
+/// catalogue, the level session, the level request, a scene fade in progress). The settings store
+/// behind PlayerPrefs is left alone.
 void ResetStaticState();
 
 }  // namespace hexpop

@@ -23,4 +23,11 @@ void StartServices() {
         [](std::string_view clip, bool loop, bool music) { SoundManager::PlaySound(clip, loop, music); });
 }
 
+void StartGame(std::optional<LevelRequest> request) {
+    RegisterScenes();
+    StartServices();
+    SetLevelRequest(std::move(request));
+    engine::SceneManager::LoadScene(SceneIndex::Level);
+}
+
 }  // namespace hexpop

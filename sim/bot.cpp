@@ -3,7 +3,7 @@
 #include <cmath>
 #include <map>
 
-#include "board/assets_controller.h"
+#include "board/hex_grid_layout.h"
 #include "board/ball_object.h"
 #include "board/booster_objects.h"
 #include "launcher/aim_geometry.h"
@@ -142,11 +142,9 @@ std::optional<AimChoice> Bot::BestAim(const AimQuery& query) const {
 
 BotMove Bot::Decide(const Shooter& shooter, const std::vector<BoosterOption>& boosters, bool canSwap) const {
     BotMove move;
-    auto grid = ConfigLoader::assets().GetTilesLayout();
-    if (!grid) return move;
     AimQuery query;
     query.origin = shooter.spawnPos.xy();
-    query.grid = grid.get();
+    query.grid = &HexGridLayout::CurrentGrid();
     query.bulletType = MainModel::attempt.bulletType;
     if (query.bulletType != kBulletNormal) {
         query.range = RangeOfLoadedBullet(shooter);

@@ -157,7 +157,7 @@ bool LevelDriver::AimAt(engine::Vec2 point) {
     firedBullet_ = {};
     if (Shooter* shooter = CurrentShooter(); shooter && MainModel::attempt.bulletType == 0)
         firedBullet_ = shooter->bullet;
-    for (const TileRow& row : HexGridLayout::gridLayout)
+    for (const TileRow& row : HexGridLayout::CurrentGrid())
         for (const TilePtr& tile : row)
             if (const BallObject* b = LiveBall(tile))
                 before_.emplace_back(const_cast<engine::GameObject*>(&b->gameObject()));
@@ -192,7 +192,7 @@ bool LevelDriver::AimAlong(engine::Vec2 direction) {
 }
 
 std::optional<engine::Vec2> LevelDriver::CellPoint(int column, int row) const {
-    const TileGrid& grid = HexGridLayout::gridLayout;
+    const TileGrid& grid = HexGridLayout::CurrentGrid();
     if (row < 0 || row >= static_cast<int>(grid.size()) || column < 0 ||
         column >= static_cast<int>(grid[row].size()))
         return std::nullopt;
@@ -302,7 +302,7 @@ void LevelDriver::OnShotFinished(int movesLeft) {
             r.combo = static_cast<int>(std::lround(shooter->m_beamProgress->value()));
         r.drop = std::clamp(shooter->dropBallCount, 0, 20);
     }
-    r.board = BoardRows(HexGridLayout::gridLayout);
+    r.board = BoardRows(HexGridLayout::CurrentGrid());
     reports_.push_back(std::move(r));
 }
 

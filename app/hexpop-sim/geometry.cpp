@@ -25,11 +25,13 @@ const engine::BoxCollider2D* Box(const engine::GameObject* go) {
 }  // namespace
 
 std::string GeometryJson() {
-    const float w = HexGridLayout::tileSize;
+    const HexGridLayout* board = HexGridLayout::Current();
+    const TileGrid& grid = HexGridLayout::CurrentGrid();
+    const float w = board ? board->tileSize : 0;
     // The origin the cell formula uses, read back from cell (0, 0), which moves with the board.
-    engine::Vec2 origin = HexGridLayout::mapPosistion.xy();
-    if (!HexGridLayout::gridLayout.empty() && !HexGridLayout::gridLayout[0].empty())
-        if (engine::GameObject* cell = HexGridLayout::gridLayout[0][0]->go())
+    engine::Vec2 origin = board ? board->mapPosistion.xy() : engine::Vec2{};
+    if (!grid.empty() && !grid[0].empty())
+        if (engine::GameObject* cell = grid[0][0]->go())
             origin = cell->transform().position().xy() - engine::Vec2{0.5f * w, 0};
     float left = 0, right = 0, ceiling = 0;
     for (engine::GameObject* root : engine::Engine::Current().SceneRoots()) {
@@ -43,8 +45,8 @@ std::string GeometryJson() {
                 left = at.x + box->size.x / 2;
         }
     }
-    if (engine::GameObject* board = HexGridLayout::thisTransform.get())
-        if (engine::GameObject* top = board->FindChild(BoardSceneData::kCeilingName))
+    if (board)
+        if (engine::GameObject* top = board->gameObject().FindChild(BoardSceneData::kCeilingName))
             if (const engine::BoxCollider2D* box = Box(top))
                 ceiling = top->transform().position().y - box->size.y / 2;
     const Shooter* shooter = CurrentLevelScene().shooter.get();
@@ -58,8 +60,8 @@ std::string GeometryJson() {
                ",\"half_width\":" + JsonNumber(cam->orthographicSize * cam->aspect()) + "}";
     return "{\"tile_size\":" + JsonNumber(w) + ",\"row_spacing\":" + JsonNumber(0.9 * w) +
            ",\"grid_origin\":" + Point(origin) +
-           ",\"columns\":" + std::to_string(HexGridLayout::hexGridSize.x) +
-           ",\"rows\":" + std::to_string(HexGridLayout::hexGridSize.y) +
+           ",\"columns\":" + std::to_string(board ? board->hexGridSize.x : 0) +
+           ",\"rows\":" + std::to_string(board ? board->hexGridSize.y : 0) +
            ",\"launch_point\":" + Point(launch) + ",\"aim_origin\":" + Point(fan) +
            ",\"walls\":{\"left\":" + JsonNumber(left) + ",\"right\":" + JsonNumber(right) +
            ",\"ceiling\":" + JsonNumber(ceiling) + "},\"view\":" + view + "}";

@@ -11,7 +11,7 @@ namespace hexpop::simapp {
 
 struct SimOptions {
     int level = 0;                                  ///< --level N (0: the stored map level)
-    std::string levelFile;                          ///< --level-file PATH, played as the stored map level
+    std::string levelFile;                          ///< --level-file PATH, played as --level N, else as the stored map level
     std::uint64_t seed = 1;                         ///< --seed S
     std::string dataDir;                            ///< --data-dir DIR (empty: a fresh temporary folder)
     std::vector<std::pair<std::string, int>> sets;  ///< --set KEY=VALUE, in order

@@ -4,21 +4,23 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
+#include <variant>
 
 #include "app/hexpop-sim/geometry.h"
 #include "app/hexpop-sim/json_output.h"
 #include "app/hexpop-sim/shot_script.h"
 #include "backends/headless/headless_backend.h"
 #include "backends/sqlite/sqlite_settings_store.h"
+#include "hubs/level_request.h"
 #include "hubs/main_controller.h"
 #include "menu/scenes.h"
 #include "model/main_model.h"
 #include "platform/data_dir.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
-#include "platform/engine/scene_manager.h"
 #include "platform/settings_store.h"
 #include "sim/bot.h"
 #include "sim/level_driver.h"
@@ -153,7 +155,7 @@ int RunSimulation(const SimOptions& o, std::ostream& out, std::istream& standard
         commands = std::move(std::get<std::vector<ShotCommand>>(parsed));
     }
 
-    std::optional<ScratchDir> scratchData, scratchAssets;
+    std::optional<ScratchDir> scratchData;
     fs::path dataDir = o.dataDir;
     if (dataDir.empty()) dataDir = scratchData.emplace("data").path();
 
@@ -167,24 +169,17 @@ int RunSimulation(const SimOptions& o, std::ostream& out, std::istream& standard
     MainController::LoadConfig();
     // A challenge file is played in the challenge track: its number is not capped at the map's end.
     MainModel::attempt.isChallengeLevel = o.level >= content::kFirstChallengeLevel;
-    if (o.level > 0) MainModel::SaveMapLevel(o.level, false);
-
-    fs::path assets = o.assets.empty() ? FindAssets() : fs::path(o.assets);
+    std::optional<LevelRequest> request;
+    // A level file without --level is played as the stored map level.
+    if (o.level > 0 || !o.levelFile.empty())
+        request = RequestForLevel(o.level > 0 ? o.level : std::max(1, MainModel::GetMapLevel()));
     if (!o.levelFile.empty()) {
-        // The file is played as the stored map level: it is that level's file in assets of its own.
-        const int level = std::max(1, MainModel::GetMapLevel());
-        std::ifstream in(o.levelFile, std::ios::binary);
-        if (!in) return fail(kExitNoLevel, "cannot read the level file '" + o.levelFile + "'");
-        assets = scratchAssets.emplace("assets").path();
-        fs::create_directories(assets / "Levels");
-        std::ofstream copy(assets / "Levels" / ("level-" + std::to_string(level) + ".txt"), std::ios::binary);
-        copy << in.rdbuf();
+        auto file = ReadLevelFile(o.levelFile);
+        if (auto* error = std::get_if<std::string>(&file)) return fail(kExitNoLevel, *error);
+        request->file = std::move(std::get<LevelText>(file));
     }
-    game.set_assetsRoot(assets);
-
-    RegisterScenes();
-    StartServices();
-    engine::SceneManager::LoadScene(SceneIndex::Level);
+    game.set_assetsRoot(o.assets.empty() ? FindAssets() : fs::path(o.assets));
+    StartGame(std::move(request));
 
     sim::LevelDriver driver(
         game, [&backend](engine::Vec2 screen, bool pressed) { backend.SetPointer(screen, pressed); });

@@ -15,8 +15,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -25,8 +23,8 @@
 #include <fstream>
 #include <map>
 #include <optional>
-#include <random>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "app/hexpop/keyboard_shortcuts.h"
@@ -36,6 +34,7 @@
 #include "backends/http/http_remote_config_service.h"
 #include "backends/sdl/sdl_backend.h"
 #include "backends/sqlite/sqlite_settings_store.h"
+#include "hubs/level_request.h"
 #include "hubs/main_controller.h"
 #include "menu/scenes.h"
 #include "model/main_model.h"
@@ -43,7 +42,6 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
-#include "platform/engine/scene_manager.h"
 #include "platform/settings_store.h"
 
 namespace {
@@ -112,39 +110,6 @@ fs::path FindAssets(const std::string& named) {
     return "assets";
 }
 
-/// A folder of our own under the system's temporary folder, removed when it goes.
-class ScratchDir {
-public:
-    ScratchDir() {
-        std::random_device rd;
-        path_ = fs::temp_directory_path() / ("hexpop-" + std::to_string(::getpid()) + "-" + std::to_string(rd()));
-        fs::create_directories(path_);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-/// Assets of their own in which `levelFile` is the file of map level `level` (as hexpop-sim does).
-bool AssetsForLevelFile(const std::string& levelFile, int level, const fs::path& assets) {
-    std::ifstream in(levelFile, std::ios::binary);
-    if (!in) {
-        engine::Debug::LogError("hexpop: cannot read the level file '" + levelFile + "'");
-        return false;
-    }
-    fs::create_directories(assets / "Levels");
-    std::ofstream copy(assets / "Levels" / ("level-" + std::to_string(level) + ".txt"), std::ios::binary);
-    copy << in.rdbuf();
-    return static_cast<bool>(copy);
-}
-
 /// The player's data: the SQLite settings store in the data folder, then the stored progress.
 void OpenPlayerData(const std::string& dataDir) {
     const fs::path dir = engine::PlayerDataDir(dataDir);
@@ -164,8 +129,9 @@ int main(int argc, char** argv) {
     app.add_option("--height", o.height, "Window height")->check(CLI::Range(64, 16384));
     app.add_option("--data-dir", o.dataDir, "Folder of the player's data (settings store)");
     app.add_option("--assets", o.assets, "Folder of the game's assets (Levels/level-N.txt)")->check(CLI::ExistingDirectory);
-    app.add_option("--level", o.level, "Play this map level (stored as the map level)")->check(CLI::Range(1, 1115));
-    app.add_option("--level-file", o.levelFile, "Play this level file (as the stored map level)");
+    app.add_option("--level", o.level, "Play this map level (the stored map level stays as it is)")
+        ->check(CLI::Range(1, 1115));
+    app.add_option("--level-file", o.levelFile, "Play this level file (as --level N, else as the stored map level)");
     app.add_option("--shots", o.shots, "Play this shots script (hexpop-sim's commands) with the pointer");
     app.add_option("--hold", o.hold, "After the script, hold the pointer at world point X,Y (aiming)")
         ->expected(2)
@@ -185,11 +151,20 @@ int main(int argc, char** argv) {
     app.add_flag("--always-draw", o.alwaysDraw, "Draw every frame, even unchanged ones (to measure drawing)");
     CLI11_PARSE(app, argc, argv);
 
-    // A faulty script is told before a window opens.
+    // A faulty script, or a level file that cannot be read, is told before a window opens.
     std::vector<hexpop::simapp::ShotCommand> commands;
     if (std::string error; !o.shots.empty() && !hexpop::ReadShotScript(o.shots, commands, error)) {
         engine::Debug::LogError("hexpop: " + error);
         return 1;
+    }
+    std::optional<hexpop::LevelText> levelFile;
+    if (!o.levelFile.empty() && !o.testScene) {
+        auto read = hexpop::ReadLevelFile(o.levelFile);
+        if (auto* error = std::get_if<std::string>(&read)) {
+            engine::Debug::LogError("hexpop: " + *error);
+            return 2;
+        }
+        levelFile = std::move(std::get<hexpop::LevelText>(read));
     }
 
     engine::SdlBackendOptions options;
@@ -215,25 +190,21 @@ int main(int argc, char** argv) {
         hexpop::BuildTestScene();
         game.EndBatch();
     }
-    std::optional<ScratchDir> levelAssets;
     if (!o.testScene) {
         OpenPlayerData(o.dataDir);
-        if (o.level > 0) hexpop::MainModel::SaveMapLevel(o.level, false);
-        fs::path assets = FindAssets(o.assets);
-        if (!o.levelFile.empty()) {
-            const int level = std::max(1, hexpop::MainModel::GetMapLevel());
-            if (!AssetsForLevelFile(o.levelFile, level, levelAssets.emplace().path())) return 2;
-            assets = levelAssets->path();
+        std::optional<hexpop::LevelRequest> request;
+        if (o.level > 0 || levelFile) {
+            request = hexpop::RequestForLevel(o.level > 0 ? o.level : std::max(1, hexpop::MainModel::GetMapLevel()));
+            request->file = std::move(levelFile);
         }
-        game.set_assetsRoot(assets);
-        hexpop::RegisterScenes();
-        if (o.level > 0 || !o.levelFile.empty()) {
-            hexpop::StartServices();
-            engine::SceneManager::LoadScene(hexpop::SceneIndex::Level);
+        game.set_assetsRoot(FindAssets(o.assets));
+        if (request) {
+            hexpop::StartGame(std::move(request));  // designers: straight into the level
         } else {
             engine::RemoteConfigServices::SetService(
                 engine::MakeHttpRemoteConfigService(engine::RemoteConfigOptionsFrom(
                     argc, argv, std::getenv("HEXPOP_REMOTE_CONFIG"), engine::PlayerDataDir(o.dataDir))));
+            hexpop::RegisterScenes();
             engine::SceneManager::LoadScene(hexpop::SceneIndex::Loading);
         }
     }

@@ -10,11 +10,8 @@
 
 namespace levelgen {
 
-/// The folder under which each process writes its scratch level files (removed by the caller).
-void SetScratchRoot(const std::filesystem::path& root);
-
-/// Plays `levelText` as level `level` on `seed`: the text is written to a scratch assets folder
-/// of this process first. Game log lines are dropped (the calibration reads only the outcome).
+/// Plays `levelText` as level `level` on `seed`, handed to the level scene as it is (no file is
+/// written). Game log lines are dropped (the calibration reads only the outcome).
 hexpop::content::BotRun PlayText(const std::string& levelText, int level, std::uint64_t seed);
 
 /// Plays level `level` as shipped under `assetsRoot`/Levels.

@@ -59,19 +59,6 @@ int Jobs(const Options& o) {
     return static_cast<int>(std::max(1L, cores));
 }
 
-/// A scratch folder for the workers' level files, removed when it goes.
-struct Scratch {
-    fs::path path = fs::temp_directory_path() / ("levelgen-" + std::to_string(getpid()));
-    Scratch() {
-        fs::create_directories(path);
-        levelgen::SetScratchRoot(path);
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
 std::vector<int> LevelList(int first, int last, bool challenge) {
     std::vector<int> levels;
     for (int l = first; l <= last; ++l) levels.push_back(l);
@@ -214,7 +201,6 @@ int Generate(const Options& o) {
                    "level " + std::to_string(levels[index]));
     };
     if (o.calibrate) {
-        Scratch scratch;
         if (!levelgen::RunInWorkers(levels, Jobs(o), task, collect))
             problems.push_back("a worker process failed");
     } else {
@@ -309,14 +295,10 @@ int Validate(const Options& o) {
     };
     std::vector<Verdict> verdicts;
     levelgen::ProgressBar bar("validating", static_cast<int>(levels.size()));
-    bool ok;
-    {
-        Scratch scratch;
-        ok = levelgen::RunInWorkers(levels, Jobs(o), task, [&](std::size_t, const std::string& line) {
-            verdicts.push_back(ReadVerdict(line));
-            bar.Update(static_cast<int>(verdicts.size()), "level " + std::to_string(verdicts.back().level));
-        });
-    }
+    const bool ok = levelgen::RunInWorkers(levels, Jobs(o), task, [&](std::size_t, const std::string& line) {
+        verdicts.push_back(ReadVerdict(line));
+        bar.Update(static_cast<int>(verdicts.size()), "level " + std::to_string(verdicts.back().level));
+    });
     bar.Finish();
     std::sort(verdicts.begin(), verdicts.end(), [](auto& a, auto& b) { return a.level < b.level; });
 

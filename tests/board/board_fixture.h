@@ -55,7 +55,7 @@ protected:
     }
     /// The bubble at column x, row y, or null.
     static hexpop::BallObject* Ball(int x, int y) {
-        return hexpop::HexGridLayout::gridLayout.at(y).at(x)->GetBallObj();
+        return hexpop::HexGridLayout::CurrentGrid().at(y).at(x)->GetBallObj();
     }
     static engine::GameObject* Obj(int x, int y) { return &Ball(x, y)->gameObject(); }
     /// (x, y) of every object, in order.

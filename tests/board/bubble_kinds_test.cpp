@@ -83,7 +83,6 @@ TEST_F(SpecialBallTest, IceThawsIntoThePoppingColourUnlessThePopperHasNoColour) 
         engine::Destroy(frame.leftWall);
         engine::Destroy(frame.rightWall);
         RunFrames(1);
-        hexpop::HexGridLayout::Reset();
     }
 }
 

@@ -20,7 +20,7 @@ protected:
     engine::GameObject* Land(int x, int y, int c) {
         auto* g = engine::Instantiate(*hexpop::ConfigLoader::assets().GetBallObjects(0)->go);
         g->set_name(hexpop::kLevelBallName);
-        g->transform().SetParent(&hexpop::HexGridLayout::gridLayout[y][x]->go()->transform(), false);
+        g->transform().SetParent(&hexpop::HexGridLayout::CurrentGrid()[y][x]->go()->transform(), false);
         auto* b = g->GetComponent<hexpop::BallObject>();
         b->x = x;
         b->y = y;
@@ -86,19 +86,19 @@ TEST_F(ClusterTest, GhostCellSearchPutsTheBulletInTheGhostsPlace) {
 
 TEST_F(ClusterTest, AGroupHangingFromACloudStays) {
     LoadBoard("cloud");
-    auto falling = hexpop::BoardFloating::CheckFloatingCluster(hexpop::HexGridLayout::gridLayout, nullptr);
+    auto falling = hexpop::BoardFloating::CheckFloatingCluster(hexpop::HexGridLayout::CurrentGrid(), nullptr);
     EXPECT_TRUE(falling.empty());
     Ball(1, 1)->m_removed = true;  // the cloud popped: its group loses its anchor
-    falling = hexpop::BoardFloating::CheckFloatingCluster(hexpop::HexGridLayout::gridLayout, nullptr);
+    falling = hexpop::BoardFloating::CheckFloatingCluster(hexpop::HexGridLayout::CurrentGrid(), nullptr);
     EXPECT_EQ(falling.size(), 2u);
     for (auto* g : falling) EXPECT_TRUE(g->GetComponent<hexpop::BallObject>()->IsRemoved());
 }
 
 TEST_F(ClusterTest, WhenTheLastOrdinaryBubbleGoesEveryObstacleFalls) {
     LoadBoard("obstacles");
-    EXPECT_TRUE(hexpop::BoardFloating::CheckFloatingCluster(hexpop::HexGridLayout::gridLayout, nullptr).empty());
+    EXPECT_TRUE(hexpop::BoardFloating::CheckFloatingCluster(hexpop::HexGridLayout::CurrentGrid(), nullptr).empty());
     Ball(0, 0)->m_removed = true;
-    auto falling = hexpop::BoardFloating::CheckFloatingCluster(hexpop::HexGridLayout::gridLayout, nullptr);
+    auto falling = hexpop::BoardFloating::CheckFloatingCluster(hexpop::HexGridLayout::CurrentGrid(), nullptr);
     EXPECT_EQ(falling.size(), 7u) << "metal, ice, wood, soap, key, black hole and cloud";
 }
 
@@ -108,7 +108,7 @@ TEST_F(ClusterTest, FloatedBubblesAreCollectedOnce) {
     Ball(5, 0)->m_floated = true;
     Ball(5, 0)->m_removed = true;  // already leaving
     auto parent = engine::GameObject::Create("drop");
-    auto got = hexpop::BoardFloating::CheckCloudFloatingCluster(hexpop::HexGridLayout::gridLayout, &parent->transform());
+    auto got = hexpop::BoardFloating::CheckCloudFloatingCluster(hexpop::HexGridLayout::CurrentGrid(), &parent->transform());
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0]->transform().parent(), &parent->transform());
     EXPECT_EQ(Ball(4, 0), nullptr) << "it left its cell";

@@ -127,7 +127,7 @@ class FloatingCheckReferenceTest : public board_testing::BoardTest {
             ids[b] = static_cast<int>(all.size());
             all.push_back(b);
         };
-        for (const auto& row : HexGridLayout::gridLayout)
+        for (const auto& row : HexGridLayout::CurrentGrid())
             for (const auto& tile : row)
                 if (BallObject* b = tile->GetBallObj()) enlist(b);
         const std::vector<BallObject*> placed = all;
@@ -178,7 +178,7 @@ class FloatingCheckReferenceTest : public board_testing::BoardTest {
         for (int removedPercent : {15, 25}) {
             disturb(removedPercent);
             std::vector<int> falling;
-            for (auto* g : check(HexGridLayout::gridLayout, &drop->transform())) {
+            for (auto* g : check(HexGridLayout::CurrentGrid(), &drop->transform())) {
                 falling.push_back(ids.at(g->GetComponent<BallObject>()));
                 // Only the final clear-out leaves bubbles in their cells.
                 out.clearedOut = out.clearedOut || g->transform().parent() != &drop->transform();

@@ -1,7 +1,9 @@
 // The board built from a level file: grid, odd-row rule, filler rows, safeguard, neighbour lists,
-// the three hub handlers, and the orderly refusal of a bad file.
+// the three hub handlers, the orderly refusal of a bad file, and the grid ending with its board.
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "board/board_scene_data.h"
 #include "board/ghost_object.h"
@@ -18,16 +20,16 @@ TEST_F(HexGridTest, BuildsTheGridAndPlacesTheFileBubbles) {
     int counts = 0, heights = 0;
     auto s1 = hexpop::GameController::getBallCountEvent.Subscribe([&] { ++counts; });
     auto s2 = hexpop::GameController::updateLevelHeightEvent.Subscribe([&] { heights += counts; });
-    LoadBoard("grid");
-    EXPECT_EQ(HexGridLayout::hexGridSize, (hexpop::GridSize{11, 100}));
-    ASSERT_EQ(HexGridLayout::gridLayout.size(), 100u) << "filler rows complete the grid";
+    const HexGridLayout* board = LoadBoard("grid");
+    EXPECT_EQ(board->hexGridSize, (hexpop::GridSize{11, 100}));
+    ASSERT_EQ(HexGridLayout::CurrentGrid().size(), 100u) << "filler rows complete the grid";
     EXPECT_EQ(MainModel::attempt.bulletPool, 25);
     EXPECT_EQ(MainModel::attempt.levelMaxScore, 6000);
     EXPECT_EQ(Ball(10, 0)->colorIndex, 5);
     EXPECT_EQ(Ball(10, 1), nullptr) << "odd rows end empty";
     EXPECT_EQ(Ball(0, 2), nullptr);
     EXPECT_TRUE(Ball(3, 2)->isMetal());
-    EXPECT_FALSE(HexGridLayout::gridLayout[50][3]->canPlaceTile);
+    EXPECT_FALSE(HexGridLayout::CurrentGrid()[50][3]->canPlaceTile);
     for (int x = 0; x < 10; ++x) {
         const int c = Ball(x, 3)->colorIndex;
         EXPECT_TRUE(c >= 0 && c <= 5) << "kind 9 draws a colour, got " << c;
@@ -35,16 +37,15 @@ TEST_F(HexGridTest, BuildsTheGridAndPlacesTheFileBubbles) {
     EXPECT_EQ(counts, 1);
     EXPECT_EQ(heights, 1) << "ball count is raised before level height";
     EXPECT_EQ(Obj(2, 0)->name(), "level-ball");
-    EXPECT_EQ(hexpop::ConfigLoader::assets().GetTilesLayout()->at(0).at(2), HexGridLayout::gridLayout[0][2])
-        << "the catalogue shares the same cells";
+    EXPECT_EQ(&HexGridLayout::CurrentGrid(), &board->gridLayout) << "the launcher and the bot reach these cells";
 }
 
 TEST_F(HexGridTest, CellsSitInOffsetRows) {
-    LoadBoard("grid");
+    const HexGridLayout* board = LoadBoard("grid");
     const float w = hexpop::BoardSceneData::kTileSize;
-    const engine::Vec3 origin = HexGridLayout::mapPosistion;
-    EXPECT_FLOAT_EQ(HexGridLayout::tileSize, w);
-    auto at = [](int x, int y) { return HexGridLayout::gridLayout[y][x]->go()->transform().position(); };
+    const engine::Vec3 origin = board->mapPosistion;
+    EXPECT_FLOAT_EQ(board->tileSize, w);
+    auto at = [](int x, int y) { return HexGridLayout::CurrentGrid()[y][x]->go()->transform().position(); };
     EXPECT_NEAR(at(0, 0).x, origin.x + 0.5f * w, 1e-5);
     EXPECT_NEAR(at(0, 1).x, origin.x + w, 1e-5) << "odd rows shift half a cell right";
     EXPECT_NEAR(at(3, 2).x - at(2, 2).x, w, 1e-5);
@@ -78,7 +79,22 @@ TEST_F(HexGridTest, NeighbourListsUseSentinelsOffTheGrid) {
     EXPECT_EQ(outside(0, 0), (std::vector<int>{1, 3, 4, 5})) << "column 0 of an even row, row 0";
     EXPECT_EQ(outside(0, 1), (std::vector<int>{1})) << "column 0 of an odd row";
     EXPECT_EQ(outside(0, 3), (std::vector<int>{1}));
-    EXPECT_EQ(Ball(1, 0)->GetNeighborList()[2], HexGridLayout::gridLayout[1][1]);
+    EXPECT_EQ(Ball(1, 0)->GetNeighborList()[2], HexGridLayout::CurrentGrid()[1][1]);
+}
+
+TEST_F(HexGridTest, TheGridEndsWithItsBoard) {
+    HexGridLayout* board = LoadBoard("grid");
+    ASSERT_EQ(HexGridLayout::Current(), board);
+    const std::weak_ptr<hexpop::Tile> cell = board->gridLayout[0][2];
+    for (engine::GameObject* go : {frame.board, frame.leftWall, frame.rightWall}) engine::Destroy(go);
+    RunFrames(1);
+    EXPECT_EQ(HexGridLayout::Current(), nullptr);
+    EXPECT_TRUE(HexGridLayout::CurrentGrid().empty());
+    EXPECT_TRUE(cell.expired()) << "nothing keeps the cells of a board that is gone";
+    // The next board starts from nothing of the last one.
+    board = LoadBoard("nearly-empty");
+    EXPECT_EQ(HexGridLayout::Current(), board);
+    EXPECT_EQ(Ball(3, 0), nullptr);
 }
 
 TEST_F(HexGridTest, RowsBelowTheBoardHeightKeepTheirOldNeighbourLists) {
@@ -99,7 +115,7 @@ TEST_F(HexGridTest, HubHandlersClearMarksAndHighlights) {
     EXPECT_FALSE(Ball(2, 0)->m_processed);
     EXPECT_TRUE(Ball(3, 0)->m_processed) << "removed bubbles keep their mark";
 
-    auto* tile = HexGridLayout::gridLayout[0][2]->sprite();
+    auto* tile = HexGridLayout::CurrentGrid()[0][2]->sprite();
     tile->set_enabled(true);
     Ball(2, 0)->colorIndex = 3;  // a stale look is refreshed from the colour index
     MainModel::attempt.isShooting = false;
@@ -162,8 +178,8 @@ TEST_P(BrokenLevelTest, DoesNotStartAHalfBuiltBoard) {
     ASSERT_TRUE(board->loadError.has_value());
     EXPECT_EQ(notice, GetParam().message);
     EXPECT_TRUE(log.Has(GetParam().message));
-    EXPECT_TRUE(HexGridLayout::gridLayout.empty());
-    EXPECT_TRUE(hexpop::ConfigLoader::assets().GetTilesLayout()->empty());
+    EXPECT_TRUE(board->gridLayout.empty());
+    EXPECT_TRUE(HexGridLayout::CurrentGrid().empty()) << "the launcher and the bot see no cells either";
     EXPECT_EQ(MainModel::attempt.bulletPool, 77) << "nothing of the bad file is applied";
     RunFrames(2);
 }

@@ -125,7 +125,7 @@ TEST_F(LauncherTest, ABeamStopsAtTheFirstWall) {
 
 int Highlighted() {
     int n = 0;
-    for (const TileRow& row : HexGridLayout::gridLayout)
+    for (const TileRow& row : HexGridLayout::CurrentGrid())
         for (const TilePtr& tile : row) n += tile && tile->sprite() && tile->sprite()->enabled();
     return n;
 }
@@ -164,7 +164,7 @@ TEST_F(LauncherTest, ARayThatHitsNothingGivesNoAimAndReleasingDoesNotFire) {
 
 TEST_F(LauncherTest, ABubbleWithItsLowerAndSideCellsTakenGivesNoLandingCell) {
     StartLevel("boxed");
-    const TileGrid& grid = HexGridLayout::gridLayout;
+    const TileGrid& grid = HexGridLayout::CurrentGrid();
     // Straight down onto the boxed bubble from the open row above it.
     AimPath path = TraceAim({0, 6.45f}, {0, -1}, kBulletNormal, grid);
     ASSERT_EQ(path.hits.size(), 1u);

@@ -11,7 +11,7 @@ namespace {
 
 std::vector<TilePtr> LitCells() {
     std::vector<TilePtr> lit;
-    for (const TileRow& row : HexGridLayout::gridLayout)
+    for (const TileRow& row : HexGridLayout::CurrentGrid())
         for (const TilePtr& tile : row)
             if (tile && tile->sprite() && tile->sprite()->enabled()) lit.push_back(tile);
     return lit;

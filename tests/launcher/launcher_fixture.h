@@ -30,7 +30,7 @@ using namespace hexpop;
 inline void RefreshLevelState() {
     int height = 0;
     MainModel::ResetRemainPoolColor();
-    const TileGrid& grid = HexGridLayout::gridLayout;
+    const TileGrid& grid = HexGridLayout::CurrentGrid();
     for (int y = 0; y < static_cast<int>(grid.size()); ++y)
         for (const TilePtr& tile : grid[y]) {
             BallObject* b = tile ? tile->GetBallObj() : nullptr;
@@ -109,8 +109,8 @@ class LauncherTest : public testing_support::EngineTest {
     /// A point straight above the launch point.
     static engine::Vec2 Above(float dx = 0) { return {dx, 0}; }
 
-    BallObject* BallAt(int x, int y) const { return HexGridLayout::gridLayout[y][x]->GetBallObj(); }
-    TilePtr Cell(int x, int y) const { return HexGridLayout::gridLayout[y][x]; }
+    BallObject* BallAt(int x, int y) const { return HexGridLayout::CurrentGrid()[y][x]->GetBallObj(); }
+    TilePtr Cell(int x, int y) const { return HexGridLayout::CurrentGrid()[y][x]; }
 
     BoardFrame frame_;
     LauncherParts parts_;

@@ -61,7 +61,7 @@ TEST_F(LevelFlowTest, ObstaclesLeftAtTheWinFallAndTheLevelIsWon) {
     EXPECT_EQ(scene().remainBall, 2) << "metal and wood are not counted";
     Shoot(kStraightUp);
     ASSERT_TRUE(RunUntil([] { return LevelSession::phase() == LevelSession::Phase::Won; }, 15));
-    for (const TileRow& row : HexGridLayout::gridLayout)
+    for (const TileRow& row : HexGridLayout::CurrentGrid())
         for (const TilePtr& tile : row) {
             BallObject* b = tile ? tile->GetBallObj() : nullptr;
             EXPECT_TRUE(!b || b->IsRemoved()) << "cell " << tile->x << "," << tile->y << " still holds a bubble";

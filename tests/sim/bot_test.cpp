@@ -21,7 +21,7 @@ class BotTest : public LauncherTest {
         sim::AimQuery q;
         q.origin = shooter_->spawnPos.xy();
         q.colour = kPlayColors[colour];
-        q.grid = &HexGridLayout::gridLayout;
+        q.grid = &HexGridLayout::CurrentGrid();
         return q;
     }
 };
@@ -30,7 +30,7 @@ class BotTest : public LauncherTest {
 // pink (hanging from the cyan row only) with a gap at column 5.
 TEST_F(BotTest, PredictionCountsPopsAndTheBubblesLeftHanging) {
     StartLevel("bot");
-    const sim::BoardSnapshot board(HexGridLayout::gridLayout);
+    const sim::BoardSnapshot board(HexGridLayout::CurrentGrid());
     struct Case {
         int x, y, colour, popped, fell, cluster;
     };
@@ -57,13 +57,13 @@ TEST_F(BotTest, BestAimIsTracedByTheLauncherToThePredictedCell) {
     EXPECT_GT(best->outcome.popped, 0);
     // The launcher's own trace along the chosen direction lands where the bot said.
     AimPath path =
-        TraceAim(shooter_->spawnPos.xy(), best->direction, kBulletNormal, HexGridLayout::gridLayout);
+        TraceAim(shooter_->spawnPos.xy(), best->direction, kBulletNormal, HexGridLayout::CurrentGrid());
     ASSERT_TRUE(path.valid);
     EXPECT_EQ(path.cell, best->cell);
     // And firing it through the pointer pops what was predicted.
-    const int before = sim::BoardSnapshot(HexGridLayout::gridLayout).countedBubbles();
+    const int before = sim::BoardSnapshot(HexGridLayout::CurrentGrid()).countedBubbles();
     Shoot(shooter_->spawnPos.xy() + best->direction * 5.f);
-    const int after = sim::BoardSnapshot(HexGridLayout::gridLayout).countedBubbles();
+    const int after = sim::BoardSnapshot(HexGridLayout::CurrentGrid()).countedBubbles();
     EXPECT_EQ(before - after, best->outcome.popped + best->outcome.fell);
 }
 

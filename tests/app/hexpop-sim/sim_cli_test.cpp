@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -101,6 +102,47 @@ TEST(SimCli, ALevelThatDoesNotLoadExitsWithStatusTwo) {
     // The loader says where the fault is.
     SimRun bad = Sim("--level-file " + Fixture("Levels/level-4.txt"));
     EXPECT_NE(bad.result()["message"].get<std::string>().find("line 4"), std::string::npos) << bad.text;
+}
+
+TEST(SimCli, ALevelAskedForIsStoredAsPlayedAndTheMapLevelStaysAsItWas) {
+    TempDir data;
+    SimRun run = Sim("--bot --level 1 --set map-level=5 --data-dir " + data.path().string());
+    ASSERT_EQ(run.status, 0) << run.text;
+    ASSERT_EQ(run.result()["result"], "win");
+    auto store = engine::MakeSqliteSettingsStore(engine::SettingsFilePath(data.path()));
+    EXPECT_EQ(store->GetInt("map-level", 0), 5);
+    EXPECT_EQ(store->GetInt("1-stars", 0), run.result()["stars"].get<int>());
+    EXPECT_EQ(store->GetInt("top-level", 0), 1);
+}
+
+TEST(SimCli, ALevelFileIsPlayedWithoutAFolderToCopyItInto) {
+    // With the temporary folder pointing at a plain file, nothing can be made there: the level
+    // file must reach the level scene as it was read.
+    TempDir data;
+    const std::string notAFolder = (data.path() / "not-a-folder").string();
+    std::fclose(std::fopen(notAFolder.c_str(), "w"));
+    const char* before = std::getenv("TMPDIR");
+    const std::string saved = before ? before : "";
+    setenv("TMPDIR", notAFolder.c_str(), 1);
+    SimRun run = Sim("--bot --level-file " + Fixture("Levels/level-1.txt") + " --data-dir " + data.path().string());
+    if (before) setenv("TMPDIR", saved.c_str(), 1);
+    else unsetenv("TMPDIR");
+    ASSERT_EQ(run.status, 0) << run.text;
+    EXPECT_EQ(run.result()["result"], "win");
+}
+
+TEST(SimCli, ALevelFileThatCannotBeUsedIsNamedInTheMessage) {
+    struct Case {
+        std::string file, says;
+    };
+    for (const Case& c : {Case{Fixture("Levels/level-4.txt"), ", line 4: "},
+                          Case{Fixture("Levels/no-such-level.txt"), "': No such file or directory"}}) {
+        SCOPED_TRACE(c.file);
+        SimRun run = Sim("--level-file " + c.file);
+        EXPECT_EQ(run.status, 2);
+        const std::string message = run.result()["message"].get<std::string>();
+        EXPECT_NE(message.find(c.file + c.says), std::string::npos) << message;
+    }
 }
 
 TEST(SimCli, AShotScriptPlaysTheSameWayEveryTime) {
