@@ -1,7 +1,7 @@
 #pragma once
 // LevelRequest: a level asked for from outside the game's own flow — `--level N`, `--level-file
 // PATH`, a level the generator is trying out — played instead of the stored map level
-// ("map-level"), which it neither reads nor writes. The attempt records its result, stars and
+// (StoredKeys::mapLevel), which it neither reads nor writes. The attempt records its result, stars and
 // score under the requested level as any attempt does.
 
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 // The level scene "Level": camera, board, launcher, HUD, result screen, in-level popups, the
 // level controller (GameScene), the result and exits (GameSceneMenu) and the camera intro.
-// It plays the stored map level ("map-level"), or the level request it was handed.
+// It plays the stored map level (StoredKeys::mapLevel), or the level request it was handed.
 
 #include <optional>
 
