@@ -42,11 +42,21 @@ void MainScene::Awake() {
     hub_ += MainController::onLoadLevelEvent.Subscribe([self](int level) {
         if (self) self->SelectLevel(level);
     });
+    // The last popup closed (a reward paid, a purchase made): the top bar catches up.
+    hub_ += MainController::onResumeEvent.Subscribe([self] {
+        if (self) self->ShowCounters();
+    });
     Init();
 }
 
 void MainScene::Init() {
     MainController::Init();
+    ShowCounters();
+    MainModel::ClearBoostedItems();
+    MainModel::CountMainScenePopup();
+}
+
+void MainScene::ShowCounters() {
     const int top = MainModel::GetTopLevel();
     const int mapLevel = MainModel::GetMapLevel();
     ShowFigure(m_starsText, std::to_string(MainModel::player.totalStars));
@@ -54,8 +64,6 @@ void MainScene::Init() {
     if (m_levelText)
         m_levelText->text = "Level " + std::to_string(std::min(top + 1, MainModel::menu.maxLevel));
     if (m_playLevelText) m_playLevelText->text = "Level " + std::to_string(mapLevel);
-    MainModel::ClearBoostedItems();
-    MainModel::CountMainScenePopup();
 }
 
 void MainScene::PlayOnClick() {

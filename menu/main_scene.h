@@ -15,6 +15,7 @@ class Text;
 namespace hexpop {
 
 class FadeTransition;
+class PopupManager;
 
 class MainScene : public engine::Cloneable<MainScene> {
   public:
@@ -24,10 +25,13 @@ class MainScene : public engine::Cloneable<MainScene> {
     engine::Text* m_levelText = nullptr;      ///< top bar: "Level " and the next level
     engine::Text* m_playLevelText = nullptr;  ///< under the play button: the level it starts
     engine::Button* m_playButton = nullptr;
+    PopupManager* m_popups = nullptr;  ///< the host of the menu's popups
     FadeTransition* fade = nullptr;
 
     /// Menu music and the hub refreshes, then the top bar; disarms the boosters; counts the visit.
     void Init();
+    /// The top bar's stars, coins and levels as the model holds them now.
+    void ShowCounters();
     /// The play button: the stored map level, through MainController::LoadGameScene.
     void PlayOnClick();
     /// onLoadLevelEvent: selects `level` (out of range: the next or the last level) and stores it

@@ -1,5 +1,5 @@
 // The menu scene's objects: backdrop, the top bar (stars, next level, coins), the motif and
-// title, the play button, and the fade.
+// title, the play button, the popups and the fade.
 
 #include "art/ui_sprites.h"
 #include "menu/main_scene.h"
@@ -9,6 +9,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
+#include "popups/menu_popups.h"
 #include "ui/fade_transition.h"
 #include "ui/ui_parts.h"
 
@@ -60,6 +61,8 @@ MainScene* BuildMenuScene() {
     ui::OnClick(scene->m_playButton, [self] {
         if (self) self->PlayOnClick();
     });
+    engine::GameObject* popups = ui::MakeCanvas("popup-canvas", kPopupCanvasOrder);
+    scene->m_popups = BuildMenuPopups(&popups->transform());
     scene->fade = FadeTransition::Build();
     return scene;
 }

@@ -1,9 +1,10 @@
-// The menu shell: the top bar's figures and the level a selection stores.
+// The menu shell: the top bar's figures, a reward shown over it, and the level a selection stores.
 
 #include <gtest/gtest.h>
 
 #include "hubs/main_controller.h"
 #include "platform/engine/ui/text.h"
+#include "popups/popup_manager.h"
 #include "tests/menu/menu_fixture.h"
 #include "ui/fade_transition.h"
 
@@ -40,6 +41,23 @@ TEST_F(MainSceneTest, TheTopBarShowsStarsCoinsAndTheNextLevel) {
         EXPECT_EQ(menu->m_coinText->text, c.coinsText);
         EXPECT_EQ(menu->m_levelText->text, c.levelText);
     }
+}
+
+TEST_F(MainSceneTest, ARewardInTheMenuIsPaidAtOnceAndTheTopBarFollowsWhenThePopupHasClosed) {
+    NewProcess();
+    OpenScene(SceneIndex::Main);
+    MainScene* menu = Menu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_NE(menu->m_popups, nullptr);
+    MainController::ShowRewardPopup(0, 250);  // coins
+    MainController::ShowRewardPopup(1, 2);    // two bombs
+    EXPECT_EQ(MainModel::player.totalCoin, 250);
+    EXPECT_EQ(MainModel::player.boosterPool[Booster::Bomb], 2);
+    EXPECT_TRUE(menu->m_popups->IsOpen(PopupType::Gift));
+    EXPECT_EQ(menu->m_coinText->text, "0") << "the top bar waits for the popup";
+    EXPECT_TRUE(RunUntil([&] { return !menu->m_popups->IsOpen(PopupType::Gift); }, 20));
+    RunFrames(30);
+    EXPECT_EQ(menu->m_coinText->text, "250");
 }
 
 TEST_F(MainSceneTest, ASelectedLevelOutOfRangeBecomesTheNextOrTheLastLevelAndStartsTheFade) {
