@@ -68,7 +68,8 @@ const ShadeField& ShadingFor(Ball b, const BallLook& look) {
 }
 
 void SolidBall(Canvas& cv, Ball b, Rgba base, const BallLook& look) {
-    ShadeBall(cv, b, [base](float, float) { return base; }, look);
+    ShadeBall(
+        cv, b, [base](float, float) { return base; }, look);
 }
 
 void Gloss(Canvas& cv, Ball b, float strength) {

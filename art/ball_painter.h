@@ -45,7 +45,8 @@ void ShadeBall(Canvas& cv, Ball b, Base&& base, const BallLook& look = {}) {
             if (f.cover[i] <= 0) continue;
             Rgba src = base((x + 0.5f - b.c.x) / b.r, (y + 0.5f - b.c.y) / b.r);
             float s = f.shine[i];
-            Rgba lit{std::min(1.f, src.r * f.mul[i] + f.add[i] + s), std::min(1.f, src.g * f.mul[i] + f.add[i] + s),
+            Rgba lit{std::min(1.f, src.r * f.mul[i] + f.add[i] + s),
+                     std::min(1.f, src.g * f.mul[i] + f.add[i] + s),
                      std::min(1.f, src.b * f.mul[i] + f.add[i] + s), std::min(1.f, src.a + s)};
             Rgba edge = Scale(src, look.outlineDark);
             edge.a = std::max(src.a, 0.85f);

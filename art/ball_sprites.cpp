@@ -7,7 +7,9 @@ namespace art {
 
 namespace {
 
-engine::SpritePtr Make(const Canvas& cv, std::string name) { return cv.ToSprite(std::move(name), kBallPixelsPerUnit); }
+engine::SpritePtr Make(const Canvas& cv, std::string name) {
+    return cv.ToSprite(std::move(name), kBallPixelsPerUnit);
+}
 
 BallSprites Build() {
     using namespace kinds;

@@ -38,10 +38,11 @@ struct BallSprites {
     std::map<std::string, S, std::less<>> boosterIcon;  ///< "BOMB", "RAINBOW", "LIGHTNING", "BEAM"
     std::map<std::string, S, std::less<>> boosterBall;  ///< the launcher's bubble form of each booster
     std::map<std::string, S, std::less<>> aimDot;       ///< aim dots by booster name, plus "NORMAL"
-    S tileHighlight;                    ///< soft hexagon glow for the predicted cell (white, tint it)
-    S glow;                             ///< round soft white glow particle
-    S spark;                            ///< four-pointed white spark particle
-    std::array<S, 6> colorBlindSymbol;  ///< overlays by colour index: circle, triangle, square, diamond, star, cross
+    S tileHighlight;  ///< soft hexagon glow for the predicted cell (white, tint it)
+    S glow;           ///< round soft white glow particle
+    S spark;          ///< four-pointed white spark particle
+    std::array<S, 6>
+        colorBlindSymbol;  ///< overlays by colour index: circle, triangle, square, diamond, star, cross
 };
 
 /// The bubble sprites; drawn on the first call, then cached for the process.

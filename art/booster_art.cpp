@@ -21,15 +21,20 @@ void Bolt(Canvas& cv, P c, float s) {
     auto pts = BoltPoints(c, s);
     Bounds b = Around(c, s * 0.6f);
     cv.FillSolid([&](P p) { return Polygon(p, pts) - 3; }, {0.6f, 0.3f, 0, 1}, b);
-    cv.Fill([&](P p) { return Polygon(p, pts); },
-            [&](P p) { return Mix(Rgba{1, 1, 0.6f, 1}, Rgba{1, 0.75f, 0.1f, 1}, Smooth(c.y - s / 2, c.y + s / 2, p.y)); }, b);
+    cv.Fill(
+        [&](P p) { return Polygon(p, pts); },
+        [&](P p) {
+            return Mix(Rgba{1, 1, 0.6f, 1}, Rgba{1, 0.75f, 0.1f, 1}, Smooth(c.y - s / 2, c.y + s / 2, p.y));
+        },
+        b);
 }
 
 void Spark(Canvas& cv, P c, float r) {
     auto star = RegularPoints(c, r, 4, 0, r * 0.3f);
-    cv.Fill([&](P p) { return Polygon(p, star); }, [&](P p) {
-        return Mix(Rgba{1, 1, 0.8f, 1}, Rgba{1, 0.55f, 0.1f, 1}, Smooth(0, r, Len(p - c)));
-    });
+    cv.Fill([&](P p) { return Polygon(p, star); },
+            [&](P p) {
+                return Mix(Rgba{1, 1, 0.8f, 1}, Rgba{1, 0.55f, 0.1f, 1}, Smooth(0, r, Len(p - c)));
+            });
 }
 
 void Fuse(Canvas& cv, P from, P to, float bend) {
@@ -45,12 +50,21 @@ void Fuse(Canvas& cv, P from, P to, float bend) {
 }
 
 void Bomb(Canvas& cv, Ball body) {
-    SolidBall(cv, body, {0.2f, 0.2f, 0.27f, 1}, {.rim = 0.45f, .bounce = 0.3f, .specular = 0.6f, .outlinePx = 2.5f, .outlineDark = 0.4f});
+    SolidBall(cv, body, {0.2f, 0.2f, 0.27f, 1},
+              {.rim = 0.45f, .bounce = 0.3f, .specular = 0.6f, .outlinePx = 2.5f, .outlineDark = 0.4f});
     P capC = body.c + P{body.r * 0.55f, -body.r * 0.62f};
-    cv.FillSolid([&](P p) { P q = Rotate(p, capC, -kPi / 4); return RoundBox(q, capC, body.r * 0.2f, body.r * 0.13f, 2) - 1.5f; },
-                 {0.1f, 0.1f, 0.12f, 1});
-    cv.FillSolid([&](P p) { P q = Rotate(p, capC, -kPi / 4); return RoundBox(q, capC, body.r * 0.2f, body.r * 0.13f, 2); },
-                 {0.5f, 0.5f, 0.56f, 1});
+    cv.FillSolid(
+        [&](P p) {
+            P q = Rotate(p, capC, -kPi / 4);
+            return RoundBox(q, capC, body.r * 0.2f, body.r * 0.13f, 2) - 1.5f;
+        },
+        {0.1f, 0.1f, 0.12f, 1});
+    cv.FillSolid(
+        [&](P p) {
+            P q = Rotate(p, capC, -kPi / 4);
+            return RoundBox(q, capC, body.r * 0.2f, body.r * 0.13f, 2);
+        },
+        {0.5f, 0.5f, 0.56f, 1});
     P fuseEnd = capC + P{body.r * 0.3f, -body.r * 0.32f};
     Fuse(cv, capC, fuseEnd, body.r * 0.1f);
     Spark(cv, fuseEnd, body.r * 0.3f);
@@ -72,15 +86,18 @@ void Firecracker(Canvas& cv, P c, float s, float angle) {
     auto local = [&](P p) { return Rotate(p, c, -angle); };
     float hx = s * 0.16f, hy = s * 0.36f;
     cv.FillSolid([&](P p) { return RoundBox(local(p), c, hx, hy, 4) - 2.5f; }, {0.35f, 0.05f, 0.08f, 1});
-    cv.Fill([&](P p) { return RoundBox(local(p), c, hx, hy, 4); }, [&](P p) {
-        P q = local(p);
-        float across = (q.x - c.x) / hx;
-        Rgba red{0.95f, 0.2f, 0.25f, 1};
-        if (std::abs(std::fmod(q.y - c.y + hy * 4, hy * 0.5f) - hy * 0.25f) < 2.2f) red = {1, 0.85f, 0.3f, 1};
-        return Scale(red, 1.1f - 0.45f * across * across + 0.1f * (-across));
-    });
+    cv.Fill([&](P p) { return RoundBox(local(p), c, hx, hy, 4); },
+            [&](P p) {
+                P q = local(p);
+                float across = (q.x - c.x) / hx;
+                Rgba red{0.95f, 0.2f, 0.25f, 1};
+                if (std::abs(std::fmod(q.y - c.y + hy * 4, hy * 0.5f) - hy * 0.25f) < 2.2f)
+                    red = {1, 0.85f, 0.3f, 1};
+                return Scale(red, 1.1f - 0.45f * across * across + 0.1f * (-across));
+            });
     P tip = Rotate(c + P{0, -hy - s * 0.14f}, c, angle);
-    auto cone = std::vector<P>{Rotate(c + P{-hx - 2, -hy}, c, angle), Rotate(c + P{hx + 2, -hy}, c, angle), tip};
+    auto cone =
+        std::vector<P>{Rotate(c + P{-hx - 2, -hy}, c, angle), Rotate(c + P{hx + 2, -hy}, c, angle), tip};
     cv.FillSolid([&](P p) { return Polygon(p, cone) - 2; }, {0.35f, 0.05f, 0.08f, 1});
     cv.FillSolid([&](P p) { return Polygon(p, cone); }, {1, 0.85f, 0.3f, 1});
     Spark(cv, Rotate(c + P{0, hy + s * 0.1f}, c, angle), s * 0.16f);
@@ -90,10 +107,18 @@ void Firecracker(Canvas& cv, P c, float s, float angle) {
 Canvas BoosterIcon(int i) {
     Canvas cv(kSize, kSize);
     switch (i) {
-        case 0: Bomb(cv, {{58, 70}, 42}); break;
-        case 1: Rainbow(cv, {64, 88}, 58, 8); break;
-        case 2: Bolt(cv, {64, 64}, 112); break;
-        default: Firecracker(cv, {64, 64}, 112, kPi / 6); break;
+        case 0:
+            Bomb(cv, {{58, 70}, 42});
+            break;
+        case 1:
+            Rainbow(cv, {64, 88}, 58, 8);
+            break;
+        case 2:
+            Bolt(cv, {64, 64}, 112);
+            break;
+        default:
+            Firecracker(cv, {64, 64}, 112, kPi / 6);
+            break;
     }
     return cv;
 }
@@ -101,7 +126,9 @@ Canvas BoosterIcon(int i) {
 Canvas BoosterBall(int i) {
     Canvas cv(kSize, kSize);
     switch (i) {
-        case 0: Bomb(cv, {{60, 68}, 52}); break;
+        case 0:
+            Bomb(cv, {{60, 68}, 52});
+            break;
         case 1:
             ShadeBall(cv, kBall, [](float u, float v) {
                 float a = std::atan2(v, u), r = std::sqrt(u * u + v * v);
@@ -123,7 +150,10 @@ Canvas BoosterBall(int i) {
             SolidBall(cv, kBall, {0.95f, 0.3f, 0.35f, 1});
             // A bright beam across the middle with arrow heads.
             cv.Fill([](P p) { return Intersect(std::abs(p.y - 64) - 7, Circle(p, kBall.c, kBall.r - 3)); },
-                    [](P p) { return Mix(Rgba{1, 1, 0.9f, 1}, Rgba{1, 0.75f, 0.4f, 0.9f}, Smooth(0, 7, std::abs(p.y - 64))); });
+                    [](P p) {
+                        return Mix(Rgba{1, 1, 0.9f, 1}, Rgba{1, 0.75f, 0.4f, 0.9f},
+                                   Smooth(0, 7, std::abs(p.y - 64)));
+                    });
             for (float dir : {-1.f, 1.f}) {
                 auto head = std::vector<P>{{64 + dir * 26, 48}, {64 + dir * 46, 64}, {64 + dir * 26, 80}};
                 cv.FillSolid([&](P p) { return Polygon(p, head) - 2; }, {0.55f, 0.1f, 0.1f, 1});
@@ -140,48 +170,59 @@ Canvas AimDot(int i) {
     const Rgba colours[] = {{1, 0.45f, 0.15f, 1}, {1, 1, 1, 1}, {1, 0.95f, 0.3f, 1}, {1, 0.3f, 0.5f, 1}};
     Rgba base = i < 0 ? Rgba{1, 1, 1, 1} : colours[i];
     P c{16, 16};
-    cv.Fill([&](P p) { return Circle(p, c, 15); }, [&](P p) {
-        float r = Len(p - c) / 15;
-        return WithAlpha(base, 0.45f * std::exp(-r * r * 3));  // soft halo
-    });
-    cv.Fill([&](P p) { return Circle(p, c, 8); }, [&](P p) {
-        Rgba col = base;
-        if (i == 1) col = Hue(std::atan2(p.y - c.y, p.x - c.x) / (2 * kPi), 0.8f, 1);
-        return Mix(Rgba{1, 1, 1, 1}, col, Smooth(0, 8, Len(p - c)));
-    });
+    cv.Fill([&](P p) { return Circle(p, c, 15); },
+            [&](P p) {
+                float r = Len(p - c) / 15;
+                return WithAlpha(base, 0.45f * std::exp(-r * r * 3));  // soft halo
+            });
+    cv.Fill([&](P p) { return Circle(p, c, 8); },
+            [&](P p) {
+                Rgba col = base;
+                if (i == 1) col = Hue(std::atan2(p.y - c.y, p.x - c.x) / (2 * kPi), 0.8f, 1);
+                return Mix(Rgba{1, 1, 1, 1}, col, Smooth(0, 8, Len(p - c)));
+            });
     return cv;
 }
 
 Canvas TileHighlight() {
     Canvas cv(kSize, kSize);
     auto hex = RegularPoints({64, 64}, 58, 6, -kPi / 2);
-    cv.Fill([&](P p) { return Polygon(p, hex); }, [&](P p) {
-        float edge = -Polygon(p, hex);  // pixels inside the edge
-        float ring = std::exp(-(edge - 4) * (edge - 4) / 18.f);
-        // A clear fill, so a tinted cell reads on the dark backdrop, under a bright rim.
-        return Rgba{1, 1, 1, std::clamp(0.3f + 0.7f * ring, 0.f, 1.f)};
-    });
+    cv.Fill([&](P p) { return Polygon(p, hex); },
+            [&](P p) {
+                float edge = -Polygon(p, hex);  // pixels inside the edge
+                float ring = std::exp(-(edge - 4) * (edge - 4) / 18.f);
+                // A clear fill, so a tinted cell reads on the dark backdrop, under a bright rim.
+                return Rgba{1, 1, 1, std::clamp(0.3f + 0.7f * ring, 0.f, 1.f)};
+            });
     return cv;
 }
 
 Canvas Glow() {
     Canvas cv(64, 64);
-    cv.Fill([](P p) { return Circle(p, {32, 32}, 32); }, [](P p) {
-        float r = Len(p - P{32, 32}) / 32;
-        return Rgba{1, 1, 1, std::exp(-r * r * 4.5f) * (1 - Smooth(0.8f, 1, r))};
-    });
+    cv.Fill(
+        [](P p) {
+            return Circle(p, {32, 32}, 32);
+        },
+        [](P p) {
+            float r = Len(p - P{32, 32}) / 32;
+            return Rgba{1, 1, 1, std::exp(-r * r * 4.5f) * (1 - Smooth(0.8f, 1, r))};
+        });
     return cv;
 }
 
 Canvas Spark() {
     Canvas cv(64, 64);
-    cv.Fill([](P p) { return Circle(p, {32, 32}, 32); }, [](P p) {
-        P d = p - P{32, 32};
-        float ax = std::abs(d.x) / 32, ay = std::abs(d.y) / 32;
-        float rays = std::exp(-ax * 40 * ay) * (1 - Smooth(0.2f, 1, std::max(ax, ay)));
-        float core = std::exp(-(ax * ax + ay * ay) * 30);
-        return Rgba{1, 1, 1, std::min(1.f, rays + core)};
-    });
+    cv.Fill(
+        [](P p) {
+            return Circle(p, {32, 32}, 32);
+        },
+        [](P p) {
+            P d = p - P{32, 32};
+            float ax = std::abs(d.x) / 32, ay = std::abs(d.y) / 32;
+            float rays = std::exp(-ax * 40 * ay) * (1 - Smooth(0.2f, 1, std::max(ax, ay)));
+            float core = std::exp(-(ax * ax + ay * ay) * 30);
+            return Rgba{1, 1, 1, std::min(1.f, rays + core)};
+        });
     return cv;
 }
 

@@ -31,7 +31,7 @@ struct Bounds {
 };
 
 class Canvas {
-public:
+  public:
     Canvas(int width, int height);
     int width() const { return width_; }
     int height() const { return height_; }
@@ -71,7 +71,8 @@ public:
     /// Fill with one colour.
     template <typename Sdf>
     void FillSolid(Sdf&& sdf, Rgba c, Bounds b = {}) {
-        Fill(sdf, [c](P) { return c; }, b);
+        Fill(
+            sdf, [c](P) { return c; }, b);
     }
 
     /// Straight-alpha 8-bit pixels in a new texture.
@@ -79,7 +80,7 @@ public:
     /// The whole canvas as a sprite with a centred pivot.
     engine::SpritePtr ToSprite(std::string name, float pixelsPerUnit) const;
 
-private:
+  private:
     int width_, height_;
     std::vector<float> px_;  // premultiplied RGBA
 };

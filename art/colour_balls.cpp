@@ -24,7 +24,8 @@ Canvas MovesBall(Rgba base, bool plus) {
     SolidBall(cv, kBall, base);
     // A darker inner ring marks the bubble as special even before the label is read.
     cv.FillSolid([](P p) { return Ring(p, kBall.c, 47, 3); }, WithAlpha(Scale(base, 0.55f), 0.6f));
-    StrokeMark(cv, MovesLabel({64, 66}, 40, plus), 4.6f, {1, 1, 1, 1}, WithAlpha(Scale(base, 0.3f), 0.95f), 3.2f);
+    StrokeMark(cv, MovesLabel({64, 66}, 40, plus), 4.6f, {1, 1, 1, 1}, WithAlpha(Scale(base, 0.3f), 0.95f),
+               3.2f);
     Gloss(cv, kBall, 0.8f);
     return cv;
 }
@@ -39,9 +40,15 @@ Canvas Ghost(Rgba base) {
         return Union(head, body);
     };
     cv.FillSolid([&](P p) { return ghost(p) - 2.5f; }, WithAlpha(Scale(base, 0.35f), 0.8f));
-    cv.Fill(ghost, [](P p) { return Rgba{Mix(1.f, 0.85f, Smooth(40, 90, p.y)), Mix(1.f, 0.88f, Smooth(40, 90, p.y)), 1, 0.96f}; });
+    cv.Fill(ghost, [](P p) {
+        return Rgba{Mix(1.f, 0.85f, Smooth(40, 90, p.y)), Mix(1.f, 0.88f, Smooth(40, 90, p.y)), 1, 0.96f};
+    });
     Rgba eye{0.12f, 0.12f, 0.2f, 1};
-    cv.FillSolid([](P p) { return Union(Ellipse(p, {55, 58}, 4, 5.5f), Ellipse(p, {73, 58}, 4, 5.5f)); }, eye);
+    cv.FillSolid(
+        [](P p) {
+            return Union(Ellipse(p, {55, 58}, 4, 5.5f), Ellipse(p, {73, 58}, 4, 5.5f));
+        },
+        eye);
     cv.FillSolid([](P p) { return Ellipse(p, {64, 71}, 3.5f, 4.5f); }, eye);
     Gloss(cv, kBall, 0.9f);
     return cv;
@@ -55,13 +62,15 @@ Canvas Paint(Rgba base) {
         float a = std::atan2(d.y, d.x);
         float r = 21 + 4.5f * std::sin(5 * a) + 2.5f * std::sin(3 * a + 1.3f);
         float blob = (Len(d) - r) * 0.8f;
-        float drops = Union(Circle(p, {93, 47}, 4.5f), Union(Circle(p, {36, 86}, 3.5f), Circle(p, {90, 90}, 3)));
+        float drops =
+            Union(Circle(p, {93, 47}, 4.5f), Union(Circle(p, {36, 86}, 3.5f), Circle(p, {90, 90}, 3)));
         return Union(blob, drops);
     };
     cv.FillSolid([&](P p) { return splash(p) - 2.5f; }, WithAlpha(Scale(base, 0.35f), 0.85f));
     cv.FillSolid(splash, {1, 1, 1, 0.97f});
     Ball drop{{64, 66}, 11};
-    SolidBall(cv, drop, base, {.rim = 0.3f, .bounce = 0.1f, .specular = 0.5f, .outlinePx = 1.5f, .outlineDark = 0.5f});
+    SolidBall(cv, drop, base,
+              {.rim = 0.3f, .bounce = 0.1f, .specular = 0.5f, .outlinePx = 1.5f, .outlineDark = 0.5f});
     Gloss(cv, kBall, 0.8f);
     return cv;
 }
@@ -90,11 +99,16 @@ Canvas ColorBlindSymbol(int i) {
     const auto star = StarPoints(c, 20, 9);
     auto shape = [&](P p) -> float {
         switch (i) {
-            case 0: return Circle(p, c, 15);
-            case 1: return Polygon(p, tri);
-            case 2: return RoundBox(p, c, 14, 14, 2);
-            case 3: return Polygon(p, diamond);
-            case 4: return Polygon(p, star);
+            case 0:
+                return Circle(p, c, 15);
+            case 1:
+                return Polygon(p, tri);
+            case 2:
+                return RoundBox(p, c, 14, 14, 2);
+            case 3:
+                return Polygon(p, diamond);
+            case 4:
+                return Polygon(p, star);
             default:
                 return Union(Capsule(p, c + P{-12, -12}, c + P{12, 12}, 5),
                              Capsule(p, c + P{-12, 12}, c + P{12, -12}, 5));

@@ -11,9 +11,11 @@ void StrokeMark(Canvas& cv, const std::vector<std::vector<P>>& lines, float radi
     };
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     for (auto& l : lines)
-        for (P p : l) x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        for (P p : l)
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
     float m = radius + outlineWidth + 2;
-    Bounds b{static_cast<int>(x0 - m), static_cast<int>(y0 - m), static_cast<int>(x1 + m) + 1, static_cast<int>(y1 + m) + 1};
+    Bounds b{static_cast<int>(x0 - m), static_cast<int>(y0 - m), static_cast<int>(x1 + m) + 1,
+             static_cast<int>(y1 + m) + 1};
     // One distance per pixel serves both the outline and the fill on top of it.
     cv.Fill([&](P p) { return dist(p) - radius - outlineWidth; },
             [&](P p) { return Mix(outline, fill, std::clamp(0.5f - (dist(p) - radius), 0.f, 1.f)); }, b);
@@ -37,7 +39,9 @@ std::vector<std::vector<P>> MovesLabel(P c, float h, bool plus) {
     return lines;
 }
 
-std::vector<P> StarPoints(P c, float outer, float inner) { return RegularPoints(c, outer, 5, -kPi / 2, inner); }
+std::vector<P> StarPoints(P c, float outer, float inner) {
+    return RegularPoints(c, outer, 5, -kPi / 2, inner);
+}
 
 void DrawStar(Canvas& cv, P c, float outer, bool lit) {
     auto pts = StarPoints(c, outer, outer * 0.5f);
@@ -51,8 +55,14 @@ void DrawStar(Canvas& cv, P c, float outer, bool lit) {
     // A bevel: the upper-left half of each arm is lighter.
     auto inner = StarPoints(c, outer * 0.62f, outer * 0.31f);
     cv.FillSolid([&](P p) { return Polygon(p, inner); }, WithAlpha(top, 0.45f), b);
-    cv.Fill([&](P p) { return Circle(p, c + P{-outer * 0.25f, -outer * 0.3f}, outer * 0.22f); },
-            [&](P) { return Rgba{1, 1, 1, lit ? 0.45f : 0.3f}; }, b);
+    cv.Fill(
+        [&](P p) {
+            return Circle(p, c + P{-outer * 0.25f, -outer * 0.3f}, outer * 0.22f);
+        },
+        [&](P) {
+            return Rgba{1, 1, 1, lit ? 0.45f : 0.3f};
+        },
+        b);
 }
 
 void DrawKey(Canvas& cv, P c, float size, float angle) {
@@ -70,7 +80,8 @@ void DrawKey(Canvas& cv, P c, float size, float angle) {
     Rgba light{1, 0.9f, 0.42f, 1}, dark{0.86f, 0.56f, 0.08f, 1}, edge{0.42f, 0.25f, 0.03f, 1};
     Bounds b = Around(c, size * 0.6f);
     cv.FillSolid([&](P p) { return keyShape(p) - 3.f * s - 1.2f; }, edge, b);
-    cv.Fill(keyShape, [&](P p) { return Mix(light, dark, Smooth(-12 * s, 14 * s, p.y - c.y)); }, b);
+    cv.Fill(
+        keyShape, [&](P p) { return Mix(light, dark, Smooth(-12 * s, 14 * s, p.y - c.y)); }, b);
     // A glint along the upper edge of the shaft.
     cv.FillSolid(
         [&](P p) {

@@ -18,7 +18,7 @@ void SwitchDashes(Canvas& cv) {
             float a = std::atan2(d.y, d.x);
             float sector = 2 * kPi / 10;
             float local = std::fmod(a + 2 * kPi, sector) - sector / 2;  // angle from the dash centre
-            float along = std::abs(local) * 51 - 8;                        // pixels past the dash end
+            float along = std::abs(local) * 51 - 8;                     // pixels past the dash end
             return std::max(std::abs(Len(d) - 51) - 2.5f, along);
         },
         {1, 0.78f, 0.2f, 0.95f});
@@ -124,7 +124,8 @@ Canvas Ice(int stage) {
     if (stage == 2) {
         // Melt water gathering and dripping at the bottom.
         for (P d : {P{50, 104}, P{70, 108}, P{86, 100}})
-            SolidBall(cv, {d, 5}, {0.55f, 0.8f, 1, 0.9f}, {.rim = 0.2f, .bounce = 0.2f, .specular = 0.9f, .outlinePx = 1, .outlineDark = 0.5f});
+            SolidBall(cv, {d, 5}, {0.55f, 0.8f, 1, 0.9f},
+                      {.rim = 0.2f, .bounce = 0.2f, .specular = 0.9f, .outlinePx = 1, .outlineDark = 0.5f});
     }
     Gloss(cv, kBall, 1.1f);
     return cv;
@@ -148,7 +149,8 @@ Canvas Wood(int hitsLeft) {
         cv.FillSolid([&](P p) { return inDisc(p, std::abs(p.y - y) - 1.4f); }, seam);
     for (P nail : {P{24, 44}, P{104, 44}, P{16, 64}, P{112, 64}, P{24, 84}, P{104, 84}}) {
         if (std::abs(nail.y - 64) < 1) continue;  // the middle plank has no nails
-        SolidBall(cv, {nail, 3.2f}, {0.55f, 0.55f, 0.6f, 1}, {.rim = 0.3f, .bounce = 0, .specular = 0.8f, .outlinePx = 1, .outlineDark = 0.4f});
+        SolidBall(cv, {nail, 3.2f}, {0.55f, 0.55f, 0.6f, 1},
+                  {.rim = 0.3f, .bounce = 0, .specular = 0.8f, .outlinePx = 1, .outlineDark = 0.4f});
     }
     std::vector<std::vector<P>> cracks;
     if (hitsLeft <= 1) {
@@ -200,7 +202,8 @@ Canvas Soap() {
     ShadeBall(cv, kBall,
               [](float u, float v) {
                   float r = std::sqrt(u * u + v * v), a = std::atan2(v, u);
-                  float h = 0.55f + 0.6f * r + 0.12f * std::sin(3 * a + 4 * r) + 0.2f * Noise(u * 3 + 7, v * 3);
+                  float h =
+                      0.55f + 0.6f * r + 0.12f * std::sin(3 * a + 4 * r) + 0.2f * Noise(u * 3 + 7, v * 3);
                   Rgba c = Hue(h, 0.5f, 1);
                   c.a = 0.12f + 0.75f * std::pow(Smooth(0.45f, 1.f, r), 1.5f);
                   return c;

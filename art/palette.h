@@ -18,14 +18,28 @@ inline constexpr std::array<Rgba, kColorCount> kPlayColors{{
     {1.0f, 0.5f, 0.0f, 1},  // orange
     {0.2f, 0.7f, 0.2f, 1},  // green
 }};
-inline constexpr std::array<const char*, kColorCount> kColorNames{"blue", "cyan", "pink", "red", "orange", "green"};
+inline constexpr std::array<const char*, kColorCount> kColorNames{"blue", "cyan",   "pink",
+                                                                  "red",  "orange", "green"};
 
 inline constexpr int kFirstDuoKind = 53;
 inline constexpr int kDuoCount = 15;
 /// First and second colour index of two-colour kind 53 + i.
 inline constexpr std::array<std::pair<int, int>, kDuoCount> kDuoColors{{
-    {5, 0}, {5, 1}, {5, 4}, {5, 2}, {5, 3}, {1, 0}, {1, 4}, {1, 2},
-    {1, 3}, {4, 0}, {4, 2}, {4, 3}, {2, 0}, {2, 3}, {3, 0},
+    {5, 0},
+    {5, 1},
+    {5, 4},
+    {5, 2},
+    {5, 3},
+    {1, 0},
+    {1, 4},
+    {1, 2},
+    {1, 3},
+    {4, 0},
+    {4, 2},
+    {4, 3},
+    {2, 0},
+    {2, 3},
+    {3, 0},
 }};
 
 }  // namespace art

@@ -106,14 +106,17 @@ void Buffer::AddBell(float start, float freq, float amp, float decay, std::initi
     for (float r : ratios) {
         float partAmp = amp / (1 + i * 0.9f);
         float partDecay = decay / (1 + i * 0.8f);
-        AddNote({.start = start, .hold = partDecay, .freq = freq * r, .amp = partAmp,
+        AddNote({.start = start,
+                 .hold = partDecay,
+                 .freq = freq * r,
+                 .amp = partAmp,
                  .env = {.attack = 0.002f, .decay = partDecay, .sustain = 0, .release = 0.02f}});
         ++i;
     }
 }
 
-void Buffer::AddNoise(float start, float hold, float amp, Envelope env, float cutoff, float cutoffEnd, bool highpass,
-                      std::uint32_t seed) {
+void Buffer::AddNoise(float start, float hold, float amp, Envelope env, float cutoff, float cutoffEnd,
+                      bool highpass, std::uint32_t seed) {
     Lcg rng(seed);
     long first = std::lround(start * kRate);
     long count = std::lround(env.End(hold) * kRate);

@@ -38,7 +38,7 @@ struct Note {
 
 /// A deterministic generator for the little randomness the sounds need.
 class Lcg {
-public:
+  public:
     explicit Lcg(std::uint32_t seed) : s_(seed) {}
     float Next() {  // 0..1
         s_ = s_ * 1664525u + 1013904223u;
@@ -46,12 +46,12 @@ public:
     }
     float Signed() { return Next() * 2 - 1; }
 
-private:
+  private:
     std::uint32_t s_;
 };
 
 class Buffer {
-public:
+  public:
     explicit Buffer(float seconds, bool wrap = false);
     /// Music mode: writes past the end continue at the start, so tails cross the loop point.
     bool wrap() const { return wrap_; }
@@ -62,11 +62,12 @@ public:
     void Add(long index, float value);
     void AddNote(const Note& n);
     /// A bell or mallet: partials at the given ratios, the higher ones dying faster.
-    void AddBell(float start, float freq, float amp, float decay, std::initializer_list<float> ratios = {1, 2.01f, 2.76f, 4.07f});
+    void AddBell(float start, float freq, float amp, float decay,
+                 std::initializer_list<float> ratios = {1, 2.01f, 2.76f, 4.07f});
     /// Noise through a one-pole low-pass whose cutoff glides from `cutoff` to `cutoffEnd` Hz;
     /// `highpass` removes what is below the cutoff instead.
-    void AddNoise(float start, float hold, float amp, Envelope env, float cutoff, float cutoffEnd, bool highpass = false,
-                  std::uint32_t seed = 1);
+    void AddNoise(float start, float hold, float amp, Envelope env, float cutoff, float cutoffEnd,
+                  bool highpass = false, std::uint32_t seed = 1);
     /// Feedback-free echo taps (delay seconds, gain per repeat); wraps in music mode.
     void Echo(float delay, float gain, int repeats);
     /// Scales so the loudest sample reaches `peak` (0.5 is -6 dBFS).
@@ -74,7 +75,7 @@ public:
     /// Short fades at both ends against clicks (not used on loops).
     void FadeEdges(float seconds = 0.003f);
 
-private:
+  private:
     std::vector<float> s_;
     bool wrap_;
 };

@@ -9,7 +9,9 @@ namespace {
 
 constexpr float kUiPixelsPerUnit = 100;
 
-engine::SpritePtr Make(const Canvas& cv, std::string name) { return cv.ToSprite(std::move(name), kUiPixelsPerUnit); }
+engine::SpritePtr Make(const Canvas& cv, std::string name) {
+    return cv.ToSprite(std::move(name), kUiPixelsPerUnit);
+}
 
 Canvas Star(bool lit) {
     Canvas cv(128, 128);
@@ -28,8 +30,13 @@ Canvas Panel(bool button) {
     if (button) {
         // The lip is a light grey band under the face, so a tint keeps the depth.
         cv.FillSolid([](P p) { return RoundBox(p, {48, 48}, 46, 46, 24); }, {0.72f, 0.72f, 0.76f, 1});
-        cv.Fill([](P p) { return RoundBox(p, {48, 45}, 46, 43, 24); },
-                [](P p) { return Mix(Rgba{1, 1, 1, 1}, Rgba{0.92f, 0.92f, 0.95f, 1}, Smooth(10, 86, p.y)); });
+        cv.Fill(
+            [](P p) {
+                return RoundBox(p, {48, 45}, 46, 43, 24);
+            },
+            [](P p) {
+                return Mix(Rgba{1, 1, 1, 1}, Rgba{0.92f, 0.92f, 0.95f, 1}, Smooth(10, 86, p.y));
+            });
     } else {
         cv.FillSolid([](P p) { return RoundBox(p, {48, 48}, 46, 46, 24); }, {1, 1, 1, 1});
     }
@@ -52,12 +59,24 @@ Canvas Lock() {
     Canvas cv(96, 96);
     const Rgba dark{0.16f, 0.12f, 0.24f, 1};
     // Shackle, then the body with a keyhole cut out.
-    cv.FillSolid([](P p) { return Subtract(Ring(p, {48, 38}, 20, 16), RoundBox(p, {48, 62}, 40, 24, 0)); }, dark);
-    cv.FillSolid([](P p) { return Subtract(Ring(p, {48, 38}, 20, 8), RoundBox(p, {48, 62}, 40, 24, 0)); },
-                 {0.82f, 0.84f, 0.9f, 1});
+    cv.FillSolid(
+        [](P p) {
+            return Subtract(Ring(p, {48, 38}, 20, 16), RoundBox(p, {48, 62}, 40, 24, 0));
+        },
+        dark);
+    cv.FillSolid(
+        [](P p) {
+            return Subtract(Ring(p, {48, 38}, 20, 8), RoundBox(p, {48, 62}, 40, 24, 0));
+        },
+        {0.82f, 0.84f, 0.9f, 1});
     cv.FillSolid([](P p) { return RoundBox(p, {48, 64}, 32, 26, 9); }, dark);
-    cv.Fill([](P p) { return RoundBox(p, {48, 64}, 27, 21, 6); },
-            [](P p) { return Mix(Rgba{1, 0.86f, 0.35f, 1}, Rgba{0.9f, 0.58f, 0.12f, 1}, Smooth(44, 86, p.y)); });
+    cv.Fill(
+        [](P p) {
+            return RoundBox(p, {48, 64}, 27, 21, 6);
+        },
+        [](P p) {
+            return Mix(Rgba{1, 0.86f, 0.35f, 1}, Rgba{0.9f, 0.58f, 0.12f, 1}, Smooth(44, 86, p.y));
+        });
     cv.FillSolid([](P p) { return Union(Circle(p, {48, 60}, 6), Capsule(p, {48, 62}, {48, 74}, 3)); }, dark);
     return cv;
 }
@@ -65,8 +84,13 @@ Canvas Lock() {
 Canvas Coin() {
     Canvas cv(64, 64);
     cv.FillSolid([](P p) { return Circle(p, {32, 32}, 30); }, {0.72f, 0.44f, 0.06f, 1});
-    cv.Fill([](P p) { return Circle(p, {32, 30}, 27); },
-            [](P p) { return Mix(Rgba{1, 0.93f, 0.5f, 1}, Rgba{0.98f, 0.7f, 0.15f, 1}, Smooth(6, 56, p.y)); });
+    cv.Fill(
+        [](P p) {
+            return Circle(p, {32, 30}, 27);
+        },
+        [](P p) {
+            return Mix(Rgba{1, 0.93f, 0.5f, 1}, Rgba{0.98f, 0.7f, 0.15f, 1}, Smooth(6, 56, p.y));
+        });
     cv.FillSolid([](P p) { return Ring(p, {32, 30}, 19, 3); }, {0.85f, 0.55f, 0.08f, 0.8f});
     cv.FillSolid([](P p) { return Capsule(p, {32, 21}, {32, 39}, 4); }, {0.85f, 0.55f, 0.08f, 1});
     return cv;
@@ -77,13 +101,22 @@ Canvas Launcher() {
     Canvas cv(256, 160);
     const Rgba rim{0.13f, 0.1f, 0.26f, 1};
     cv.FillSolid([](P p) { return RoundBox(p, {128, 128}, 124, 28, 26); }, rim);
-    cv.Fill([](P p) { return RoundBox(p, {128, 124}, 118, 22, 22); },
-            [](P p) { return Mix(Rgba{0.55f, 0.45f, 0.9f, 1}, Rgba{0.3f, 0.22f, 0.6f, 1}, Smooth(104, 146, p.y)); });
+    cv.Fill(
+        [](P p) {
+            return RoundBox(p, {128, 124}, 118, 22, 22);
+        },
+        [](P p) {
+            return Mix(Rgba{0.55f, 0.45f, 0.9f, 1}, Rgba{0.3f, 0.22f, 0.6f, 1}, Smooth(104, 146, p.y));
+        });
     cv.FillSolid([](P p) { return Circle(p, {128, 72}, 66); }, rim);
-    cv.Fill([](P p) { return Circle(p, {128, 72}, 60); },
-            [](P p) {
-                return Mix(Rgba{0.72f, 0.62f, 1, 1}, Rgba{0.32f, 0.24f, 0.66f, 1}, Smooth(20, 130, p.y + 0.3f * p.x));
-            });
+    cv.Fill(
+        [](P p) {
+            return Circle(p, {128, 72}, 60);
+        },
+        [](P p) {
+            return Mix(Rgba{0.72f, 0.62f, 1, 1}, Rgba{0.32f, 0.24f, 0.66f, 1},
+                       Smooth(20, 130, p.y + 0.3f * p.x));
+        });
     // The seat the bullet rests in: a dark well with a light rim.
     cv.FillSolid([](P p) { return Circle(p, {128, 64}, 50); }, {0.95f, 0.92f, 1, 0.9f});
     cv.FillSolid([](P p) { return Circle(p, {128, 64}, 46); }, {0.1f, 0.07f, 0.2f, 1});
@@ -101,7 +134,8 @@ Canvas Background() {
                 Rgba top{0.2f, 0.24f, 0.5f, 1}, mid{0.14f, 0.12f, 0.36f, 1}, low{0.09f, 0.06f, 0.2f, 1};
                 Rgba c = t < 0.5f ? Mix(top, mid, t * 2) : Mix(mid, low, (t - 0.5f) * 2);
                 // Soft light from the upper middle.
-                const float glow = std::max(0.f, 1 - Len(P{(p.x - kW / 2.f) / kW, (p.y - kH * 0.3f) / kH}) * 2.2f);
+                const float glow =
+                    std::max(0.f, 1 - Len(P{(p.x - kW / 2.f) / kW, (p.y - kH * 0.3f) / kH}) * 2.2f);
                 c = Mix(c, Rgba{0.35f, 0.38f, 0.7f, 1}, 0.35f * glow);
                 // Hex dot texture, every 9 px, offset on odd rows.
                 const int row = static_cast<int>(p.y / 8);
@@ -119,14 +153,18 @@ Canvas Bar(bool vertical) {
     // A bevelled metal strip: light edge toward the board, darker outer face, white so a tint colours it.
     const int w = vertical ? 32 : 128, h = vertical ? 128 : 32;
     Canvas cv(w, h);
-    cv.Fill([w, h](P p) { return RoundBox(p, {w / 2.f, h / 2.f}, w / 2.f, h / 2.f, 0); },
-            [vertical](P p) {
-                const float u = (vertical ? p.x : p.y) / 32;
-                const float light = 0.55f + 0.45f * std::sin(u * kPi * 0.9f + 0.2f);
-                const float stripe = vertical ? 0.05f * std::sin(p.y * kPi / 16) : 0.05f * std::sin(p.x * kPi / 16);
-                const float v = std::clamp(light + stripe, 0.f, 1.f);
-                return Rgba{v, v, v, 1};
-            });
+    cv.Fill(
+        [w, h](P p) {
+            return RoundBox(p, {w / 2.f, h / 2.f}, w / 2.f, h / 2.f, 0);
+        },
+        [vertical](P p) {
+            const float u = (vertical ? p.x : p.y) / 32;
+            const float light = 0.55f + 0.45f * std::sin(u * kPi * 0.9f + 0.2f);
+            const float stripe =
+                vertical ? 0.05f * std::sin(p.y * kPi / 16) : 0.05f * std::sin(p.x * kPi / 16);
+            const float v = std::clamp(light + stripe, 0.f, 1.f);
+            return Rgba{v, v, v, 1};
+        });
     return cv;
 }
 
@@ -142,13 +180,21 @@ Canvas Gift() {
     const Rgba ribbon{1, 0.85f, 0.3f, 1};
     // Bow loops first, so the lid covers their ends.
     cv.FillSolid([](P p) { return Union(Ellipse(p, {34, 22}, 15, 10), Ellipse(p, {62, 22}, 15, 10)); }, ink);
-    cv.FillSolid([](P p) { return Union(Ellipse(p, {34, 22}, 11, 6.5f), Ellipse(p, {62, 22}, 11, 6.5f)); }, ribbon);
+    cv.FillSolid(
+        [](P p) {
+            return Union(Ellipse(p, {34, 22}, 11, 6.5f), Ellipse(p, {62, 22}, 11, 6.5f));
+        },
+        ribbon);
     cv.FillSolid([](P p) { return RoundBox(p, {48, 62}, 36, 28, 6); }, ink);
-    cv.Fill([](P p) { return RoundBox(p, {48, 62}, 32, 24, 4); },
-            [](P p) { return Mix(Rgba{1, 0.42f, 0.55f, 1}, Rgba{0.85f, 0.2f, 0.38f, 1}, Smooth(40, 86, p.y)); });
+    cv.Fill(
+        [](P p) {
+            return RoundBox(p, {48, 62}, 32, 24, 4);
+        },
+        [](P p) {
+            return Mix(Rgba{1, 0.42f, 0.55f, 1}, Rgba{0.85f, 0.2f, 0.38f, 1}, Smooth(40, 86, p.y));
+        });
     cv.FillSolid([](P p) { return RoundBox(p, {48, 36}, 40, 9, 4); }, ink);
-    cv.Fill([](P p) { return RoundBox(p, {48, 36}, 36, 6, 3); },
-            [](P) { return Rgba{1, 0.55f, 0.65f, 1}; });
+    cv.Fill([](P p) { return RoundBox(p, {48, 36}, 36, 6, 3); }, [](P) { return Rgba{1, 0.55f, 0.65f, 1}; });
     cv.FillSolid([](P p) { return RoundBox(p, {48, 60}, 6, 31, 1); }, ribbon);
     cv.FillSolid([](P p) { return Circle(p, {48, 25}, 7); }, ribbon);
     return cv;

@@ -36,7 +36,7 @@ std::string DenseLevelText() {
 }
 
 class Board {
-public:
+  public:
     Board() : engine_(&backend_) {
         hexpop::ResetStaticState();
         hexpop::ConfigLoader::Load();
@@ -51,12 +51,10 @@ public:
         board->UpdateNeighborsTileGrid();
         layout_ = board;
     }
-    ~Board() {
-        hexpop::ResetAllHubState();
-    }
+    ~Board() { hexpop::ResetAllHubState(); }
     hexpop::HexGridLayout* layout_;
 
-private:
+  private:
     engine::HeadlessBackend backend_;
     engine::Engine engine_;
     hexpop::BoardFrame frame_;
@@ -69,14 +67,16 @@ void BM_FindClusterFromOneBubble(benchmark::State& state) {
         if ((ball = tile->GetBallObj())) break;
     engine::GameObject* start = &ball->gameObject();
     bool forceFall = false;
-    for (auto _ : state) benchmark::DoNotOptimize(hexpop::MainModel::FindCluster(start, true, true, false, forceFall));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(hexpop::MainModel::FindCluster(start, true, true, false, forceFall));
 }
 BENCHMARK(BM_FindClusterFromOneBubble);
 
 void BM_FloatingCheck(benchmark::State& state) {
     Board board;
     for (auto _ : state)
-        benchmark::DoNotOptimize(hexpop::BoardFloating::CheckFloatingCluster(board.layout_->gridLayout, nullptr));
+        benchmark::DoNotOptimize(
+            hexpop::BoardFloating::CheckFloatingCluster(board.layout_->gridLayout, nullptr));
 }
 BENCHMARK(BM_FloatingCheck)->Unit(benchmark::kMicrosecond);
 

@@ -14,7 +14,8 @@ const char* const kColorNames[kColorCount] = {"BLUE", "CYAN", "PINK", "RED", "OR
 
 std::vector<BallDetail> ByColour(const std::array<engine::SpritePtr, 6>& sprites, const char* suffix) {
     std::vector<BallDetail> out;
-    for (int c = 0; c < kColorCount; ++c) out.push_back({c, std::string(kColorNames[c]) + suffix, sprites[c], nullptr});
+    for (int c = 0; c < kColorCount; ++c)
+        out.push_back({c, std::string(kColorNames[c]) + suffix, sprites[c], nullptr});
     return out;
 }
 }  // namespace
@@ -33,7 +34,9 @@ void FillSpritesFromArt(AssetsController& a) {
     a.ballMinusObjSprites = ByColour(art.minus, "_MINUS");
     a.ballGhostObjSprites = ByColour(art.ghost, "_GHOST");
     a.ballPaintObjSprites = ByColour(art.paint, "_PAINT");
-    for (int i = 0; i < 15; ++i) a.duoBallSprites.push_back({kFirstDuo + i, "DUO_" + std::to_string(kFirstDuo + i), art.duo[i], nullptr});
+    for (int i = 0; i < 15; ++i)
+        a.duoBallSprites.push_back(
+            {kFirstDuo + i, "DUO_" + std::to_string(kFirstDuo + i), art.duo[i], nullptr});
     auto find = [](const auto& map, std::string_view name) -> engine::SpritePtr {
         auto it = map.find(name);
         return it == map.end() ? nullptr : it->second;

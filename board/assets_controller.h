@@ -39,9 +39,10 @@ struct LevelDetail {
 };
 
 class AssetsController {
-public:
+  public:
     std::vector<BallObjectDetail> ballObjects;
-    std::vector<BallDetail> ballSprites;  ///< 0–5 colours, 6 metal, 7 black hole, 8 ice, 10 key, 11 morph, 12 soap, 14 cloud
+    std::vector<BallDetail>
+        ballSprites;  ///< 0–5 colours, 6 metal, 7 black hole, 8 ice, 10 key, 11 morph, 12 soap, 14 cloud
     std::vector<BallDetail> ballAddObjSprites;
     std::vector<BallDetail> ballMinusObjSprites;
     std::vector<BallDetail> ballGhostObjSprites;
@@ -54,8 +55,8 @@ public:
     std::vector<engine::SpritePtr> starsSprite, treasureKeysSprite;
     // Looks the board's templates need beyond the arrays above.
     engine::SpritePtr switchOnSprite, switchOffSprite, morphInnerSprite, glowSprite;
-    std::vector<engine::SpritePtr> woodSprites;     ///< by hits left: [0] split … [2] whole
-    std::vector<engine::SpritePtr> captiveSprites;  ///< kinds 12–15
+    std::vector<engine::SpritePtr> woodSprites;         ///< by hits left: [0] split … [2] whole
+    std::vector<engine::SpritePtr> captiveSprites;      ///< kinds 12–15
     std::vector<engine::SpritePtr> boosterBallSprites;  ///< the launcher's bomb, rainbow, lightning, beam
 
     const BallDetail* GetBallSprite(int id) const;
@@ -98,7 +99,7 @@ public:
 
 /// Where the game reaches the catalogue.
 class ConfigLoader {
-public:
+  public:
     /// The process-wide catalogue (empty until Load).
     static AssetsController& assets();
     /// Fills the catalogue: sprites from the art module, then the bubble templates.

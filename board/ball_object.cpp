@@ -2,13 +2,12 @@
 
 #include "board/assets_controller.h"
 #include "board/ball_type.h"
-#include "services/board_sound.h"
 #include "board/color_blind.h"
 #include "board/duo_object.h"
-#include "hubs/game_constant.h"
 #include "board/ghost_object.h"
 #include "board/hex_grid_layout.h"
 #include "board/morph_object.h"
+#include "hubs/game_constant.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/particle_system.h"
@@ -16,10 +15,13 @@
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/text_mesh.h"
 #include "platform/engine/tween.h"
+#include "services/board_sound.h"
 
 namespace hexpop {
 
-BallObject* BallObject::Of(const engine::GameObject* go) { return go ? go->GetComponent<BallObject>() : nullptr; }
+BallObject* BallObject::Of(const engine::GameObject* go) {
+    return go ? go->GetComponent<BallObject>() : nullptr;
+}
 
 namespace {
 /// Pop glows linger this long before their copy is removed.
@@ -29,8 +31,8 @@ constexpr float kEffectLifetime = 2.f;
 const TileGrid& BallObject::tiles() const { return HexGridLayout::CurrentGrid(); }
 
 bool BallObject::IsObstacle() const {
-    return m_isWood || m_isBubbleSoap || m_isMetal || m_isFrozen || m_isBlackHole || m_isSwitchBlackHole || m_isKey ||
-           m_isCloudFloating;
+    return m_isWood || m_isBubbleSoap || m_isMetal || m_isFrozen || m_isBlackHole || m_isSwitchBlackHole ||
+           m_isKey || m_isCloudFloating;
 }
 
 bool BallObject::IsPhasedOutGhost() const {
@@ -95,74 +97,81 @@ void BallObject::ColorGenerator(int rand) {
         return;
     }
     switch (rand) {
-    case 6:
-        m_isMetal = true;
-        colorIndex = 6;
-        color = {0, 0, 0, 1};
-        SetSprite(GetBallSprite(6));
-        return;
-    case 7:
-        m_isBlackHole = true;
-        colorIndex = 7;
-        color = {Range(0.5f, 0.8f), 0, 1, 1};
-        SetSprite(GetBallSprite(7));
-        SetSortingOrder(2);
-        return;
-    case 8:
-        m_isFrozen = true;
-        colorIndex = 8;
-        color = {0, Range(0.7f, 1.f), 1, 1};
-        SetSprite(GetBallSprite(8));
-        return;
-    case 10:
-        m_isKey = true;
-        colorIndex = 10;
-        color = {1, Range(0.3f, 0.5f), 1, 1};
-        SetSprite(GetBallSprite(10));
-        return;
-    case 11: {
-        m_isMorph = true;
-        int c = Range(0, kColorCount);
-        if (auto* morph = GetComponent<MorphObject>(); morph && morph->morphColor)
-            morph->morphColor->sprite = GetBallSprite(c);
-        ColorGenerator(c);
-        SetSprite(GetBallSprite(11));
-        return;
-    }
-    case 12: case 13: case 14: case 15: {
-        m_isRescueGirl = true;
-        colorIndex = rand;
-        // Random colour values that never equal a play colour: captives never match.
-        static constexpr float lo[4][2] = {{0, 0.7f}, {0.5f, 1}, {0.2f, 0.5f}, {0, 0.7f}};
-        static constexpr float mid[4][2] = {{0.3f, 1}, {0, 0.7f}, {0.3f, 1}, {0.5f, 0.8f}};
-        const int i = rand - 12;
-        float r = Range(lo[i][0], lo[i][1]);
-        float g = Range(mid[i][0], mid[i][1]);
-        float b = Range(0.f, 1.f);
-        color = {r, g, b, 1};
-        return;
-    }
-    case 28:
-        m_isBubbleSoap = true;
-        colorIndex = 28;
-        color = {Range(0.5f, 0.8f), Range(0.3f, 0.5f), Range(0.3f, 1.f), 1};
-        SetSprite(GetBallSprite(12));
-        return;
-    case 35: case 51: case 52:
-        m_isWood = true;
-        colorIndex = rand;
-        return;
-    case 48:
-        m_isCloudFloating = true;
-        colorIndex = 48;
-        color = {Range(0.5f, 0.8f), Range(0.3f, 0.5f), Range(0.3f, 1.f), 1};
-        SetSprite(GetBallSprite(14));
-        return;
-    case 49: case 50:
-        colorIndex = rand;
-        SetSortingOrder(2);
-        return;
-    default: break;
+        case 6:
+            m_isMetal = true;
+            colorIndex = 6;
+            color = {0, 0, 0, 1};
+            SetSprite(GetBallSprite(6));
+            return;
+        case 7:
+            m_isBlackHole = true;
+            colorIndex = 7;
+            color = {Range(0.5f, 0.8f), 0, 1, 1};
+            SetSprite(GetBallSprite(7));
+            SetSortingOrder(2);
+            return;
+        case 8:
+            m_isFrozen = true;
+            colorIndex = 8;
+            color = {0, Range(0.7f, 1.f), 1, 1};
+            SetSprite(GetBallSprite(8));
+            return;
+        case 10:
+            m_isKey = true;
+            colorIndex = 10;
+            color = {1, Range(0.3f, 0.5f), 1, 1};
+            SetSprite(GetBallSprite(10));
+            return;
+        case 11: {
+            m_isMorph = true;
+            int c = Range(0, kColorCount);
+            if (auto* morph = GetComponent<MorphObject>(); morph && morph->morphColor)
+                morph->morphColor->sprite = GetBallSprite(c);
+            ColorGenerator(c);
+            SetSprite(GetBallSprite(11));
+            return;
+        }
+        case 12:
+        case 13:
+        case 14:
+        case 15: {
+            m_isRescueGirl = true;
+            colorIndex = rand;
+            // Random colour values that never equal a play colour: captives never match.
+            static constexpr float lo[4][2] = {{0, 0.7f}, {0.5f, 1}, {0.2f, 0.5f}, {0, 0.7f}};
+            static constexpr float mid[4][2] = {{0.3f, 1}, {0, 0.7f}, {0.3f, 1}, {0.5f, 0.8f}};
+            const int i = rand - 12;
+            float r = Range(lo[i][0], lo[i][1]);
+            float g = Range(mid[i][0], mid[i][1]);
+            float b = Range(0.f, 1.f);
+            color = {r, g, b, 1};
+            return;
+        }
+        case 28:
+            m_isBubbleSoap = true;
+            colorIndex = 28;
+            color = {Range(0.5f, 0.8f), Range(0.3f, 0.5f), Range(0.3f, 1.f), 1};
+            SetSprite(GetBallSprite(12));
+            return;
+        case 35:
+        case 51:
+        case 52:
+            m_isWood = true;
+            colorIndex = rand;
+            return;
+        case 48:
+            m_isCloudFloating = true;
+            colorIndex = 48;
+            color = {Range(0.5f, 0.8f), Range(0.3f, 0.5f), Range(0.3f, 1.f), 1};
+            SetSprite(GetBallSprite(14));
+            return;
+        case 49:
+        case 50:
+            colorIndex = rand;
+            SetSortingOrder(2);
+            return;
+        default:
+            break;
     }
     if (rand >= kFirstDuo && rand <= kLastDuo) {
         const DuoColors duo = kDuoColors[rand - kFirstDuo];

@@ -13,26 +13,26 @@
 namespace engine {
 class GameObject;
 class SpriteRenderer;
-}
+}  // namespace engine
 
 namespace hexpop {
 
 class BallObject : public engine::Cloneable<BallObject> {
-public:
+  public:
     /// The bubble on `go`, or null (no object, or no bubble on it).
     static BallObject* Of(const engine::GameObject* go);
 
     // Kind flags. Some come with the template (normal, plus, minus, paint, ghost, switching),
     // the others are set by ColorGenerator.
-    bool m_isNormalBall = false, m_isMetal = false, m_isFrozen = false, m_isBlackHole = false, m_isKey = false,
-         m_isMorph = false, m_isRescueGirl = false, m_isPlusBall = false, m_isMinusBall = false,
-         m_isBubbleSoap = false, m_isPaint = false, m_isWood = false, m_isGhost = false,
-         m_isCloudFloating = false, m_isSwitchBlackHole = false, m_isDuoObject = false;
+    bool m_isNormalBall = false, m_isMetal = false, m_isFrozen = false, m_isBlackHole = false,
+         m_isKey = false, m_isMorph = false, m_isRescueGirl = false, m_isPlusBall = false,
+         m_isMinusBall = false, m_isBubbleSoap = false, m_isPaint = false, m_isWood = false,
+         m_isGhost = false, m_isCloudFloating = false, m_isSwitchBlackHole = false, m_isDuoObject = false;
     bool m_removed = false, m_processed = false, m_floated = false, m_popped = false, m_isBullet = false;
 
     int x = 0, y = 0;
     int colorIndex = 0;
-    bool m_hasSymbols = false;  ///< a colour-blind symbol child was made (it may be hidden)
+    bool m_hasSymbols = false;        ///< a colour-blind symbol child was made (it may be hidden)
     engine::Color color{1, 1, 1, 0};  ///< matched by colour searches; the default matches no play colour
     engine::Color color2{1, 1, 1, 0};
     /// Colour index before a rainbow range marked the bubble 99 (restored when aiming is cleared).
@@ -113,7 +113,7 @@ public:
     /// Shows a copy of the score text, popped or not.
     void ShowScoreText(int scoreValue);
 
-protected:
+  protected:
     void Awake() override { OnObjectSpawn(); }
     /// Sets the bubble's look; the colour-blind symbol follows it.
     void SetSprite(const engine::SpritePtr& sprite);

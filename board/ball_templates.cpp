@@ -107,7 +107,9 @@ engine::SpritePtr Sprite(const AssetsController& a, int id) {
     const BallDetail* d = a.GetBallSprite(id);
     return d ? d->sprite : nullptr;
 }
-engine::SpritePtr At(const std::vector<engine::SpritePtr>& v, std::size_t i) { return i < v.size() ? v[i] : nullptr; }
+engine::SpritePtr At(const std::vector<engine::SpritePtr>& v, std::size_t i) {
+    return i < v.size() ? v[i] : nullptr;
+}
 
 void Sfx(engine::GameObject& ball, const engine::SpritePtr& glow, engine::Color color, bool active) {
     auto* sfx = engine::GameObject::Create("sfx", &ball.transform());
@@ -154,17 +156,19 @@ void BuildBallTemplates(AssetsController& a) {
         captive->gameObject().AddComponent<RescueGirlObject>();
     }
 
-    auto* plus = Bubble<BallPlusObject>(a, 16, "PLUS", a.ballAddObjSprites.empty() ? nullptr : a.ballAddObjSprites[0].sprite);
+    auto* plus = Bubble<BallPlusObject>(
+        a, 16, "PLUS", a.ballAddObjSprites.empty() ? nullptr : a.ballAddObjSprites[0].sprite);
     plus->m_isPlusBall = true;
     Label(plus->gameObject(), "text-ammo", 0.6f);
-    auto* minus =
-        Bubble<BallMinusObject>(a, 22, "MINUS", a.ballMinusObjSprites.empty() ? nullptr : a.ballMinusObjSprites[0].sprite);
+    auto* minus = Bubble<BallMinusObject>(
+        a, 22, "MINUS", a.ballMinusObjSprites.empty() ? nullptr : a.ballMinusObjSprites[0].sprite);
     minus->m_isMinusBall = true;
     Label(minus->gameObject(), "text-ammo", 0.6f);
 
     Bubble<BubbleSoapObject>(a, 28, "SOAP", Sprite(a, 12));
 
-    auto* paint = Bubble<PaintObject>(a, 29, "PAINT", a.ballPaintObjSprites.empty() ? nullptr : a.ballPaintObjSprites[0].sprite);
+    auto* paint = Bubble<PaintObject>(
+        a, 29, "PAINT", a.ballPaintObjSprites.empty() ? nullptr : a.ballPaintObjSprites[0].sprite);
     paint->m_isPaint = true;
     auto* glow = engine::GameObject::Create("glow-color", &paint->gameObject().transform());
     glow->transform().set_localScale({1.3f, 1.3f, 1});
@@ -177,7 +181,10 @@ void BuildBallTemplates(AssetsController& a) {
     // Wood1, Wood2 and Wood3 take one, two and three hits.
     const std::pair<int, int> woods[3] = {{35, 0}, {51, 1}, {52, 2}};
     for (auto [id, hitsBeforeBreak] : woods) {
-        auto* wood = Bubble<WoodObject>(a, id, id == 35 ? "WOOD1" : id == 51 ? "WOOD2" : "WOOD3",
+        auto* wood = Bubble<WoodObject>(a, id,
+                                        id == 35   ? "WOOD1"
+                                        : id == 51 ? "WOOD2"
+                                                   : "WOOD3",
                                         At(a.woodSprites, hitsBeforeBreak));
         for (std::size_t i = 0; i < 3; ++i) wood->m_spritesWood[i] = At(a.woodSprites, i);
         wood->countBreak = hitsBeforeBreak;
@@ -186,7 +193,8 @@ void BuildBallTemplates(AssetsController& a) {
         Glow(wood->gameObject(), "WoodBreak", a.glowSprite, {0.7f, 0.45f, 0.2f, 1}, 10, 2);
     }
 
-    auto* ghost = Bubble<GhostObject>(a, 36, "GHOST", a.ballGhostObjSprites.empty() ? nullptr : a.ballGhostObjSprites[0].sprite);
+    auto* ghost = Bubble<GhostObject>(
+        a, 36, "GHOST", a.ballGhostObjSprites.empty() ? nullptr : a.ballGhostObjSprites[0].sprite);
     ghost->m_isGhost = true;
     Bubble<CloudObject>(a, 48, "CLOUD", Sprite(a, 14));
 
@@ -198,7 +206,8 @@ void BuildBallTemplates(AssetsController& a) {
     Sfx(switchOff->gameObject(), a.glowSprite, {0.7f, 0.4f, 1, 0.6f}, false);
     for (auto* s : {switchOn, switchOff}) s->color = {0, 0, 0, 1};  // metal's colour: never matches
 
-    auto* duo = Bubble<DuoObject>(a, kFirstDuo, "DUO", a.duoBallSprites.empty() ? nullptr : a.duoBallSprites[0].sprite);
+    auto* duo = Bubble<DuoObject>(a, kFirstDuo, "DUO",
+                                  a.duoBallSprites.empty() ? nullptr : a.duoBallSprites[0].sprite);
     duo->m_isDuoObject = true;
 
     // The launcher's boosters: bubbles that are no colour, with the component of their blast.

@@ -1,13 +1,13 @@
 #include "board/beam_object.h"
 
 #include "board/ball_object.h"
-#include "services/board_sound.h"
 #include "board/booster_range.h"
 #include "hubs/game_constant.h"
 #include "hubs/game_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/physics2d.h"
+#include "services/board_sound.h"
 
 namespace hexpop {
 
@@ -49,7 +49,8 @@ void BeamObject::OnShoot(int score) {
         if (b->colorIndex == MainModel::player.playerQuestType) ++quest;
         BoosterHit(*b, score);
     }
-    if (MainModel::player.playerQuestType != kQuestBeamShots) MainModel::attempt.totalQuestProgressCount = quest;
+    if (MainModel::player.playerQuestType != kQuestBeamShots)
+        MainModel::attempt.totalQuestProgressCount = quest;
 }
 
 }  // namespace hexpop

@@ -16,7 +16,7 @@ class BallObject;
 inline constexpr float kBeamLength = 20.f;
 
 class BeamObject : public engine::Cloneable<BeamObject> {
-public:
+  public:
     BallObject* ballObj = nullptr;
     std::vector<TilePtr> finalBurstRange;
     engine::Vec2 startPos;
@@ -26,7 +26,7 @@ public:
     std::vector<TilePtr> BlastRange(engine::Vec2 start, engine::Vec2 dir);
     void OnShoot(int score);
 
-protected:
+  protected:
     void OnEnable() override;
 };
 

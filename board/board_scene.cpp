@@ -1,12 +1,12 @@
 #include "board/board_scene.h"
 
+#include "art/ui_sprites.h"
 #include "board/board_scene_data.h"
-#include "hubs/game_constant.h"
 #include "board/hex_grid_layout.h"
+#include "hubs/game_constant.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/physics2d.h"
 #include "platform/engine/sprite_renderer.h"
-#include "art/ui_sprites.h"
 
 namespace hexpop {
 
@@ -34,7 +34,8 @@ engine::GameObject* Wall(const char* name, float x, float inward) {
     wall->AddComponent<engine::BoxCollider2D>()->size = {kWallThickness, kWallHeight};
     // The visible strip runs from the inner face to the edge of the view.
     const float shown = kViewHalfWidth - kWallRightX;
-    Look(*wall, art::Ui().wall, {shown, kWallHeight}, {inward * (kWallThickness / 2 - shown / 2), 0}, kFrameTint);
+    Look(*wall, art::Ui().wall, {shown, kWallHeight}, {inward * (kWallThickness / 2 - shown / 2), 0},
+         kFrameTint);
     return wall;
 }
 

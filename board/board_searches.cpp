@@ -112,7 +112,8 @@ std::deque<engine::GameObject*> MainModel::FindClusterForGhost(engine::GameObjec
 }
 
 void MainModel::UpdateRemainPoolColor(int color) {
-    if (std::find(attempt.remainPoolColor.begin(), attempt.remainPoolColor.end(), color) == attempt.remainPoolColor.end())
+    if (std::find(attempt.remainPoolColor.begin(), attempt.remainPoolColor.end(), color) ==
+        attempt.remainPoolColor.end())
         attempt.remainPoolColor.push_back(color);
 }
 

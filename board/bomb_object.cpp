@@ -1,12 +1,12 @@
 #include "board/bomb_object.h"
 
 #include "board/ball_object.h"
-#include "services/board_sound.h"
 #include "board/booster_range.h"
 #include "hubs/game_constant.h"
 #include "hubs/game_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
+#include "services/board_sound.h"
 
 namespace hexpop {
 
@@ -54,7 +54,8 @@ void BombObject::OnShoot(int score) {
     BoardSound::Play(GameConstant::AUDIO_BUBBLE_BOMB);
     ReleaseGlow(gameObject(), transform().position());
     const int quest = BlastCells(finalBurstRange, ballObj, score, FireHit);
-    if (MainModel::player.playerQuestType != kQuestBombShots) MainModel::attempt.totalQuestProgressCount = quest;
+    if (MainModel::player.playerQuestType != kQuestBombShots)
+        MainModel::attempt.totalQuestProgressCount = quest;
     engine::Destroy(&gameObject());
 }
 

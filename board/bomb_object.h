@@ -12,7 +12,7 @@ namespace hexpop {
 class BallObject;
 
 class BombObject : public engine::Cloneable<BombObject> {
-public:
+  public:
     BallObject* ballObj = nullptr;
     std::vector<TilePtr> firstBurstRange;  ///< cells one step away
     std::vector<TilePtr> finalBurstRange;  ///< the range
@@ -22,7 +22,7 @@ public:
     /// Blasts the last range computed.
     void OnShoot(int score);
 
-protected:
+  protected:
     void OnEnable() override;
 };
 

@@ -29,7 +29,9 @@ std::vector<TilePtr> GridNeighbours(const TileGrid& grid, int x, int y) {
 int CountQuestBubbles(const std::vector<TilePtr>& cells) {
     int n = 0;
     for (const TilePtr& t : cells)
-        if (BallObject* b = t ? t->GetBallObj() : nullptr; b && b->colorIndex == MainModel::player.playerQuestType) ++n;
+        if (BallObject* b = t ? t->GetBallObj() : nullptr;
+            b && b->colorIndex == MainModel::player.playerQuestType)
+            ++n;
     return n;
 }
 

@@ -7,7 +7,7 @@
 namespace hexpop {
 
 class DuoObject : public engine::Cloneable<DuoObject, BallObject> {
-public:
+  public:
     int numColor = 2;  ///< colours left
     int colorIndex1 = 0, colorIndex2 = 0;
 

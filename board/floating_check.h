@@ -18,6 +18,7 @@ namespace hexpop::BoardFloating {
 /// ball-count and level-height events.
 std::deque<engine::GameObject*> CheckFloatingCluster(const TileGrid& grid, engine::Transform* dropParent);
 /// Every bubble marked as pushed off, marked removed and moved under `dropParent`.
-std::deque<engine::GameObject*> CheckCloudFloatingCluster(const TileGrid& grid, engine::Transform* dropParent);
+std::deque<engine::GameObject*> CheckCloudFloatingCluster(const TileGrid& grid,
+                                                          engine::Transform* dropParent);
 
 }  // namespace hexpop::BoardFloating

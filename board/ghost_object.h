@@ -12,7 +12,7 @@ class Collider2D;
 namespace hexpop {
 
 class GhostObject : public engine::Cloneable<GhostObject, BallObject> {
-public:
+  public:
     engine::Collider2D* m_col = nullptr;
     bool m_isGhosted = false;  ///< phased out
 
@@ -21,12 +21,12 @@ public:
     void TogglePhase();
     void RemapReferences(const engine::CloneMap& map) override;
 
-protected:
+  protected:
     void Awake() override;
     void Start() override { UpdateLook(); }
     void OnDestroy() override { impact_.Reset(); }
 
-private:
+  private:
     engine::Routine IUpdateState();
     void UpdateLook();
     engine::Subscription impact_;

@@ -64,8 +64,9 @@ void HexGridLayout::FailLoad(LevelError error) {
 
 bool HexGridLayout::LoadLevelData(int levelIndex) {
     CheckTutorialLevel(levelIndex);
-    const bool loaded = request && request->file ? ProcessGameDataFromString(request->file->text, request->file->name)
-                                                 : LoadLevelFile(levelIndex);
+    const bool loaded = request && request->file
+                            ? ProcessGameDataFromString(request->file->text, request->file->name)
+                            : LoadLevelFile(levelIndex);
     if (!loaded) return false;
     if (MainModel::attempt.isChallengeLevel)
         TrackingManager::StartChallengeLevel(MainModel::GetChallengeLevelIndex(levelIndex) + 1);

@@ -18,7 +18,7 @@
 namespace hexpop {
 
 class HexGridLayout : public engine::Cloneable<HexGridLayout> {
-public:
+  public:
     /// The board made last that is still there, or null: none was made, or its scene ended.
     static HexGridLayout* Current() { return current_; }
     /// The current board's grid; an empty grid when there is no board.
@@ -60,14 +60,14 @@ public:
     void generateEmptyTiles();
     void safeGuardLevel(int count);
 
-protected:
+  protected:
     void Awake() override { current_ = this; }
     void OnEnable() override;
     void Start() override;
     void OnDisable() override { subscriptions_.Clear(); }
     void OnDestroy() override;
 
-private:
+  private:
     /// Rows the neighbour lists and search marks cover: 0..levelHeight, within the grid.
     int OccupiedRowLimit() const;
     /// Parses level `levelIndex`'s file from the assets (its test substitute first).

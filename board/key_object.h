@@ -16,7 +16,7 @@ class BallObject;
 inline constexpr int kMaxLevelKeys = 3;
 
 class KeyObject : public engine::Cloneable<KeyObject> {
-public:
+  public:
     engine::Transform* m_icon = nullptr;  ///< child "key-icon": flies to the key counter
     engine::GameObject* m_sfx = nullptr;  ///< child "Key_fx"
     BallObject* ballObj = nullptr;
@@ -25,7 +25,7 @@ public:
     void OnShoot(int score);
     void RemapReferences(const engine::CloneMap& map) override;
 
-protected:
+  protected:
     void Awake() override;
 };
 

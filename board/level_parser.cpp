@@ -44,7 +44,7 @@ std::string Quote(std::string_view piece) {
 }
 
 class Parser {
-public:
+  public:
     Parser(std::string_view fileName, std::optional<GridSize> previous) : file_(fileName), size_(previous) {}
 
     LevelParseResult Run(std::string_view text) {
@@ -61,7 +61,7 @@ public:
         return {std::move(level_)};
     }
 
-private:
+  private:
     bool Fail(int line, std::string what) {
         error_ = LevelError{std::string(file_), line, std::move(what)};
         return false;
@@ -77,13 +77,17 @@ private:
             rest = at == std::string_view::npos ? std::string_view{} : rest.substr(at + 1);
             if (Trim(piece).empty()) continue;
             auto v = ParseInt(piece);
-            if (!v) return Fail(line, std::string(keyword) + ": " + Quote(Trim(piece)) + " is not a whole number");
+            if (!v)
+                return Fail(line,
+                            std::string(keyword) + ": " + Quote(Trim(piece)) + " is not a whole number");
             out.push_back(*v);
         }
         return true;
     }
 
-    static bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+    static bool StartsWith(std::string_view s, std::string_view prefix) {
+        return s.substr(0, prefix.size()) == prefix;
+    }
 
     bool ParseLine(std::string_view line, int lineNo) {
         if (Trim(line).empty()) return true;  // empty lines are dropped
@@ -140,9 +144,11 @@ private:
             rest.remove_prefix(at);
             auto v = ParseInt(piece);
             if (!v) return Fail(lineNo, Quote(piece) + " is not a whole number");
-            if (!IsValidBallType(*v)) return Fail(lineNo, std::to_string(*v) + " is not a bubble kind (-1..67)");
+            if (!IsValidBallType(*v))
+                return Fail(lineNo, std::to_string(*v) + " is not a bubble kind (-1..67)");
             if (row.size() > static_cast<std::size_t>(kMaxLevelColumns))
-                return Fail(lineNo, "grid row is longer than " + std::to_string(kMaxLevelColumns) + " values");
+                return Fail(lineNo,
+                            "grid row is longer than " + std::to_string(kMaxLevelColumns) + " values");
             row.push_back(*v);
         }
         rows_.push_back(std::move(row));
@@ -157,13 +163,14 @@ private:
         if (rows_.empty()) return Fail(0, "no grid rows");
         const int columns = size_->x;
         if (static_cast<int>(rows_.size()) > size_->y)
-            return Fail(rowLines_[size_->y], std::to_string(rows_.size()) + " grid rows, but the grid holds " +
-                                                 std::to_string(size_->y));
+            return Fail(
+                rowLines_[size_->y],
+                std::to_string(rows_.size()) + " grid rows, but the grid holds " + std::to_string(size_->y));
         for (std::size_t y = 0; y < rows_.size(); ++y) {
             auto& row = rows_[y];
             if (static_cast<int>(row.size()) != columns)
-                return Fail(rowLines_[y], "grid row has " + std::to_string(row.size()) + " values, expected " +
-                                              std::to_string(columns));
+                return Fail(rowLines_[y], "grid row has " + std::to_string(row.size()) +
+                                              " values, expected " + std::to_string(columns));
             // Odd rows sit half a cell to the right: their last cell is always empty.
             if (y % 2 == 1) row.back() = -1;
             level_.emptyCells += static_cast<int>(std::count(row.begin(), row.end(), -1));
@@ -188,7 +195,8 @@ private:
 
 }  // namespace
 
-LevelParseResult ParseLevelText(std::string_view text, std::string_view fileName, std::optional<GridSize> previousSize) {
+LevelParseResult ParseLevelText(std::string_view text, std::string_view fileName,
+                                std::optional<GridSize> previousSize) {
     return Parser(fileName, previousSize).Run(text);
 }
 

@@ -1,11 +1,11 @@
 #include "board/lightning_object.h"
 
 #include "board/ball_object.h"
-#include "services/board_sound.h"
 #include "board/booster_range.h"
 #include "hubs/game_constant.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
+#include "services/board_sound.h"
 
 namespace hexpop {
 

@@ -13,7 +13,7 @@ namespace hexpop {
 class BallObject;
 
 class LightningObject : public engine::Cloneable<LightningObject> {
-public:
+  public:
     BallObject* ballObj = nullptr;
     engine::Vec3 startPos;
     std::vector<TilePtr> finalBurstRange;
@@ -22,7 +22,7 @@ public:
     std::vector<TilePtr> BlastRange(int x, int y);
     void OnShoot(int score);
 
-protected:
+  protected:
     void OnEnable() override;
 };
 

@@ -12,7 +12,8 @@ namespace hexpop {
 
 void MorphObject::Awake() {
     ballObj = GetComponent<BallObject>();
-    if (auto* disc = gameObject().FindChild("morph-color")) morphColor = disc->GetComponent<engine::SpriteRenderer>();
+    if (auto* disc = gameObject().FindChild("morph-color"))
+        morphColor = disc->GetComponent<engine::SpriteRenderer>();
 }
 
 void MorphObject::OnEnable() {

@@ -14,7 +14,7 @@ namespace hexpop {
 class BallObject;
 
 class MorphObject : public engine::Cloneable<MorphObject> {
-public:
+  public:
     engine::SpriteRenderer* morphColor = nullptr;  ///< child "morph-color": the inner colour disc
     BallObject* ballObj = nullptr;
 
@@ -24,12 +24,12 @@ public:
     engine::SpritePtr GetMorphBall() const;
     void RemapReferences(const engine::CloneMap& map) override;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override { shootFinished_.Reset(); }
 
-private:
+  private:
     engine::Subscription shootFinished_;
 };
 

@@ -63,7 +63,8 @@ void BallMinusObject::RemapReferences(const engine::CloneMap& map) {
 }
 void BallMinusObject::OnShoot(int) {
     ShowMovesLabel(*this, m_textAmmo, "-");
-    MainModel::attempt.bulletPool = std::max(MainModel::attempt.bulletPool - GameConstant::MOVES_AMOUNT_BALLOBJECT, 0);
+    MainModel::attempt.bulletPool =
+        std::max(MainModel::attempt.bulletPool - GameConstant::MOVES_AMOUNT_BALLOBJECT, 0);
     GameController::GenerateMoves();
 }
 

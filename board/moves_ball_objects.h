@@ -6,22 +6,22 @@
 namespace hexpop {
 
 class BallPlusObject : public engine::Cloneable<BallPlusObject, BallObject> {
-public:
+  public:
     engine::GameObject* m_textAmmo = nullptr;  ///< child "text-ammo": template of the label
     void OnShoot(int score) override;
     void RemapReferences(const engine::CloneMap& map) override;
 
-protected:
+  protected:
     void Awake() override;
 };
 
 class BallMinusObject : public engine::Cloneable<BallMinusObject, BallObject> {
-public:
+  public:
     engine::GameObject* m_textAmmo = nullptr;
     void OnShoot(int score) override;
     void RemapReferences(const engine::CloneMap& map) override;
 
-protected:
+  protected:
     void Awake() override;
 };
 

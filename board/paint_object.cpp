@@ -30,7 +30,8 @@ void PaintObject::OnShoot(int) {
         BallObject* n = tile ? tile->GetBallObj() : nullptr;
         if (!n || !n->m_isNormalBall || n->m_removed) continue;
         if (glowPaintSfx) {
-            engine::GameObject* fx = engine::Instantiate(*glowPaintSfx, n->transform().position(), &n->transform());
+            engine::GameObject* fx =
+                engine::Instantiate(*glowPaintSfx, n->transform().position(), &n->transform());
             for (auto* ps : fx->GetComponentsInChildren<engine::ParticleSystem>(true)) ps->startColor = color;
             fx->SetActive(true);
             engine::Destroy(fx, 2.f);

@@ -6,7 +6,7 @@
 namespace hexpop {
 
 class PaintObject : public engine::Cloneable<PaintObject, BallObject> {
-public:
+  public:
     engine::SpriteRenderer* glowColor = nullptr;  ///< child "glow-color", tinted with the paint colour
     engine::GameObject* glowPaintSfx = nullptr;   ///< child "GlowPaint": effect put on repainted bubbles
     int paintColor = 0;
@@ -15,7 +15,7 @@ public:
     void ChangeColor();
     void RemapReferences(const engine::CloneMap& map) override;
 
-protected:
+  protected:
     void Awake() override;
     void Start() override { ChangeColor(); }
 };

@@ -4,11 +4,11 @@
 
 #include "board/ball_object.h"
 #include "board/ball_type.h"
-#include "services/board_sound.h"
 #include "board/booster_range.h"
 #include "hubs/game_constant.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
+#include "services/board_sound.h"
 
 namespace hexpop {
 
@@ -35,7 +35,8 @@ std::vector<TilePtr> RainbowObject::BlastRange(int x, int y) {
             BallObject* m = g ? g->GetComponent<BallObject>() : nullptr;
             if (!m || Excluded(*m)) continue;
             TilePtr mine = CellAt(grid, m->x, m->y);
-            const bool counted = std::find(finalBurstRange.begin(), finalBurstRange.end(), mine) != finalBurstRange.end();
+            const bool counted =
+                std::find(finalBurstRange.begin(), finalBurstRange.end(), mine) != finalBurstRange.end();
             if (!counted && m->colorIndex == MainModel::player.playerQuestType) ++quest;
             if (m->colorIndex != kNoColor) m->m_indexBeforeRainbow = m->colorIndex;
             m->ColorGenerator(kNoColor);

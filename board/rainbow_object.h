@@ -14,7 +14,7 @@ namespace hexpop {
 class BallObject;
 
 class RainbowObject : public engine::Cloneable<RainbowObject> {
-public:
+  public:
     BallObject* ballObj = nullptr;
     int _score = 0;
     std::vector<TilePtr> neighbors;
@@ -26,7 +26,7 @@ public:
     std::vector<TilePtr> BlastRange(int x, int y);
     void OnShoot(int score);
 
-protected:
+  protected:
     void OnEnable() override;
 };
 

@@ -60,7 +60,8 @@ ScoreCalculator* BuildScoreBar(engine::Transform& parent) {
     calc->starProgress2 = Marker(root->transform(), "star-mark-2", ui.pill);
     for (int i = 0; i < 3; ++i) {
         auto* star = engine::GameObject::Create("star-" + std::to_string(i + 1), &root->transform());
-        Rect(star, {kStarSize, kStarSize}, {-kBarSize.x / 2 + kBarSize.x * (0.25f + 0.375f * i), kStarSize * 0.8f});
+        Rect(star, {kStarSize, kStarSize},
+             {-kBarSize.x / 2 + kBarSize.x * (0.25f + 0.375f * i), kStarSize * 0.8f});
         ImageOn(star, ui.starEmpty, engine::Color::White());
         calc->stars[i] = star;
         auto* sfx = engine::GameObject::Create("star-sfx", &star->transform());

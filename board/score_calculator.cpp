@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "services/board_sound.h"
 #include "hubs/game_constant.h"
 #include "hubs/game_controller.h"
 #include "model/main_model.h"
@@ -12,13 +11,15 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/text.h"
+#include "services/board_sound.h"
 
 namespace hexpop {
 
 std::string FormatScore(int value) {
     if (value == 0) return "";
     const bool negative = value < 0;
-    std::string digits = std::to_string(negative ? -static_cast<long long>(value) : static_cast<long long>(value));
+    std::string digits =
+        std::to_string(negative ? -static_cast<long long>(value) : static_cast<long long>(value));
     std::string out;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
@@ -51,7 +52,9 @@ void ScoreCalculator::RemapReferences(const engine::CloneMap& map) {
 }
 
 namespace {
-float Fraction(int threshold, int max) { return max == 0 ? 0.f : std::clamp(static_cast<float>(threshold) / max, 0.f, 1.f); }
+float Fraction(int threshold, int max) {
+    return max == 0 ? 0.f : std::clamp(static_cast<float>(threshold) / max, 0.f, 1.f);
+}
 
 void PlaceMarker(engine::Slider* marker, float fraction) {
     if (!marker) return;

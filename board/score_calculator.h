@@ -21,7 +21,7 @@ class Transform;
 namespace hexpop {
 
 class ScoreCalculator : public engine::Cloneable<ScoreCalculator> {
-public:
+  public:
     int score = 0;
     int currentLevel = 0;
     float starScore1 = 0, starScore2 = 0;
@@ -45,12 +45,12 @@ public:
     void OnLevelComplete();
     void RemapReferences(const engine::CloneMap& map) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void Start() override;
     void OnDisable() override { subscriptions_.Clear(); }
 
-private:
+  private:
     engine::Vec3 tmpStarStart_;
     engine::Subscriptions subscriptions_;
 };

@@ -10,12 +10,12 @@ namespace hexpop {
 void FloatNeighbours(const BallObject& bubble);
 
 class BubbleSoapObject : public engine::Cloneable<BubbleSoapObject, BallObject> {
-public:
+  public:
     void OnShoot(int) override { FloatNeighbours(*this); }
 };
 
 class CloudObject : public engine::Cloneable<CloudObject, BallObject> {
-public:
+  public:
     void OnShoot(int) override { FloatNeighbours(*this); }
 };
 

@@ -18,7 +18,7 @@ class BallObject;
 inline constexpr const char* kLevelBallName = "level-ball";
 
 class Tile {
-public:
+  public:
     /// A cell at (x, y) showing `sprite` as its hidden highlight; (−1, −1) makes the object-less
     /// outside sentinel.
     Tile(int x, int y, engine::SpritePtr sprite, int color);
@@ -39,7 +39,7 @@ public:
     engine::Ref<engine::GameObject> obj;
     engine::Ref<engine::SpriteRenderer> m_spriteRenderer;
 
-private:
+  private:
     /// The bubble found last time; checked before use (searches ask for it thousands of times).
     mutable engine::Ref<BallObject> cachedBall_;
 };

@@ -27,7 +27,8 @@ void WoodObject::DoSnap(int scoreValue, int bulletColorIndex) {
         return;
     }
     if (m_woodBreakSfx && transform().parent()) {
-        engine::GameObject* fx = engine::Instantiate(*m_woodBreakSfx, transform().position(), transform().parent());
+        engine::GameObject* fx =
+            engine::Instantiate(*m_woodBreakSfx, transform().position(), transform().parent());
         fx->SetActive(true);
         engine::Destroy(fx, 2.f);
     }
@@ -37,7 +38,8 @@ void WoodObject::DoSnap(int scoreValue, int bulletColorIndex) {
 void WoodObject::SetWoodBall(int index, bool init) {
     (void)init;
     currentIndex = std::clamp(index, 0, 2);
-    if (m_spriteRenderer && m_spritesWood[currentIndex]) m_spriteRenderer->sprite = m_spritesWood[currentIndex];
+    if (m_spriteRenderer && m_spritesWood[currentIndex])
+        m_spriteRenderer->sprite = m_spritesWood[currentIndex];
 }
 
 }  // namespace hexpop

@@ -2,9 +2,9 @@
 
 #include "content/difficulty_curve.h"
 #include "hubs/level_request.h"
-#include "level/level_scene.h"
 #include "hubs/level_session.h"
 #include "hubs/main_controller.h"
+#include "level/level_scene.h"
 #include "menu/process_reset.h"
 #include "menu/scenes.h"
 #include "model/main_model.h"
@@ -104,8 +104,8 @@ BotRun PlayLevelWithBot(engine::Engine& engine, const sim::PointerFn& pointer,
     return Play(engine, pointer, nullptr, level, seed);
 }
 
-BotRun PlayLevelTextWithBot(engine::Engine& engine, const sim::PointerFn& pointer, const std::string& levelText,
-                            int level, std::uint64_t seed) {
+BotRun PlayLevelTextWithBot(engine::Engine& engine, const sim::PointerFn& pointer,
+                            const std::string& levelText, int level, std::uint64_t seed) {
     return Play(engine, pointer, &levelText, level, seed);
 }
 

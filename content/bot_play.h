@@ -32,7 +32,7 @@ void ResetGameState();
 BotRun PlayLevelWithBot(engine::Engine& engine, const sim::PointerFn& pointer,
                         const std::filesystem::path& assetsRoot, int level, std::uint64_t seed);
 /// The same with `levelText` played as level `level` (a level being made: no file is read).
-BotRun PlayLevelTextWithBot(engine::Engine& engine, const sim::PointerFn& pointer, const std::string& levelText,
-                            int level, std::uint64_t seed);
+BotRun PlayLevelTextWithBot(engine::Engine& engine, const sim::PointerFn& pointer,
+                            const std::string& levelText, int level, std::uint64_t seed);
 
 }  // namespace hexpop::content

@@ -1,10 +1,10 @@
 #include "hubs/game_controller.h"
 
 #include "hubs/booster.h"
-#include "services/board_sound.h"
 #include "hubs/game_constant.h"
 #include "hubs/main_controller.h"
 #include "model/main_model.h"
+#include "services/board_sound.h"
 
 namespace hexpop {
 

@@ -17,7 +17,7 @@ class Transform;
 namespace hexpop {
 
 class GameController {
-public:
+  public:
     static inline HubEvent<int> onScoreUpdateEvent;
     static inline HubEvent<> onTotalScoreUpdateEvent;
     static inline HubEvent<int, engine::GameObject*> onChangeBulletType;

@@ -22,7 +22,7 @@ void ResetAllHubState();
 /// T's members with their defaults, registered for reset. Reads as T (`MainModel::player.totalCoin`).
 template <typename T>
 class HubState : public T {
-public:
+  public:
     HubState() {
         hub_state::Register([this] { static_cast<T&>(*this) = T{}; });
     }
@@ -38,7 +38,7 @@ public:
 /// A hub's event that drops its handlers on reset.
 template <typename... Args>
 class HubEvent : public engine::Event<Args...> {
-public:
+  public:
     HubEvent() {
         hub_state::Register([this] { this->Clear(); });
     }

@@ -10,7 +10,7 @@
 namespace hexpop {
 
 class LevelSession {
-public:
+  public:
     enum class Phase {
         Loading,     ///< the scene is being built, the board not placed yet
         Intro,       ///< the camera intro runs
@@ -36,7 +36,7 @@ public:
         s_state.loadError = std::move(message);
     }
 
-private:
+  private:
     struct State {
         Phase phase = Phase::Loading;
         std::string loadError;

@@ -16,7 +16,7 @@ class GameObject;
 namespace hexpop {
 
 class MainController {
-public:
+  public:
     static inline HubEvent<const std::string&> noticeEvent;
     static inline HubEvent<PopupType, const std::any&> openPopupEvent;
     static inline HubEvent<PopupType> closePopupEvent;
@@ -79,7 +79,9 @@ public:
     static void UpdateTreasureKey(int key);
     static void OpenBonusGift(int index) { onBonusGiftOpenEvent.Raise(index); }
     static void UpdateQuest() { updateQuestEvent.Raise(); }
-    static void CompleteQuest(int type, int oldProgress, int count) { completeQuestEvent.Raise(type, oldProgress, count); }
+    static void CompleteQuest(int type, int oldProgress, int count) {
+        completeQuestEvent.Raise(type, oldProgress, count);
+    }
     static void OpenGiftSpin(int giftIndex);
     static void DoLuckySpin() { doLuckySpinEvent.Raise(); }
     static void DoCoinAds(int coin) { doCoinAdsEvent.Raise(coin); }

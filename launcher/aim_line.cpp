@@ -58,7 +58,8 @@ void Shooter::SetDotPosition(int, engine::GameObject* go, engine::Vec3 position)
     go->transform().set_position({position.x, position.y, 0});
     // The outer disc takes the bullet colour, the core stays white so the marker reads on any bubble.
     auto renderers = go->GetComponentsInChildren<engine::SpriteRenderer>(true);
-    for (std::size_t i = 0; i < renderers.size(); ++i) renderers[i]->color = i == 0 ? bulletColor : engine::Color::White();
+    for (std::size_t i = 0; i < renderers.size(); ++i)
+        renderers[i]->color = i == 0 ? bulletColor : engine::Color::White();
     if (!go->activeSelf()) go->SetActive(true);
 }
 

@@ -4,15 +4,15 @@
 #include "board/assets_controller.h"
 #include "board/ball_object.h"
 #include "board/ball_templates.h"
-#include "services/board_sound.h"
-#include "launcher/shooter.h"
 #include "hubs/game_controller.h"
 #include "hubs/main_controller.h"
+#include "launcher/shooter.h"
 #include "model/booster_flags.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/ui/slider.h"
+#include "services/board_sound.h"
 #include "services/booster_tracking.h"
 
 namespace hexpop {
@@ -76,9 +76,12 @@ void Shooter::Generate(Booster booster) {
 
 engine::Slider* Shooter::ChargeBar(Booster booster) const {
     switch (booster) {
-        case Booster::Bomb: return m_bombProgress;
-        case Booster::Beam: return m_beamProgress;
-        default: return nullptr;
+        case Booster::Bomb:
+            return m_bombProgress;
+        case Booster::Beam:
+            return m_beamProgress;
+        default:
+            return nullptr;
     }
 }
 

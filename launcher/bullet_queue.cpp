@@ -7,10 +7,9 @@
 
 #include "board/assets_controller.h"
 #include "board/ball_object.h"
-#include "services/board_sound.h"
+#include "hubs/game_controller.h"
 #include "launcher/launcher_scene_data.h"
 #include "launcher/shooter.h"
-#include "hubs/game_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -19,6 +18,7 @@
 #include "platform/engine/text_mesh.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/ui_tweens.h"
+#include "services/board_sound.h"
 #include "services/tracking_manager.h"
 
 namespace hexpop {
@@ -228,7 +228,8 @@ void Shooter::OnReloadMoves() {
     std::sort(queued.begin(), queued.end());
     std::sort(remain.begin(), remain.end());
     if (queued != remain) {
-        const int count = std::min<int>(MainModel::attempt.bulletPool, static_cast<int>(bulletPoolObject.size()));
+        const int count =
+            std::min<int>(MainModel::attempt.bulletPool, static_cast<int>(bulletPoolObject.size()));
         for (int i = 0; i < count; ++i) {
             const int r = Draw(remain);
             BallObject* b = BallObject::Of(bulletPoolObject[i].get());
@@ -262,8 +263,8 @@ void Shooter::AnimateQueueRecolor(int index, int colour) {
 
 void Shooter::SwapBullet() {
     BoardSound::Play("bubble_switch");
-    if (bulletPoolObject.size() < 2 || MainModel::attempt.bulletType != kBulletNormal || MainModel::attempt.isShooting ||
-        lockSwap || m_reloadMove)
+    if (bulletPoolObject.size() < 2 || MainModel::attempt.bulletType != kBulletNormal ||
+        MainModel::attempt.isShooting || lockSwap || m_reloadMove)
         return;
     engine::GameObject* first = bulletPoolObject[0].get();
     engine::GameObject* second = bulletPoolObject[1].get();

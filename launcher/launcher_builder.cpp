@@ -103,7 +103,8 @@ void BuildBase(engine::Transform& t) {
     const art::UiSprites& ui = art::Ui();
     Decor("launcher-base", t, kLaunchPoint + kBaseOffset, ui.launcher, kBaseScale, engine::Color::White(),
           kBaseSortingOrder);
-    Decor("next-seat-rim", t, kNextBulletSlot, ui.circle, kSeatScale * 1.15f, kBadgeRim, kBaseSortingOrder + 1);
+    Decor("next-seat-rim", t, kNextBulletSlot, ui.circle, kSeatScale * 1.15f, kBadgeRim,
+          kBaseSortingOrder + 1);
     Decor("next-seat", t, kNextBulletSlot, ui.circle, kSeatScale, kSeatColor, kBaseSortingOrder + 1);
     Decor("moves-badge-rim", t, kMovesText, ui.circle, kSeatScale * 1.15f, kBadgeRim, kBaseSortingOrder + 1);
     Decor("moves-badge", t, kMovesText, ui.circle, kSeatScale, kBadgeColor, kBaseSortingOrder + 1);

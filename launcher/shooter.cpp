@@ -4,8 +4,8 @@
 #include "launcher/shooter.h"
 
 #include "board/assets_controller.h"
-#include "launcher/launcher_scene_data.h"
 #include "hubs/game_controller.h"
+#include "launcher/launcher_scene_data.h"
 #include "model/main_model.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/game_object.h"

@@ -3,10 +3,9 @@
 
 #include <algorithm>
 
-#include "services/board_sound.h"
+#include "hubs/game_controller.h"
 #include "launcher/aim_geometry.h"
 #include "launcher/shooter.h"
-#include "hubs/game_controller.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
 #include "platform/engine/camera.h"
@@ -16,6 +15,7 @@
 #include "platform/engine/ui/text.h"
 #include "platform/engine/ui/ui_events.h"
 #include "platform/engine/ui/ui_tweens.h"
+#include "services/board_sound.h"
 #include "services/tracking_manager.h"
 
 namespace hexpop {
@@ -39,7 +39,8 @@ void Shooter::Update() {
         wasHeld_ = false;
         return;
     }
-    if (MainModel::attempt.startLevel || MainModel::attempt.isShooting || MainModel::attempt.bulletPool <= 0) {
+    if (MainModel::attempt.startLevel || MainModel::attempt.isShooting ||
+        MainModel::attempt.bulletPool <= 0) {
         wasHeld_ = engine::Input::GetMouseButton(0);
         return;
     }

@@ -4,12 +4,11 @@
 #include <cmath>
 
 #include "board/ball_object.h"
-#include "services/board_sound.h"
 #include "board/key_object.h"
 #include "board/rescue_girl_object.h"
+#include "hubs/game_controller.h"
 #include "launcher/launcher_scene_data.h"
 #include "launcher/shooter.h"
-#include "hubs/game_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
@@ -18,6 +17,7 @@
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/text.h"
 #include "platform/engine/ui/ui_tweens.h"
+#include "services/board_sound.h"
 
 namespace hexpop {
 
@@ -90,7 +90,8 @@ void Shooter::FallInto(engine::GameObject* go, BallObject* ball, engine::Vec3 ta
                 }
                 Shooter* s = self.get();
                 if (s && ordinaryShot && s->m_bombProgress && s->m_btnBomb &&
-                    s->m_bombProgress->value() < s->m_bombProgress->maxValue && !MainModel::attempt.boosterLock[Booster::Bomb]) {
+                    s->m_bombProgress->value() < s->m_bombProgress->maxValue &&
+                    !MainModel::attempt.boosterLock[Booster::Bomb]) {
                     s->FlyToBombButton(ref.get(), ballRef.get());
                     return;
                 }
@@ -202,7 +203,8 @@ void Shooter::DisplayPraise(engine::Vec3 pos) {
 }
 
 void Shooter::AddBeamProgress() {
-    if (!m_beamProgress || m_beamProgress->value() < 2 || MainModel::attempt.boosterLock[Booster::Beam]) return;
+    if (!m_beamProgress || m_beamProgress->value() < 2 || MainModel::attempt.boosterLock[Booster::Beam])
+        return;
     const int value = static_cast<int>(m_beamProgress->value());
     if (MainModel::attempt.newProgressItemLevel && value == kComboTutorialValue && !comboTutorialShown) {
         comboTutorialShown = true;

@@ -4,15 +4,15 @@
 #include <numeric>
 
 #include "board/ball_object.h"
-#include "services/board_sound.h"
 #include "hubs/game_constant.h"
+#include "hubs/game_controller.h"
 #include "launcher/launcher_scene_data.h"
 #include "launcher/shooter.h"
-#include "hubs/game_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/text_mesh.h"
+#include "services/board_sound.h"
 
 namespace hexpop {
 

@@ -7,22 +7,22 @@
 
 #include "board/ball_object.h"
 #include "board/beam_object.h"
-#include "services/board_sound.h"
 #include "board/bomb_object.h"
 #include "board/duo_object.h"
 #include "board/floating_check.h"
 #include "board/hex_grid_layout.h"
 #include "board/lightning_object.h"
 #include "board/rainbow_object.h"
+#include "hubs/game_controller.h"
 #include "launcher/launcher_scene_data.h"
 #include "launcher/shooter.h"
-#include "hubs/game_controller.h"
 #include "model/booster_flags.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/ui_tweens.h"
+#include "services/board_sound.h"
 #include "services/booster_tracking.h"
 
 namespace hexpop {
@@ -85,7 +85,8 @@ engine::Routine Shooter::CheckSurround(engine::Ref<engine::GameObject> b) {
         BallObject* ball = BallObject::Of(b.get());
         if (type == kBulletBomb) {
             onStreak = true;
-            if (MainModel::player.playerQuestType == kQuestBombShots) ++MainModel::attempt.totalQuestProgressCount;
+            if (MainModel::player.playerQuestType == kQuestBombShots)
+                ++MainModel::attempt.totalQuestProgressCount;
             ConsumeBooster(Booster::Bomb);
             MainModel::attempt.bombReady = false;
             MainModel::attempt.bombShowNoti = false;
@@ -122,7 +123,8 @@ engine::Routine Shooter::CheckSurround(engine::Ref<engine::GameObject> b) {
             }
             BoosterTracking::Use(Booster::Lightning, level, reportedUses[Booster::Lightning]);
         } else if (type == kBulletBeam) {
-            if (MainModel::player.playerQuestType == kQuestBeamShots) ++MainModel::attempt.totalQuestProgressCount;
+            if (MainModel::player.playerQuestType == kQuestBeamShots)
+                ++MainModel::attempt.totalQuestProgressCount;
             ConsumeBooster(Booster::Beam);
             OnImpact(ball, kBulletBeam);
             if (auto* beam = b->GetComponent<BeamObject>()) beam->OnShoot(score);
@@ -142,7 +144,8 @@ engine::Routine Shooter::CheckSurround(engine::Ref<engine::GameObject> b) {
             if (forceFall || static_cast<int>(cluster.size()) >= kMatchSize) {
                 DisplayPraise(pos);
                 onStreak = true;
-                if (m_beamProgress && !BarFull(m_beamProgress) && !MainModel::attempt.boosterLock[Booster::Beam]) {
+                if (m_beamProgress && !BarFull(m_beamProgress) &&
+                    !MainModel::attempt.boosterLock[Booster::Beam]) {
                     engine::Ref<Shooter> self(this);
                     engine::DOValue(*m_beamProgress, m_beamProgress->value() + 1, launcher_scene::kSmoothTime)
                         .SetEase(engine::Ease::InQuint)

@@ -1,9 +1,9 @@
 #include "level/camera_movement.h"
 
 #include "hubs/game_controller.h"
-#include "level/level_scene_data.h"
 #include "hubs/level_session.h"
 #include "hubs/main_controller.h"
+#include "level/level_scene_data.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
@@ -32,8 +32,8 @@ void CameraMovement::StartMovement(int) {
 
 engine::Routine CameraMovement::Intro() {
     engine::TweenRef move = engine::DOMoveY(transform(), 0, kIntroMove).SetEase(engine::Ease::OutQuad);
-    engine::DOTween::To([move] { return move.timeScale(); }, [move](float v) mutable { move.set_timeScale(v); }, 0.8f,
-                        kIntroReady)
+    engine::DOTween::To([move] { return move.timeScale(); },
+                        [move](float v) mutable { move.set_timeScale(v); }, 0.8f, kIntroReady)
         .SetTarget(&gameObject());
     co_await engine::WaitForSeconds(kIntroReady);
     GameController::OnLevelReady();

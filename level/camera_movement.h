@@ -13,17 +13,17 @@ class Transform;
 namespace hexpop {
 
 class CameraMovement : public engine::Cloneable<CameraMovement> {
-public:
+  public:
     engine::Transform* boardTop = nullptr;  ///< where the intro starts (its y)
 
     /// On onLevelSetupCompleteEvent: place the camera over the board top and run the intro.
     void StartMovement(int levelHeight);
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override { setup_.Reset(); }
 
-private:
+  private:
     engine::Routine Intro();
     /// The first branch of the start gate that applies.
     static void OpenGate();

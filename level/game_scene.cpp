@@ -9,16 +9,14 @@
 #include "board/morph_object.h"
 #include "board/switch_black_hole.h"
 #include "hubs/game_controller.h"
-#include "level/level_scene.h"
-#include "level/level_scene_data.h"
 #include "hubs/level_session.h"
-#include "ui/ui_parts.h"
 #include "hubs/main_controller.h"
 #include "hubs/scene_index.h"
+#include "level/level_scene.h"
+#include "level/level_scene_data.h"
 #include "model/booster_flags.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
-#include "popups/ingame_popup_manager.h"
 #include "platform/engine/device.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -29,7 +27,9 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/text.h"
+#include "popups/ingame_popup_manager.h"
 #include "services/ads_manager.h"
+#include "ui/ui_parts.h"
 
 namespace hexpop {
 
@@ -49,10 +49,20 @@ void AddPoolColors(int kind) {
     }
     if (kind < kFirstDuo || kind > kLastDuo) return;
     // The duos with green give the other colour first, then green; the others in table order.
-    static constexpr std::array<DuoColors, 15> kPoolOrder{{{0, 5}, {1, 5}, {4, 5}, {2, 5}, {3, 5},
-                                                           {0, 1}, {4, 1}, {2, 1}, {3, 1},
-                                                           {4, 0}, {4, 2}, {4, 3},
-                                                           {2, 0}, {2, 3},
+    static constexpr std::array<DuoColors, 15> kPoolOrder{{{0, 5},
+                                                           {1, 5},
+                                                           {4, 5},
+                                                           {2, 5},
+                                                           {3, 5},
+                                                           {0, 1},
+                                                           {4, 1},
+                                                           {2, 1},
+                                                           {3, 1},
+                                                           {4, 0},
+                                                           {4, 2},
+                                                           {4, 3},
+                                                           {2, 0},
+                                                           {2, 3},
                                                            {3, 0}}};
     const DuoColors d = kPoolOrder[static_cast<std::size_t>(kind - kFirstDuo)];
     MainModel::UpdateRemainPoolColor(d.first);
@@ -60,8 +70,8 @@ void AddPoolColors(int kind) {
 }
 
 bool CountsAsBubble(const BallObject& b) {
-    return !(b.m_isWood || b.m_isBubbleSoap || b.m_isMetal || b.m_isFrozen || b.m_isBlackHole || b.m_isSwitchBlackHole ||
-             b.m_isKey || b.m_isCloudFloating);
+    return !(b.m_isWood || b.m_isBubbleSoap || b.m_isMetal || b.m_isFrozen || b.m_isBlackHole ||
+             b.m_isSwitchBlackHole || b.m_isKey || b.m_isCloudFloating);
 }
 
 engine::SpritePtr ColourSprite(BallObject& b) {
@@ -101,7 +111,8 @@ void GameScene::Subscribe() {
     hub_ += GameController::onLevelLoadFailedEvent.Subscribe([self](const std::string& message) {
         if (self) self->OnLevelLoadFailed(message);
     });
-    hub_ += GameController::onLevelSetupCompleteEvent.Subscribe([](int) { LevelSession::SetPhase(LevelSession::Phase::Intro); });
+    hub_ += GameController::onLevelSetupCompleteEvent.Subscribe(
+        [](int) { LevelSession::SetPhase(LevelSession::Phase::Intro); });
 }
 
 void GameScene::LevelLoadedSetup() {
@@ -133,7 +144,8 @@ void GameScene::LevelLoadedSetup() {
     SetUpQuest();
     // The gifted boosters fly in from the booster popup; with nothing pending there is nothing
     // to show, so the request is made only for a pending list.
-    if ((MainModel::player.rainbowGifted || MainModel::player.lightningGifted) && !MainModel::attempt.boostedItem.empty())
+    if ((MainModel::player.rainbowGifted || MainModel::player.lightningGifted) &&
+        !MainModel::attempt.boostedItem.empty())
         MainController::OpenPopup(PopupType::BoosterAds, false);
 }
 
@@ -148,13 +160,16 @@ void GameScene::Update() {
         if (!introOver_) return;
     }
     if (levelWon || !m_popupNoInternet || currentLevel < RemoteConfig::values.levelShowNoInternet) return;
-    const bool offline = engine::Application::internetReachability() == engine::NetworkReachability::NotReachable;
+    const bool offline =
+        engine::Application::internetReachability() == engine::NetworkReachability::NotReachable;
     // Only a change of connectivity touches showingPopup, and coming back online leaves it set
     // while a popup is open, so an open offer keeps holding the aim.
     if (offline == m_popupNoInternet->activeSelf()) return;
     m_popupNoInternet->SetActive(offline);
-    if (offline) MainModel::attempt.showingPopup = true;
-    else if (!IngamePopupManager::AnyOpen()) MainModel::attempt.showingPopup = false;
+    if (offline)
+        MainModel::attempt.showingPopup = true;
+    else if (!IngamePopupManager::AnyOpen())
+        MainModel::attempt.showingPopup = false;
 }
 
 void GameScene::OnDestroy() { hub_.Clear(); }
@@ -176,7 +191,8 @@ void GameScene::UpdateLevelState() {
             if (!CountsAsBubble(*b)) continue;
             ++count;
             engine::SpritePtr sprite = ColourSprite(*b);
-            if (sprite && std::find(distinct.begin(), distinct.end(), sprite) == distinct.end()) distinct.push_back(sprite);
+            if (sprite && std::find(distinct.begin(), distinct.end(), sprite) == distinct.end())
+                distinct.push_back(sprite);
         }
         if (occupied) levelHeight = static_cast<int>(row) + 1;
     }
@@ -199,25 +215,29 @@ void GameScene::OnLevelHeightChange() {
     const int previous = MainModel::attempt.levelHeight;
     if (levelHeight == MainModel::attempt.levelLimit || levelHeight != previous) {
         if (boardTop) {
-            const float target = levelHeight < MainModel::attempt.levelLimit
-                                     ? startPos.y
-                                     : boardTop->position().y + static_cast<float>(levelHeight - previous) * kRowHeight;
+            const float target =
+                levelHeight < MainModel::attempt.levelLimit
+                    ? startPos.y
+                    : boardTop->position().y + static_cast<float>(levelHeight - previous) * kRowHeight;
             if (MainModel::attempt.startLevel) {
                 engine::Vec3 p = boardTop->position();
                 boardTop->set_position({p.x, target, p.z});
             } else {
                 engine::DOKill(*boardTop);
-                boardMove_ = engine::DOMoveY(*boardTop, target, 0.5f).SetEase(engine::Ease::OutQuad).OnComplete([] {
-                    GameController::ToNextBullet(0.75f);
-                });
+                boardMove_ =
+                    engine::DOMoveY(*boardTop, target, 0.5f).SetEase(engine::Ease::OutQuad).OnComplete([] {
+                        GameController::ToNextBullet(0.75f);
+                    });
                 engine::TweenRef move = boardMove_;
                 engine::DOTween::To([move] { return move.timeScale(); },
                                     [move](float v) mutable { move.set_timeScale(v); }, 0.5f, 0.4f)
                     .SetTarget(&boardTop->gameObject());
             }
         }
-        if (MainModel::attempt.startLevel) GameController::OnLevelSetup(levelHeight);
-        else if (!boardTop) GameController::ToNextBullet(0.75f);
+        if (MainModel::attempt.startLevel)
+            GameController::OnLevelSetup(levelHeight);
+        else if (!boardTop)
+            GameController::ToNextBullet(0.75f);
     } else {
         GameController::ToNextBullet(0.85f);
     }

@@ -34,7 +34,7 @@ class BallObject;
 class Shooter;
 
 class GameScene : public engine::Cloneable<GameScene> {
-public:
+  public:
     // ---- scene elements (the level scene builder fills them) ----
     std::vector<SpecialBullet> specialBullets;  ///< one per booster, in table order
     std::vector<engine::Button*> specialBulletButtons;
@@ -113,13 +113,13 @@ public:
     void OnGiftDrop(float delay);
     void OnUpdateTreasureKey(int value, engine::Transform* icon);
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Subscribe();
     void LevelLoadedSetup();
     void UpdateMovesText();

@@ -8,25 +8,25 @@
 #include "board/ball_object.h"
 #include "board/ball_type.h"
 #include "board/board_scene_data.h"
-#include "hubs/game_constant.h"
 #include "board/hex_grid_layout.h"
 #include "board/key_object.h"
-#include "launcher/shooter.h"
+#include "hubs/game_constant.h"
 #include "hubs/game_controller.h"
+#include "launcher/shooter.h"
 #include "level/game_scene.h"
 #include "level/level_scene_data.h"
-#include "ui/ui_parts.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/text_mesh.h"
-#include "platform/engine/ui/button.h"
 #include "platform/engine/tween.h"
+#include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "services/sound_manager.h"
+#include "ui/ui_parts.h"
 
 namespace hexpop {
 
@@ -63,14 +63,17 @@ engine::Routine GameScene::LevelComplete() {
     ui::Show(m_btnAddMovesAds ? &m_btnAddMovesAds->gameObject() : nullptr, false);
     ui::Show(m_btnGiftDropAds ? &m_btnGiftDropAds->gameObject() : nullptr, false);
     if (m_functionPanel) {
-        for (auto* text : m_functionPanel->GetComponentsInChildren<engine::Text>()) engine::DOFade(*text, 0, 0.1f);
-        for (auto* image : m_functionPanel->GetComponentsInChildren<engine::Image>()) engine::DOFade(*image, 0, 0.5f);
+        for (auto* text : m_functionPanel->GetComponentsInChildren<engine::Text>())
+            engine::DOFade(*text, 0, 0.1f);
+        for (auto* image : m_functionPanel->GetComponentsInChildren<engine::Image>())
+            engine::DOFade(*image, 0, 0.5f);
     }
     ui::Show(m_specialBulletsPanel, false);
     OnSpecialEffectDisable(m_bombGlow, m_bombMat);
     OnSpecialEffectDisable(m_beamGlow, m_beamMat);
     StartRoutine(BonusScore());
-    MainModel::UpdateQuestProgress(MainModel::player.playerQuestType, MainModel::player.playerQuestProgress, questProgressCount, false);
+    MainModel::UpdateQuestProgress(MainModel::player.playerQuestType, MainModel::player.playerQuestProgress,
+                                   questProgressCount, false);
     for (int index : rescueCollected) MainModel::UpdateRescueGirlsCollection(index);
 }
 
@@ -100,7 +103,8 @@ engine::Routine GameScene::BonusScore() {
         }
         go->SetActive(true);
         if (m_textAmmo) m_textAmmo->text = std::to_string(queue.size());
-        if (Shooter* s = shooter.get(); s && s->m_textAmmo) s->m_textAmmo->text = std::to_string(queue.size());
+        if (Shooter* s = shooter.get(); s && s->m_textAmmo)
+            s->m_textAmmo->text = std::to_string(queue.size());
         engine::DOMove(go->transform(), RandomBonusTarget(), kBonusFlight)
             .SetEase(engine::Ease::OutCirc)
             .OnComplete([entry] {
@@ -125,7 +129,8 @@ engine::Routine GameScene::PlayBallSnapSound() {
     co_await engine::WaitForSeconds(1.f);
     isSnapping = true;
     while (isSnapping) {
-        SoundManager::PlaySound(std::string(GameConstant::AUDIO_BUBBLE_CLEAR) + std::to_string(engine::Random::Range(1, 7)));
+        SoundManager::PlaySound(std::string(GameConstant::AUDIO_BUBBLE_CLEAR) +
+                                std::to_string(engine::Random::Range(1, 7)));
         co_await engine::WaitForSeconds(0.13f);
     }
 }
@@ -167,7 +172,9 @@ void GameScene::CheckRemainObj() {
                 engine::Destroy(&ball->gameObject());
             };
             if (landed->m_spriteRenderer)
-                engine::DOFade(*landed->m_spriteRenderer, 0, 0.3f).SetEase(engine::Ease::InSine).OnComplete(finish);
+                engine::DOFade(*landed->m_spriteRenderer, 0, 0.3f)
+                    .SetEase(engine::Ease::InSine)
+                    .OnComplete(finish);
             else
                 finish();
         });

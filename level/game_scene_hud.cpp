@@ -7,7 +7,6 @@
 #include "hubs/game_constant.h"
 #include "level/game_scene.h"
 #include "level/level_scene_data.h"
-#include "ui/ui_parts.h"
 #include "model/booster_flags.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
@@ -17,6 +16,7 @@
 #include "platform/engine/ui/text.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "services/sound_manager.h"
+#include "ui/ui_parts.h"
 
 namespace hexpop {
 
@@ -62,7 +62,8 @@ void GameScene::ChangeBulletType(int type, engine::GameObject*) {
     ui::Show(m_movesPos, false);
     ui::Show(m_specialBulletsPanel, false);
     if (!levelWon) ui::Show(m_specialBulletCancel, true);
-    if (MainModel::attempt.newItemLevel || !MainModel::attempt.boostedItem.empty()) ui::Show(m_specialBulletCancel, false);
+    if (MainModel::attempt.newItemLevel || !MainModel::attempt.boostedItem.empty())
+        ui::Show(m_specialBulletCancel, false);
     if (MainModel::attempt.bombReady && type == 1) {
         ui::Show(m_specialBulletCancel, false);
         OnSpecialEffectDisable(m_bombGlow, m_bombMat);
@@ -115,7 +116,8 @@ void GameScene::OnSpecialEffectDisable(engine::GameObject* glow, engine::Image* 
 
 engine::Routine GameScene::NotiSpecialBulletReady(engine::GameObject* noti, float delay) {
     if (!noti) co_return;
-    if (MainModel::attempt.bulletPool == kTenMoves && MainModel::attempt.beamShowNoti) co_await engine::WaitForSeconds(delay + 0.7f);
+    if (MainModel::attempt.bulletPool == kTenMoves && MainModel::attempt.beamShowNoti)
+        co_await engine::WaitForSeconds(delay + 0.7f);
     SoundManager::PlaySound(GameConstant::AUDIO_CHARGED_BOOSTER);
     engine::Transform& t = noti->transform();
     engine::DOKill(t);
@@ -137,13 +139,16 @@ void GameScene::OnCheckMovesLeft() {
         StopRoutine(movesNotice_);
         movesNotice_ = StartRoutine(Noti10MovesLeft());
     }
-    if (MainModel::attempt.bulletPool == kAddMovesOffer && !MainModel::attempt.levelAdsAddMove && m_btnAddMovesAds) {
+    if (MainModel::attempt.bulletPool == kAddMovesOffer && !MainModel::attempt.levelAdsAddMove &&
+        m_btnAddMovesAds) {
         engine::Transform& t = m_btnAddMovesAds->transform();
         m_btnAddMovesAds->gameObject().SetActive(true);
         engine::DOKill(t);
         engine::DOScale(t, 1.f, 0.5f).SetEase(engine::Ease::OutBack).OnComplete([&t] {
             // The attention animation: a gentle pulse while the offer stands.
-            engine::DOScale(t, 1.08f, 0.6f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
+            engine::DOScale(t, 1.08f, 0.6f)
+                .SetEase(engine::Ease::InOutSine)
+                .SetLoops(-1, engine::LoopType::Yoyo);
         });
     }
 }
@@ -160,7 +165,9 @@ engine::Routine GameScene::Noti10MovesLeft() {
         .Append(engine::DOLocalMoveX(t, 0, 0.2f).SetEase(engine::Ease::Linear))
         .AppendInterval(1.2f)
         .Append(engine::DOLocalMoveX(t, -kMovesNoticeOffX, 0.2f).SetEase(engine::Ease::Linear))
-        .AppendCallback([&t] { t.set_localPosition({kMovesNoticeOffX, kMovesNoticeY, 0}); })
+        .AppendCallback([&t] {
+            t.set_localPosition({kMovesNoticeOffX, kMovesNoticeY, 0});
+        })
         .SetTarget(m_notiMovesLeft);
 }
 
@@ -182,12 +189,15 @@ void GameScene::ShowReadyPopup() {
     seq.AppendInterval(0.8f);
     const float fadeOutAt = 0.25f + 0.8f;
     for (auto* image : images) seq.Insert(fadeOutAt, engine::DOFade(*image, 0, 0.25f));
-    if (m_readyText) seq.Insert(fadeOutAt, engine::DOScale(m_readyText->transform(), 0.f, 0.25f).SetEase(engine::Ease::OutBack));
+    if (m_readyText)
+        seq.Insert(fadeOutAt,
+                   engine::DOScale(m_readyText->transform(), 0.f, 0.25f).SetEase(engine::Ease::OutBack));
     engine::Ref<GameScene> self(this);
     seq.AppendCallback([self] {
         if (!self) return;
         ui::Show(self->m_readyPopup, false);
-        if (self->m_btnGiftDropAds && MainModel::CanShowGiftDrop()) self->m_btnGiftDropAds->gameObject().SetActive(true);
+        if (self->m_btnGiftDropAds && MainModel::CanShowGiftDrop())
+            self->m_btnGiftDropAds->gameObject().SetActive(true);
     });
     seq.SetTarget(m_readyPopup);
     readySequence_ = seq;
@@ -198,9 +208,12 @@ void GameScene::SetUpQuest() {
     const AssetsController& assets = ConfigLoader::assets();
     const int type = MainModel::player.playerQuestType;
     const BallDetail* detail = nullptr;
-    if (type >= 0 && type <= 5) detail = assets.GetBallSprite(type);
-    else if (type == kQuestBombShots) detail = assets.GetSpecialBallSprite(Booster::Bomb);
-    else if (type == kQuestBeamShots) detail = assets.GetSpecialBallSprite(Booster::Beam);
+    if (type >= 0 && type <= 5)
+        detail = assets.GetBallSprite(type);
+    else if (type == kQuestBombShots)
+        detail = assets.GetSpecialBallSprite(Booster::Bomb);
+    else if (type == kQuestBeamShots)
+        detail = assets.GetSpecialBallSprite(Booster::Beam);
     if (detail && detail->sprite) m_notiQuestType->sprite = detail->sprite;
 }
 
@@ -210,11 +223,12 @@ void GameScene::OnQuestTraking(int count) {
     if (!m_notiQuestProgressPanel) return;
     engine::Transform& t = m_notiQuestProgressPanel->transform();
     questSequence_.Kill();
-    questSequence_ = engine::DOTween::Sequence()
-                         .Append(engine::DOLocalMoveX(t, kQuestNoticeInX, 0.5f).SetEase(engine::Ease::Linear))
-                         .AppendInterval(1.f)
-                         .Append(engine::DOLocalMoveX(t, kQuestNoticeOutX, 0.5f).SetEase(engine::Ease::Linear))
-                         .SetTarget(m_notiQuestProgressPanel);
+    questSequence_ =
+        engine::DOTween::Sequence()
+            .Append(engine::DOLocalMoveX(t, kQuestNoticeInX, 0.5f).SetEase(engine::Ease::Linear))
+            .AppendInterval(1.f)
+            .Append(engine::DOLocalMoveX(t, kQuestNoticeOutX, 0.5f).SetEase(engine::Ease::Linear))
+            .SetTarget(m_notiQuestProgressPanel);
 }
 
 void GameScene::OnGiftDrop(float delay) {
@@ -254,7 +268,8 @@ void GameScene::OnUpdateTreasureKey(int value, engine::Transform* icon) {
         engine::DOFade(*image, 1, 0.5f).SetEase(engine::Ease::InCubic);
     last->sprite = empty;
     engine::Transform& flying = *icon;
-    if (auto* renderer = flying.gameObject().GetComponent<engine::SpriteRenderer>()) renderer->sortingOrder = 1001;
+    if (auto* renderer = flying.gameObject().GetComponent<engine::SpriteRenderer>())
+        renderer->sortingOrder = 1001;
     flying.set_localScale({0, 0, 1});
     engine::Ref<engine::Image> slot(last);
     engine::Ref<engine::GameObject> panel(treasureKeyPanel);

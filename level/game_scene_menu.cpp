@@ -4,11 +4,10 @@
 
 #include "hubs/game_constant.h"
 #include "hubs/game_controller.h"
+#include "hubs/level_session.h"
+#include "hubs/main_controller.h"
 #include "level/level_scene.h"
 #include "level/level_scene_data.h"
-#include "hubs/level_session.h"
-#include "ui/ui_parts.h"
-#include "hubs/main_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"
@@ -16,6 +15,7 @@
 #include "platform/engine/ui/text.h"
 #include "services/sound_manager.h"
 #include "services/tracking_manager.h"
+#include "ui/ui_parts.h"
 
 namespace hexpop {
 
@@ -27,7 +27,8 @@ constexpr int kTrackedPauseLevels = 9;
 void GameSceneMenu::Start() {
     topLevel = MainModel::GetTopLevel();
     currentLevel = LevelToPlay(CurrentLevelRequest());
-    if (MainModel::attempt.isChallengeLevel) levelChallengeIndex = MainModel::GetChallengeLevelIndex(currentLevel) + 1;
+    if (MainModel::attempt.isChallengeLevel)
+        levelChallengeIndex = MainModel::GetChallengeLevelIndex(currentLevel) + 1;
     if (m_noVideoAds) noticeStart = m_noVideoAds->transform().localPosition();
     SetUpGiftProgress();
 
@@ -63,7 +64,8 @@ void GameSceneMenu::LevelResultOpen() {
             engine::DOScale(m_highScore->transform(), 1.f, 1.f).SetEase(engine::Ease::OutBack);
         }
     }
-    if (MainModel::attempt.levelResult && MainModel::attempt.levelResult->currentPlaythroughStars > 2) ++MainModel::menu.level3StarsStreak;
+    if (MainModel::attempt.levelResult && MainModel::attempt.levelResult->currentPlaythroughStars > 2)
+        ++MainModel::menu.level3StarsStreak;
     MainModel::UpdateTreasureKey(MainModel::attempt.levelTreasureKeys - MainModel::player.keyQuantity);
     if (txt_totalScore) txt_totalScore->text = ui::GroupedNumber(MainModel::attempt.currentScore);
     ShowResult(true);
@@ -108,7 +110,8 @@ void GameSceneMenu::Pause() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
     if (MainModel::attempt.startLevel || MainModel::attempt.showingPopup) return;
     MainController::OpenPopup(PopupType::PauseSetting, true);
-    if (currentLevel >= 1 && currentLevel <= kTrackedPauseLevels) TrackingManager::BehaviourPauseLevel(currentLevel);
+    if (currentLevel >= 1 && currentLevel <= kTrackedPauseLevels)
+        TrackingManager::BehaviourPauseLevel(currentLevel);
 }
 
 void GameSceneMenu::Resume() {

@@ -30,7 +30,7 @@ namespace hexpop {
 class FadeTransition;
 
 class GameSceneMenu : public engine::Cloneable<GameSceneMenu> {
-public:
+  public:
     // ---- scene elements ----
     engine::Text* txt_mapLevel = nullptr;
     engine::Text* txt_totalScore = nullptr;
@@ -84,11 +84,11 @@ public:
     /// The result screen is up with the win (true) or lose panel.
     bool resultShown() const;
 
-protected:
+  protected:
     void Start() override;
     void OnDestroy() override { hub_.Clear(); }
 
-private:
+  private:
     void SetUpGiftProgress();
     void ShowResult(bool win);
     void BeginLeaving(bool shooting);

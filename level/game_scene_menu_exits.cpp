@@ -2,18 +2,18 @@
 // interstitial requests and reports; the return rule itself is SceneFlow::ReturnToMain.
 
 #include "hubs/game_constant.h"
-#include "level/game_scene_menu.h"
-#include "level/scene_flow.h"
-#include "level/level_scene.h"
-#include "ui/fade_transition.h"
 #include "hubs/main_controller.h"
 #include "hubs/scene_index.h"
+#include "level/game_scene_menu.h"
+#include "level/level_scene.h"
+#include "level/scene_flow.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "services/ads_manager.h"
 #include "services/sound_manager.h"
 #include "services/tracking_manager.h"
+#include "ui/fade_transition.h"
 
 namespace hexpop {
 
@@ -34,8 +34,10 @@ void GameSceneMenu::BeginLeaving(bool shooting) {
 }
 
 void GameSceneMenu::LoadScene(int index) {
-    if (fade) fade->LoadLevel(index);
-    else engine::SceneManager::LoadScene(index);
+    if (fade)
+        fade->LoadLevel(index);
+    else
+        engine::SceneManager::LoadScene(index);
 }
 
 void GameSceneMenu::Restart() {
@@ -44,12 +46,16 @@ void GameSceneMenu::Restart() {
     const bool challenge = MainModel::attempt.isChallengeLevel;
     if (result && lost) {
         AdsManager::ShowInterstitial(challenge ? "RETRY_CHALLENGE" : "RETRY");
-        if (challenge) TrackingManager::RetryChallengeLevel(levelChallengeIndex);
-        else TrackingManager::RetryLevel(currentLevel);
+        if (challenge)
+            TrackingManager::RetryChallengeLevel(levelChallengeIndex);
+        else
+            TrackingManager::RetryLevel(currentLevel);
     } else if (result && MainModel::CanShowInterstitialReplay()) {
         AdsManager::ShowInterstitial(challenge ? "REPLAY_CHALLENGE" : "REPLAY");
-        if (challenge) TrackingManager::ReplayChallengeLevel(levelChallengeIndex);
-        else TrackingManager::ReplayLevel(currentLevel);
+        if (challenge)
+            TrackingManager::ReplayChallengeLevel(levelChallengeIndex);
+        else
+            TrackingManager::ReplayLevel(currentLevel);
     }
     if (paused) {
         MainModel::UpdateLevelPauseRetryCount(1, false);
@@ -73,8 +79,10 @@ void GameSceneMenu::NextLevel() {
         return;
     }
     MainModel::SaveMapLevel(currentLevel + 1, false);
-    if (currentLevel < kBehaviourLevels) TrackingManager::BehaviourNextLevel(currentLevel);
-    else TrackingManager::NextLevel(currentLevel);
+    if (currentLevel < kBehaviourLevels)
+        TrackingManager::BehaviourNextLevel(currentLevel);
+    else
+        TrackingManager::NextLevel(currentLevel);
     if (MainModel::CanShowInterstitialNextLevel()) AdsManager::ShowInterstitial("NEXT_LEVEL");
     if (ReturnToMain()) {
         if (currentLevel == MainModel::player.topLevel) MainModel::menu.nextLevelOnClick = true;
@@ -93,8 +101,10 @@ void GameSceneMenu::LoadMainScene() {
     if (result) {
         if (MainModel::CanShowInterstitialBackHome())
             AdsManager::ShowInterstitial(challenge ? "BACK_HOME_CHALLENGE" : "BACK_HOME");
-        if (challenge) TrackingManager::BackHomeFromChallengeLevel(levelChallengeIndex);
-        else TrackingManager::BackHomeFromLevel(currentLevel);
+        if (challenge)
+            TrackingManager::BackHomeFromChallengeLevel(levelChallengeIndex);
+        else
+            TrackingManager::BackHomeFromLevel(currentLevel);
     }
     if (paused) TrackingManager::ImpressionPauseBackHome(currentLevel);
     LoadScene(SceneIndex::Main);

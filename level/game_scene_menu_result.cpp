@@ -6,22 +6,22 @@
 
 #include "hubs/game_constant.h"
 #include "hubs/game_controller.h"
+#include "hubs/main_controller.h"
 #include "level/game_scene_menu.h"
 #include "level/level_scene_data.h"
-#include "ui/ui_parts.h"
-#include "hubs/main_controller.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/ui/button.h"
-#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/text.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "services/sound_manager.h"
 #include "services/tracking_manager.h"
+#include "ui/ui_parts.h"
 
 namespace hexpop {
 
@@ -70,7 +70,8 @@ void GameSceneMenu::SetUpGiftProgress() {
     currentGiftLimit = RemoteConfig::values.giftProgressLimit;
     if (currentGiftLimit <= 0) {
         // A remote limit of 0 would divide by zero below; the bar stays hidden instead.
-        engine::Debug::LogWarning("Gift progress: limit " + std::to_string(currentGiftLimit) + " is not usable");
+        engine::Debug::LogWarning("Gift progress: limit " + std::to_string(currentGiftLimit) +
+                                  " is not usable");
         m_giftProgress->gameObject().SetActive(false);
         return;
     }
@@ -79,7 +80,8 @@ void GameSceneMenu::SetUpGiftProgress() {
     m_giftProgress->maxValue = static_cast<float>(currentGiftLimit);
     m_giftProgress->set_value(static_cast<float>(std::clamp(currentGiftProgress, 0, currentGiftLimit)));
     if (m_giftProgressText)
-        m_giftProgressText->text = std::to_string(currentGiftProgress) + "/" + std::to_string(currentGiftLimit);
+        m_giftProgressText->text =
+            std::to_string(currentGiftProgress) + "/" + std::to_string(currentGiftLimit);
 }
 
 void GameSceneMenu::OnGiftProgress() {

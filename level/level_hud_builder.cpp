@@ -10,13 +10,13 @@
 #include "level/level_scene.h"
 #include "level/level_scene_data.h"
 #include "model/booster_flags.h"
-#include "ui/ui_parts.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/canvas_group.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/text.h"
+#include "ui/ui_parts.h"
 
 namespace hexpop {
 
@@ -35,20 +35,24 @@ engine::SpritePtr BoosterIcon(const AssetsController& assets, Booster booster) {
 
 void BuildTopBar(GameScene& s, engine::Transform& canvas) {
     ui::MakePanel("top-bar", &canvas, kTopBarSize, kTopBarAt, kBarColor);
-    s.m_levelLabel = ui::MakeText("level", &canvas, "LEVEL 1", {300, 70}, kLevelLabelAt, 44, true, kGold, kOutlineColor);
+    s.m_levelLabel =
+        ui::MakeText("level", &canvas, "LEVEL 1", {300, 70}, kLevelLabelAt, 44, true, kGold, kOutlineColor);
     s.m_textRemain = ui::MakeText("remain", &canvas, "", {260, 50}, kRemainAt, 34, false);
-    engine::Image* moves = ui::MakePanel("moves", &canvas, kMovesBlockSize, kMovesBlockAt, Color::Bytes(255, 255, 255, 40));
+    engine::Image* moves =
+        ui::MakePanel("moves", &canvas, kMovesBlockSize, kMovesBlockAt, Color::Bytes(255, 255, 255, 40));
     s.m_movesPos = &moves->gameObject();
     ui::MakeText("label", &moves->transform(), "MOVES", {200, 40}, {0, 42}, 34, true);
-    s.m_textAmmo = ui::MakeText("text", &moves->transform(), "0", {200, 90}, {0, -15}, 84, true, Color::White(), kOutlineColor);
+    s.m_textAmmo = ui::MakeText("text", &moves->transform(), "0", {200, 90}, {0, -15}, 84, true,
+                                Color::White(), kOutlineColor);
 
-    engine::RectTransform* keys = ui::Node("treasure-keys", &canvas, {kKeySlotSpacing * kKeySlots, kKeySlotSize.y}, kKeyPanelAt);
+    engine::RectTransform* keys =
+        ui::Node("treasure-keys", &canvas, {kKeySlotSpacing * kKeySlots, kKeySlotSize.y}, kKeyPanelAt);
     s.treasureKeyPanel = &keys->gameObject();
     const art::UiSprites& art = art::Ui();
     for (int i = 0; i < kKeySlots; ++i) {
         const float x = (static_cast<float>(i) - (kKeySlots - 1) / 2.f) * kKeySlotSpacing;
-        engine::Image* slot = ui::MakeImage("key-" + std::to_string(i), &keys->transform(), kKeySlotSize, {x, 0},
-                                            Color{1, 1, 1, 0}, art.keyIcon);
+        engine::Image* slot = ui::MakeImage("key-" + std::to_string(i), &keys->transform(), kKeySlotSize,
+                                            {x, 0}, Color{1, 1, 1, 0}, art.keyIcon);
         s.treasureKeys.push_back(slot);
     }
 
@@ -56,7 +60,8 @@ void BuildTopBar(GameScene& s, engine::Transform& canvas) {
 }
 
 void BuildBoosters(GameScene& s, engine::Transform& canvas) {
-    engine::Image* panel = ui::MakePanel("function-panel", &canvas, kFunctionPanelSize, kFunctionPanelAt, kBarColor);
+    engine::Image* panel =
+        ui::MakePanel("function-panel", &canvas, kFunctionPanelSize, kFunctionPanelAt, kBarColor);
     s.m_functionPanel = &panel->gameObject();
     // The bar boosters (bomb, beam) glow when their bar is full and say so; the glows sit behind
     // their buttons.
@@ -87,16 +92,19 @@ void BuildBoosters(GameScene& s, engine::Transform& canvas) {
         engine::Image* iconImage = ui::MakeImage("icon", &content->transform(), kBoosterIconSize, {0, 4},
                                                  Color::White(), BoosterIcon(assets, row.booster));
         iconImage->raycastTarget = false;
-        engine::Image* count = ui::MakeImage("moves", &content->transform(), kBadgeSize, kBadgeAt, kRedButton, art::Ui().circle);
+        engine::Image* count =
+            ui::MakeImage("moves", &content->transform(), kBadgeSize, kBadgeAt, kRedButton, art::Ui().circle);
         count->raycastTarget = false;
         sb.m_moves = &count->gameObject();
-        sb.m_textMoves = ui::MakeText("text", &count->transform(), "0", kBadgeSize, {0, 0}, 32, true, Color::White(),
-                                      kOutlineColor);
-        engine::Image* add = ui::MakeImage("add", &content->transform(), kBadgeSize, kBadgeAt, kGreenButton, art::Ui().circle);
+        sb.m_textMoves = ui::MakeText("text", &count->transform(), "0", kBadgeSize, {0, 0}, 32, true,
+                                      Color::White(), kOutlineColor);
+        engine::Image* add =
+            ui::MakeImage("add", &content->transform(), kBadgeSize, kBadgeAt, kGreenButton, art::Ui().circle);
         add->raycastTarget = false;
         ui::MakeText("text", &add->transform(), "+", {52, 52}, {0, 2}, 44, true);
         sb.m_addMoves = &add->gameObject();
-        engine::Image* infi = ui::MakeImage("infinite", &content->transform(), kBadgeSize, kBadgeAt, kBlueButton, art::Ui().circle);
+        engine::Image* infi = ui::MakeImage("infinite", &content->transform(), kBadgeSize, kBadgeAt,
+                                            kBlueButton, art::Ui().circle);
         infi->raycastTarget = false;
         ui::MakeText("text", &infi->transform(), "\u221E", {52, 52}, {0, 2}, 40, true);
         sb.m_infiMoves = &infi->gameObject();
@@ -104,20 +112,22 @@ void BuildBoosters(GameScene& s, engine::Transform& canvas) {
         sb.m_infiMoves->SetActive(false);
         sb.m_addMoves->SetActive(false);
         sb.m_moves->SetActive(false);
-        engine::Image* boosted = ui::MakeImage("boosted", &b->transform(), kBoosterSize, {0, 0}, kGlowColor, art::Ui().button);
+        engine::Image* boosted =
+            ui::MakeImage("boosted", &b->transform(), kBoosterSize, {0, 0}, kGlowColor, art::Ui().button);
         boosted->raycastTarget = false;
         sb.m_boostedFill = &boosted->gameObject();
         boosted->gameObject().SetActive(false);
         // Locked: the icon shows dimmed through the shade, a padlock on it and the unlock level under it.
-        engine::Image* lock = ui::MakeImage("lock", &b->transform(), kBoosterSize, {0, 0}, kLockColor, art::Ui().button);
+        engine::Image* lock =
+            ui::MakeImage("lock", &b->transform(), kBoosterSize, {0, 0}, kLockColor, art::Ui().button);
         lock->raycastTarget = false;
         ui::MakeImage("icon", &lock->transform(), kBoosterIconSize, {0, 4}, kLockedIconTint,
                       BoosterIcon(assets, row.booster))
             ->raycastTarget = false;
         ui::MakeImage("padlock", &lock->transform(), kPadlockSize, kPadlockAt, Color::White(), art::Ui().lock)
             ->raycastTarget = false;
-        engine::Image* level = ui::MakeImage("level", &lock->transform(), kLockLabelSize, kLockLabelAt, kOutlineColor,
-                                             art::Ui().pill);
+        engine::Image* level = ui::MakeImage("level", &lock->transform(), kLockLabelSize, kLockLabelAt,
+                                             kOutlineColor, art::Ui().pill);
         level->raycastTarget = false;
         ui::MakeText("text", &level->transform(), "Lv " + std::to_string(row.unlockLevel), kLockLabelSize,
                      {0, 1}, 26, true, kGold);
@@ -143,7 +153,8 @@ void BuildBoosters(GameScene& s, engine::Transform& canvas) {
             }
         }
     }
-    engine::Button* cancel = ui::MakeButton("cancel", &canvas, "CANCEL", kCancelSize, kCancelAt, kRedButton, 40);
+    engine::Button* cancel =
+        ui::MakeButton("cancel", &canvas, "CANCEL", kCancelSize, kCancelAt, kRedButton, 40);
     s.m_specialBulletCancel = &cancel->gameObject();
     s.m_specialBulletCancel->SetActive(false);
     engine::Ref<Shooter> shooter = s.shooter;
@@ -160,52 +171,58 @@ void BuildSideButtons(GameScene& s, engine::Transform& canvas) {
     s.m_btnAddMovesAds = ui::MakeButton("add-moves", &canvas, "", kSideButtonSize, kAddMovesAt, kGreenButton);
     ui::MakeText("text", &s.m_btnAddMovesAds->transform(), "+3\nMOVES", kSideButtonSize, {0, 4}, 40, true,
                  Color::White(), kOutlineColor);
-    s.m_btnGiftDropAds = ui::MakeButton("gift-drop", &canvas, "", kSideButtonSize, kGiftDropAt, kPurpleButton);
-    engine::Image* gift = ui::MakeImage("gift-drop-obj", &s.m_btnGiftDropAds->transform(), {100, 100}, {0, 200},
-                                        Color::White(), art::Ui().gift);
+    s.m_btnGiftDropAds =
+        ui::MakeButton("gift-drop", &canvas, "", kSideButtonSize, kGiftDropAt, kPurpleButton);
+    engine::Image* gift = ui::MakeImage("gift-drop-obj", &s.m_btnGiftDropAds->transform(), {100, 100},
+                                        {0, 200}, Color::White(), art::Ui().gift);
     gift->raycastTarget = false;
 }
 
 void BuildNotices(GameScene& s, engine::Transform& canvas) {
-    engine::Image* ready = ui::MakeImage("ready", &canvas, kReadySize, {0, 150}, Color::Bytes(255, 120, 60, 230),
-                                         art::Ui().pill);
+    engine::Image* ready = ui::MakeImage("ready", &canvas, kReadySize, {0, 150},
+                                         Color::Bytes(255, 120, 60, 230), art::Ui().pill);
     ready->raycastTarget = false;
     s.m_readyPopup = &ready->gameObject();
-    s.m_readyText = ui::MakeText("text", &ready->transform(), "READY?", kReadySize, {0, 0}, 120, true, Color::White(),
-                                 kOutlineColor);
+    s.m_readyText = ui::MakeText("text", &ready->transform(), "READY?", kReadySize, {0, 0}, 120, true,
+                                 Color::White(), kOutlineColor);
     s.m_readyPopup->SetActive(false);
 
-    engine::Image* moves = ui::MakePanel("noti-moves", &canvas, kMovesNoticeSize, {kMovesNoticeOffX, kMovesNoticeY},
-                                         kRedButton);
+    engine::Image* moves =
+        ui::MakePanel("noti-moves", &canvas, kMovesNoticeSize, {kMovesNoticeOffX, kMovesNoticeY}, kRedButton);
     moves->raycastTarget = false;
-    ui::MakeText("text", &moves->transform(), "10 MOVES LEFT!", kMovesNoticeSize, {0, 0}, 64, true, Color::White(),
-                 kOutlineColor);
+    ui::MakeText("text", &moves->transform(), "10 MOVES LEFT!", kMovesNoticeSize, {0, 0}, 64, true,
+                 Color::White(), kOutlineColor);
     s.m_notiMovesLeft = &moves->gameObject();
 
-    engine::Image* quest = ui::MakePanel("noti-quest", &canvas, kQuestNoticeSize, {kQuestNoticeOutX, kQuestNoticeY},
-                                         kBarColor);
+    engine::Image* quest =
+        ui::MakePanel("noti-quest", &canvas, kQuestNoticeSize, {kQuestNoticeOutX, kQuestNoticeY}, kBarColor);
     quest->raycastTarget = false;
     quest->GetComponent<engine::RectTransform>()->SetPivot({1, 0.5f});
     s.m_notiQuestProgressPanel = &quest->gameObject();
     s.m_notiQuestType = ui::MakeImage("icon", &quest->transform(), {80, 80}, {-210, 0}, Color::White());
-    s.m_notiQuestCount = ui::MakeText("count", &quest->transform(), "+0", {160, 80}, {-90, 0}, 52, true, kGold);
+    s.m_notiQuestCount =
+        ui::MakeText("count", &quest->transform(), "+0", {160, 80}, {-90, 0}, 52, true, kGold);
 
     engine::Image* offline = ui::MakePanel("no-internet", &canvas, {860, 300}, {0, 0}, kPanelColor);
-    ui::MakeText("text", &offline->transform(), "No Internet Connection\nPlease check your network", {800, 260},
-                 {0, 0}, 48, true, kInkColor);
+    ui::MakeText("text", &offline->transform(), "No Internet Connection\nPlease check your network",
+                 {800, 260}, {0, 0}, 48, true, kInkColor);
     s.m_popupNoInternet = &offline->gameObject();
     s.m_popupNoInternet->SetActive(false);
 
-    engine::Image* win = ui::MakeImage("effect-win", &canvas, {1080, 1920}, {0, 0}, Color::Bytes(255, 230, 120, 40));
+    engine::Image* win =
+        ui::MakeImage("effect-win", &canvas, {1080, 1920}, {0, 0}, Color::Bytes(255, 230, 120, 40));
     win->raycastTarget = false;
     s.m_effectWin = &win->gameObject();
     s.m_effectWin->SetActive(false);
 
     engine::Image* error = ui::MakePanel("load-error", &canvas, kLoadErrorPanelSize, {0, 0}, kPanelColor);
-    ui::MakeText("title", &error->transform(), "Level not available", {800, 100}, {0, 220}, 60, true, kRedButton);
-    s.m_loadErrorText = ui::MakeText("text", &error->transform(), "", {820, 300}, {0, 20}, 36, false, kInkColor);
+    ui::MakeText("title", &error->transform(), "Level not available", {800, 100}, {0, 220}, 60, true,
+                 kRedButton);
+    s.m_loadErrorText =
+        ui::MakeText("text", &error->transform(), "", {820, 300}, {0, 20}, 36, false, kInkColor);
     s.m_loadErrorText->wrap = true;
-    engine::Button* retry = ui::MakeButton("retry", &error->transform(), "RETRY", {380, 130}, {0, -220}, kGreenButton, 60);
+    engine::Button* retry =
+        ui::MakeButton("retry", &error->transform(), "RETRY", {380, 130}, {0, -220}, kGreenButton, 60);
     engine::Ref<GameScene> self(&s);
     ui::OnClick(retry, [self] {
         if (self) self->RetryLoad();

@@ -11,21 +11,21 @@
 #include "level/game_scene.h"
 #include "level/game_scene_menu.h"
 #include "level/level_scene_data.h"
-#include "ui/ui_parts.h"
-#include "ui/fade_transition.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/sprite_renderer.h"
 #include "platform/engine/ref.h"
+#include "platform/engine/sprite_renderer.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/text.h"
 #include "popups/ingame_popup_manager.h"
 #include "popups/pause_panel_popup.h"
+#include "popups/popup_booster_purchase.h"
 #include "popups/popup_frame.h"
 #include "popups/popup_moves_ads.h"
 #include "popups/popup_moves_coin.h"
-#include "popups/popup_booster_purchase.h"
+#include "ui/fade_transition.h"
+#include "ui/ui_parts.h"
 
 namespace hexpop {
 
@@ -98,12 +98,14 @@ IngamePopupManager* BuildPopups(GameScene& scene, GameSceneMenu& menu) {
     pause->onHome = [m] {
         if (m) m->LoadMainScene();
     };
-    engine::Image* mask = ui::MakeImage("mask", t, {engine::kCanvasWidth, engine::kCanvasHeight}, {0, 0}, Color::Clear());
+    engine::Image* mask =
+        ui::MakeImage("mask", t, {engine::kCanvasWidth, engine::kCanvasHeight}, {0, 0}, Color::Clear());
     host->popups[PopupType::Mask] = &mask->gameObject();
     mask->gameObject().SetActive(false);
 
     engine::Image* badge = ui::MakePanel("coin-badge", t, kCoinBadgeSize, kCoinBadgeAt, kBarColor);
-    ui::MakeImage("coin", &badge->transform(), {64, 64}, {-kCoinBadgeSize.x / 2 + 50, 0}, Color::White(), art::Ui().coin)
+    ui::MakeImage("coin", &badge->transform(), {64, 64}, {-kCoinBadgeSize.x / 2 + 50, 0}, Color::White(),
+                  art::Ui().coin)
         ->raycastTarget = false;
     host->m_userCoinText = ui::MakeText("text", &badge->transform(), "0", {180, 80}, {30, 0}, 48, true);
     host->m_userCoin = &badge->gameObject();
@@ -113,8 +115,8 @@ IngamePopupManager* BuildPopups(GameScene& scene, GameSceneMenu& menu) {
 
 void BuildNoticeBanner(GameSceneMenu& menu) {
     engine::GameObject* canvas = ui::MakeCanvas("notice-canvas", kNoticeCanvasOrder);
-    engine::Image* banner = ui::MakePanel("notice", &canvas->transform(), kNoticeBannerSize, {0, kNoticeBannerStartY},
-                                          kBarColor);
+    engine::Image* banner =
+        ui::MakePanel("notice", &canvas->transform(), kNoticeBannerSize, {0, kNoticeBannerStartY}, kBarColor);
     banner->raycastTarget = false;
     ui::MakeText("text", &banner->transform(), "", kNoticeBannerSize, {0, 0}, 40, true);
     menu.m_noVideoAds = &banner->gameObject();

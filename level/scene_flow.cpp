@@ -13,10 +13,10 @@ bool StartsInMenu(int topLevel) { return RemoteConfig::values.levelBackToMain < 
 bool ReturnToMain() {
     if (MainModel::player.keyQuantity > 2) return true;
     const int next = MainModel::player.topLevel + 1;
-    for (int level :
-         {RemoteConfig::values.levelBackToMain, RemoteConfig::values.levelShowPiggy, RemoteConfig::values.levelShowQuest,
-          RemoteConfig::values.levelShowDaily, RemoteConfig::values.levelShowLuckySpin, RemoteConfig::values.levelShowChallenge,
-          RemoteConfig::values.levelShowPopupRateUs})
+    for (int level : {RemoteConfig::values.levelBackToMain, RemoteConfig::values.levelShowPiggy,
+                      RemoteConfig::values.levelShowQuest, RemoteConfig::values.levelShowDaily,
+                      RemoteConfig::values.levelShowLuckySpin, RemoteConfig::values.levelShowChallenge,
+                      RemoteConfig::values.levelShowPopupRateUs})
         if (next == level) return true;
     if (next >= RemoteConfig::values.levelShowBonusGift &&
         MainModel::menu.level3StarsStreak >= RemoteConfig::values.streakBonusGift)

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "art/ui_sprites.h"
-#include "ui/ui_parts.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "ui/ui_parts.h"
 
 namespace hexpop {
 
@@ -28,8 +28,9 @@ WinConfetti* WinConfetti::Build(engine::Transform& parent, int count) {
     const art::UiSprites& art = art::Ui();
     for (int i = 0; i < count; ++i) {
         const bool star = i % 5 == 0;
-        engine::Image* image = ui::MakeImage("flake-" + std::to_string(i), &parent, star ? engine::Vec2{44, 44} : engine::Vec2{30, 20},
-                                             {0, 0}, engine::Color::Clear(), star ? art.starLit : art.confetti);
+        engine::Image* image = ui::MakeImage("flake-" + std::to_string(i), &parent,
+                                             star ? engine::Vec2{44, 44} : engine::Vec2{30, 20}, {0, 0},
+                                             engine::Color::Clear(), star ? art.starLit : art.confetti);
         image->raycastTarget = false;
         Flake f;
         f.image = image;
@@ -74,7 +75,8 @@ void WinConfetti::Update() {
         f.angle += f.spin * dt;
         const float fade = std::clamp((f.life - f.age) / 0.6f, 0.f, 1.f);
         image->color = {f.color.r, f.color.g, f.color.b, f.color.a * fade};
-        if (auto* rt = image->gameObject().GetComponent<engine::RectTransform>()) rt->set_anchoredPosition(f.position);
+        if (auto* rt = image->gameObject().GetComponent<engine::RectTransform>())
+            rt->set_anchoredPosition(f.position);
         image->transform().set_localRotation(f.angle);
     }
 }

@@ -17,7 +17,7 @@ class Transform;
 namespace hexpop {
 
 class WinConfetti : public engine::Cloneable<WinConfetti> {
-public:
+  public:
     /// Makes `count` flakes under `parent` (canvas units) and adds the component to it.
     static WinConfetti* Build(engine::Transform& parent, int count);
 
@@ -29,11 +29,11 @@ public:
     };
     std::vector<Flake> flakes;
 
-protected:
+  protected:
     void OnEnable() override;
     void Update() override;
 
-private:
+  private:
     // Its own source: the burst's look must not move the game's seeded draws.
     engine::Rng rng_{7};
 };

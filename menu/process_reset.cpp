@@ -4,8 +4,6 @@
 
 namespace hexpop {
 
-void ResetStaticState() {
-    ResetAllHubState();
-}
+void ResetStaticState() { ResetAllHubState(); }
 
 }  // namespace hexpop

@@ -3,9 +3,9 @@
 // of the level attempt in progress. A static class: it outlives every scene. Reset() returns it to
 // its process-start state (process start and every test fixture).
 
+#include <deque>
 #include <memory>
 #include <optional>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -60,7 +60,8 @@ struct LevelAttempt {
     std::vector<Booster> boostedItem;
     /// Armed from the level-start offer: the next shot of that booster is free.
     PerBooster<bool> boosted;
-    bool tutorialGameplayLevel = false, newObjLevel = false, newItemLevel = false, newProgressItemLevel = false;
+    bool tutorialGameplayLevel = false, newObjLevel = false, newItemLevel = false,
+         newProgressItemLevel = false;
     /// Absent after QuitLevel (the map then shows no result animation).
     std::optional<LevelResult> levelResult;
 };
@@ -109,7 +110,7 @@ struct MenuState {
 };
 
 class MainModel {
-public:
+  public:
     static inline HubState<LevelAttempt> attempt;
     static inline HubState<PlayerProgress> player;
     static inline HubState<MenuState> menu;
@@ -132,12 +133,18 @@ public:
     static constexpr GridPoint NeighbourInDirection(int x, int y, int direction) {
         const int p = ((y % 2) + 2) % 2;  // 1 on odd rows (negative rows too)
         switch (direction) {
-            case 1: return {x - 1, y};
-            case 2: return {x + p, y + 1};
-            case 3: return {x + p - 1, y + 1};
-            case 4: return {x + p, y - 1};
-            case 5: return {x + p - 1, y - 1};
-            default: return direction > 5 ? GridPoint{x + p - 1, y - 1} : GridPoint{x + 1, y};
+            case 1:
+                return {x - 1, y};
+            case 2:
+                return {x + p, y + 1};
+            case 3:
+                return {x + p - 1, y + 1};
+            case 4:
+                return {x + p, y - 1};
+            case 5:
+                return {x + p - 1, y - 1};
+            default:
+                return direction > 5 ? GridPoint{x + p - 1, y - 1} : GridPoint{x + 1, y};
         }
     }
     static std::deque<engine::GameObject*> FindCluster(engine::GameObject* obj, bool matchColor, bool reset,

@@ -98,7 +98,8 @@ void MainModel::UpdateHardLevel(int level) {
 }
 
 void MainModel::RemoveHardLevel(int level) {
-    if (auto it = std::find(player.hardLevels.begin(), player.hardLevels.end(), level); it != player.hardLevels.end())
+    if (auto it = std::find(player.hardLevels.begin(), player.hardLevels.end(), level);
+        it != player.hardLevels.end())
         player.hardLevels.erase(it);
     Store(&PlayerProgress::hardLevels);
 }
@@ -205,7 +206,8 @@ int MainModel::QuestObjectiveTarget(int questType, int questProgress) {
 
 bool MainModel::CheckQuestComplete() {
     return !player.questStartUp &&
-           player.playerQuestObjectiveProgress >= QuestObjectiveTarget(player.playerQuestType, player.playerQuestProgress);
+           player.playerQuestObjectiveProgress >=
+               QuestObjectiveTarget(player.playerQuestType, player.playerQuestProgress);
 }
 
 void MainModel::UpdateRescueGirlsCollection(int index) {

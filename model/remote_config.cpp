@@ -109,9 +109,7 @@ void Apply(const Entry& e, std::string RemoteValues::*field, const engine::Remot
 
 }  // namespace
 
-void RemoteConfig::ReadStoredCopies() {
-    StoredKeys::LoadAll<RemoteValues>(values);
-}
+void RemoteConfig::ReadStoredCopies() { StoredKeys::LoadAll<RemoteValues>(values); }
 
 void RemoteConfig::ParseInterstitialTimes() {
     if (values.m_interstitialTimes.empty()) return;

@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 class MemorySettingsStore final : public SettingsStore {
-public:
+  public:
     int GetInt(std::string_view key, int defaultValue) const override {
         auto it = values_.find(std::string(key));
         if (it == values_.end() || !std::holds_alternative<int>(it->second)) return defaultValue;
@@ -16,7 +16,8 @@ public:
     void SetInt(std::string_view key, int value) override { values_[std::string(key)] = value; }
     std::string GetString(std::string_view key, std::string_view defaultValue) const override {
         auto it = values_.find(std::string(key));
-        if (it == values_.end() || !std::holds_alternative<std::string>(it->second)) return std::string(defaultValue);
+        if (it == values_.end() || !std::holds_alternative<std::string>(it->second))
+            return std::string(defaultValue);
         return std::get<std::string>(it->second);
     }
     void SetString(std::string_view key, std::string_view value) override {
@@ -27,7 +28,7 @@ public:
     void DeleteAll() override { values_.clear(); }
     bool Save() override { return true; }
 
-private:
+  private:
     std::map<std::string, std::variant<int, std::string>, std::less<>> values_;
 };
 

@@ -10,7 +10,7 @@
 namespace engine {
 
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
     virtual int GetInt(std::string_view key, int defaultValue) const = 0;
     virtual void SetInt(std::string_view key, int value) = 0;

@@ -5,7 +5,6 @@
 #include "hubs/game_constant.h"
 #include "hubs/game_controller.h"
 #include "hubs/level_session.h"
-#include "ui/ui_parts.h"
 #include "hubs/main_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
@@ -14,8 +13,9 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
-#include "services/sound_manager.h"
 #include "services/booster_tracking.h"
+#include "services/sound_manager.h"
+#include "ui/ui_parts.h"
 
 namespace hexpop {
 
@@ -28,8 +28,10 @@ bool ShowsCoinBadge(PopupType type) {
         case PopupType::Gift:
         case PopupType::MovesCoin:
         case PopupType::SpecialMovesCoin:
-        case PopupType::GiftProgress: return true;
-        default: return false;
+        case PopupType::GiftProgress:
+            return true;
+        default:
+            return false;
     }
 }
 }  // namespace
@@ -40,8 +42,10 @@ bool IngamePopupManager::Hosts(PopupType type) {
         case PopupType::MovesAds:
         case PopupType::MovesCoin:
         case PopupType::SpecialMovesCoin:
-        case PopupType::Mask: return true;
-        default: return false;
+        case PopupType::Mask:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -111,7 +115,8 @@ void IngamePopupManager::Ignored(PopupType type) {
     if (type == PopupType::Piggy) {
         // The in-level piggy bank opens the result when it closes; without it the result opens now.
         GameController::OnLevelResultOpen();
-        GameController::StarPopup(MainModel::attempt.levelResult ? MainModel::attempt.levelResult->currentPlaythroughStars : 0);
+        GameController::StarPopup(
+            MainModel::attempt.levelResult ? MainModel::attempt.levelResult->currentPlaythroughStars : 0);
         return;
     }
     // The request already held play (MainController::OpenPopup); with nothing open and the level

@@ -12,10 +12,10 @@
 
 #include "hubs/booster.h"
 #include "hubs/hub_state.h"
+#include "hubs/popup_type.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/sprite.h"
-#include "hubs/popup_type.h"
 
 namespace engine {
 class Button;
@@ -39,7 +39,7 @@ struct SpecialPopup {
 };
 
 class IngamePopupManager : public engine::Cloneable<IngamePopupManager> {
-public:
+  public:
     std::map<PopupType, engine::GameObject*> popups;  ///< one object per hosted kind
     std::vector<engine::GameObject*> m_prev;          ///< open popups, in opening order
     engine::GameObject* m_userCoin = nullptr;
@@ -61,11 +61,11 @@ public:
     void OnAddMoves();
     bool IsOpen(PopupType type) const;
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     void Ignored(PopupType type);
     engine::GameObject* Find(PopupType type) const;
 

@@ -3,8 +3,6 @@
 #include "board/color_blind.h"
 #include "hubs/game_constant.h"
 #include "hubs/game_controller.h"
-#include "ui/palette.h"
-#include "ui/ui_parts.h"
 #include "hubs/main_controller.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
@@ -13,6 +11,8 @@
 #include "platform/engine/ui/text.h"
 #include "popups/popup_frame.h"
 #include "services/sound_manager.h"
+#include "ui/palette.h"
+#include "ui/ui_parts.h"
 
 namespace hexpop {
 
@@ -30,7 +30,8 @@ engine::Button* Toggle(const char* name, engine::Transform* parent, const char* 
     ui::MakeText("icon", &b->transform(), letter, kToggleSize, {0, 4}, iconSize, true);
     ui::MakeText("icon-off", &b->transform(), std::string(letter) + "\nOFF", kToggleSize, {0, 4}, 40, true,
                  engine::Color::Bytes(200, 200, 210, 255));
-    ui::MakeText("caption", &b->transform(), caption ? caption : name, {240, 50}, {0, -115}, 36, true, kInkColor);
+    ui::MakeText("caption", &b->transform(), caption ? caption : name, {240, 50}, {0, -115}, 36, true,
+                 kInkColor);
     return b;
 }
 }  // namespace
@@ -81,8 +82,10 @@ void PausePanelPopup::RestartOnclick() {
 
 void PausePanelPopup::HomeOnclick() {
     GameController::QuitLevel();
-    if (onHome) onHome();
-    else SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    if (onHome)
+        onHome();
+    else
+        SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
 }
 
 void PausePanelPopup::SkipLevelOnclick() { SoundManager::PlaySound(GameConstant::AUDIO_CLICK); }
@@ -95,8 +98,10 @@ PausePanelPopup* PausePanelPopup::Build(engine::Transform* canvas) {
     c->m_music = Toggle("music", f.content, "\u266B", kMusicAt);
     c->m_sound = Toggle("sound", f.content, "\u266A", kSoundAt);
     c->m_colorBlind = Toggle("colorblind", f.content, "\u25B2\u25A0\u25CF", kColorBlindAt, "symbols", 40);
-    engine::Button* resume = ui::MakeButton("resume", f.content, "RESUME", kWideButton, kResumeAt, kGreenButton, 60);
-    c->m_restart = ui::MakeButton("restart", f.content, "RESTART", kWideButton, kRestartAt, kOrangeButton, 60);
+    engine::Button* resume =
+        ui::MakeButton("resume", f.content, "RESUME", kWideButton, kResumeAt, kGreenButton, 60);
+    c->m_restart =
+        ui::MakeButton("restart", f.content, "RESTART", kWideButton, kRestartAt, kOrangeButton, 60);
     c->m_home = ui::MakeButton("home", f.content, "HOME", kWideButton, kHomeAt, kBlueButton, 60);
     engine::Ref<PausePanelPopup> self(c);
     auto bind = [self](void (PausePanelPopup::*method)()) {

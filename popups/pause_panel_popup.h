@@ -15,7 +15,7 @@ class Transform;
 namespace hexpop {
 
 class PausePanelPopup : public engine::Cloneable<PausePanelPopup> {
-public:
+  public:
     engine::Button* m_music = nullptr;  ///< with "icon" and "icon-off" children
     engine::Button* m_sound = nullptr;
     engine::Button* m_colorBlind = nullptr;  ///< the colour-blind symbols switch
@@ -38,10 +38,10 @@ public:
     /// Builds the popup under the popup canvas; returns it (inactive).
     static PausePanelPopup* Build(engine::Transform* canvas);
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     static void ShowToggle(engine::Button* toggle, bool on);
 };
 

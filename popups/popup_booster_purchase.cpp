@@ -2,17 +2,17 @@
 
 #include "art/ui_sprites.h"
 #include "hubs/game_constant.h"
-#include "ui/palette.h"
-#include "ui/ui_parts.h"
 #include "hubs/main_controller.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"
-#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/text.h"
 #include "popups/ingame_popup_manager.h"
 #include "popups/popup_frame.h"
 #include "services/sound_manager.h"
+#include "ui/palette.h"
+#include "ui/ui_parts.h"
 
 namespace hexpop {
 
@@ -35,12 +35,13 @@ engine::GameObject* PopupSpecialMovesCoin::Build(engine::Transform* canvas, Spec
     panel.m_popup = &f.content->gameObject();
     panel.m_name = f.title;
     panel.m_icon = ui::MakeImage("icon", f.content, kIconSize, kIconAt, engine::Color::White());
-    panel.m_description = ui::MakeText("description", f.content, "", {700, 140}, kDescriptionAt, 48, false, kInkColor);
+    panel.m_description =
+        ui::MakeText("description", f.content, "", {700, 140}, kDescriptionAt, 48, false, kInkColor);
     panel.m_description->wrap = true;
     ui::MakeText("amount", f.content, "x3", {200, 80}, kIconAt + engine::Vec2{150, -80}, 56, true, kInkColor);
     panel.m_btnBuy = ui::MakeButton("buy", f.content, "", kBuySize, kBuyAt, kGreenButton);
-    ui::MakeImage("coin", &panel.m_btnBuy->transform(), {80, 80}, {-120, 4}, kGold, art::Ui().circle)->raycastTarget =
-        false;
+    ui::MakeImage("coin", &panel.m_btnBuy->transform(), {80, 80}, {-120, 4}, kGold, art::Ui().circle)
+        ->raycastTarget = false;
     panel.m_price = ui::MakeText("price", &panel.m_btnBuy->transform(), "0", {240, 110}, {40, 4}, 64, true,
                                  engine::Color::White(), {0, 0, 0, 0.45f});
     engine::Ref<PopupSpecialMovesCoin> self(c);

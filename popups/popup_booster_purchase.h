@@ -14,7 +14,7 @@ namespace hexpop {
 struct SpecialPopup;
 
 class PopupSpecialMovesCoin : public engine::Cloneable<PopupSpecialMovesCoin> {
-public:
+  public:
     /// The close button: nothing is bought.
     void CloseOnclick();
 

@@ -1,13 +1,13 @@
 #include "popups/popup_frame.h"
 
-#include "ui/palette.h"
-#include "ui/ui_parts.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/tween.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/text.h"
+#include "ui/palette.h"
+#include "ui/ui_parts.h"
 
 namespace hexpop {
 
@@ -30,11 +30,12 @@ PopupFrame MakePopupFrame(const std::string& name, engine::Transform* parent, en
     const float top = panelSize.y / 2;
     ui::MakePanel("header", f.content, {panelSize.x - 40, kHeaderHeight}, {0, top - kHeaderHeight / 2 - 20},
                   kPanelHeaderColor);
-    f.title = ui::MakeText("title", f.content, title, {panelSize.x - 200, kHeaderHeight}, {0, top - kHeaderHeight / 2 - 16},
-                           72, true, engine::Color::White(), kOutlineColor);
+    f.title =
+        ui::MakeText("title", f.content, title, {panelSize.x - 200, kHeaderHeight},
+                     {0, top - kHeaderHeight / 2 - 16}, 72, true, engine::Color::White(), kOutlineColor);
     if (closeButton)
-        f.close = ui::MakeButton("close", f.content, "X", kCloseSize,
-                                 {panelSize.x / 2 - 40, top - 40}, kRedButton, 60);
+        f.close = ui::MakeButton("close", f.content, "X", kCloseSize, {panelSize.x / 2 - 40, top - 40},
+                                 kRedButton, 60);
     f.root->SetActive(false);
     return f;
 }
@@ -48,7 +49,9 @@ void AnimatePopupOpen(engine::Transform& content) {
 void AnimatePopupClose(engine::Transform& content, std::function<void()> closed) {
     engine::DOKill(content);
     content.set_localScale({1, 1, 1});
-    engine::DOScale(content, 0.f, kPopupAnimationSeconds).SetEase(engine::Ease::InBack).OnComplete(std::move(closed));
+    engine::DOScale(content, 0.f, kPopupAnimationSeconds)
+        .SetEase(engine::Ease::InBack)
+        .OnComplete(std::move(closed));
 }
 
 }  // namespace hexpop

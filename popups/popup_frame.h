@@ -18,10 +18,10 @@ class Transform;
 namespace hexpop {
 
 struct PopupFrame {
-    engine::GameObject* root = nullptr;     ///< the popup object (inactive until opened)
-    engine::Transform* content = nullptr;   ///< "content": the panel
+    engine::GameObject* root = nullptr;    ///< the popup object (inactive until opened)
+    engine::Transform* content = nullptr;  ///< "content": the panel
     engine::Text* title = nullptr;
-    engine::Button* close = nullptr;        ///< the round close button at the panel's corner
+    engine::Button* close = nullptr;  ///< the round close button at the panel's corner
 };
 
 /// Builds the frame under `parent` (the popup canvas), inactive.

@@ -1,8 +1,6 @@
 #include "popups/popup_moves_ads.h"
 
 #include "hubs/game_constant.h"
-#include "ui/palette.h"
-#include "ui/ui_parts.h"
 #include "hubs/main_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
@@ -13,6 +11,8 @@
 #include "services/ads_manager.h"
 #include "services/sound_manager.h"
 #include "services/tracking_manager.h"
+#include "ui/palette.h"
+#include "ui/ui_parts.h"
 
 namespace hexpop {
 
@@ -43,8 +43,10 @@ void PopupMovesAds::OnWatchAdsAddMovesOnClick() {
     if (WatchAdsBtn) WatchAdsBtn->interactable = false;
     AdsManager::ShowVideoReward([] {
         MainController::AddMovesAds(GameConstant::MOVES_AMOUNT_ADS);
-        if (MainModel::attempt.isChallengeLevel) TrackingManager::WatchAdsChallenge3Moves();
-        else TrackingManager::WatchAds3Moves();
+        if (MainModel::attempt.isChallengeLevel)
+            TrackingManager::WatchAdsChallenge3Moves();
+        else
+            TrackingManager::WatchAds3Moves();
         MainController::ClosePopup(PopupType::MovesAds, true);
     });
 }
@@ -64,8 +66,8 @@ engine::GameObject* PopupMovesAds::Build(engine::Transform* canvas, engine::Butt
     auto* c = f.root->AddComponent<PopupMovesAds>();
     c->AdsAddMovesBtn = hudButton;
     c->m_btnClose = f.close;
-    ui::MakeText("description", f.content, "Watch a video\nto get 3 more moves!", {700, 240}, {0, 60}, 58, true,
-                 kInkColor);
+    ui::MakeText("description", f.content, "Watch a video\nto get 3 more moves!", {700, 240}, {0, 60}, 58,
+                 true, kInkColor);
     c->WatchAdsBtn = ui::MakeButton("watch", f.content, "WATCH", kWatchSize, kWatchAt, kGreenButton, 64);
     engine::Ref<PopupMovesAds> self(c);
     ui::OnClick(c->WatchAdsBtn, [self] {

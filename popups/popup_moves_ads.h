@@ -15,7 +15,7 @@ class Transform;
 namespace hexpop {
 
 class PopupMovesAds : public engine::Cloneable<PopupMovesAds> {
-public:
+  public:
     engine::Button* AdsAddMovesBtn = nullptr;  ///< the HUD's add-moves button
     engine::Button* WatchAdsBtn = nullptr;
     engine::Button* m_btnClose = nullptr;
@@ -30,11 +30,11 @@ public:
     /// Builds the popup under the popup canvas and binds `hudButton` to it; returns its object.
     static engine::GameObject* Build(engine::Transform* canvas, engine::Button* hudButton);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override { notice_.Reset(); }
 
-private:
+  private:
     engine::Subscription notice_;
 };
 

@@ -6,19 +6,19 @@
 #include "board/assets_controller.h"
 #include "hubs/game_constant.h"
 #include "hubs/game_controller.h"
-#include "ui/palette.h"
-#include "ui/ui_parts.h"
 #include "hubs/main_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"
-#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/text.h"
 #include "popups/popup_frame.h"
 #include "services/ads_manager.h"
 #include "services/sound_manager.h"
 #include "services/tracking_manager.h"
+#include "ui/palette.h"
+#include "ui/ui_parts.h"
 
 namespace hexpop {
 
@@ -33,11 +33,15 @@ struct Offer {
 /// The offer for a FailRetryCounter value; outside 1–4 it is the free one.
 Offer OfferFor(int counter) {
     switch (counter) {
-        case 1: return {100, "Add 5 Moves", false, false};
-        case 2: return {200, "Add 5 Moves\n+ Bomb", true, false};
+        case 1:
+            return {100, "Add 5 Moves", false, false};
+        case 2:
+            return {200, "Add 5 Moves\n+ Bomb", true, false};
         case 3:
-        case 4: return {300, "Add 5 Moves\n+ Bomb + Beam", true, true};
-        default: return {0, "Add 5 Moves", false, false};
+        case 4:
+            return {300, "Add 5 Moves\n+ Bomb + Beam", true, true};
+        default:
+            return {0, "Add 5 Moves", false, false};
     }
 }
 
@@ -127,7 +131,8 @@ void PopupMovesCoin::OnAddMoves() {
                                          if (!self) return;
                                          self->shownCoins = v;
                                          if (self->m_userCoinText)
-                                             self->m_userCoinText->text = ui::CoinToString(static_cast<int>(v + 0.5f));
+                                             self->m_userCoinText->text =
+                                                 ui::CoinToString(static_cast<int>(v + 0.5f));
                                      },
                                      static_cast<float>(MainModel::player.totalCoin), 1.5f)
                      .SetTarget(&gameObject());
@@ -143,8 +148,10 @@ void PopupMovesCoin::OnWatchAdsAddMovesOnClick() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
     AdsManager::ShowVideoReward([] {
         MainController::AddMovesAds(GameConstant::MOVES_AMOUNT_ADS);
-        if (MainModel::attempt.isChallengeLevel) TrackingManager::WatchAdsChallengeRevive(MainModel::attempt.FailRetryCounter);
-        else TrackingManager::WatchAdsRevive(MainModel::attempt.FailRetryCounter);
+        if (MainModel::attempt.isChallengeLevel)
+            TrackingManager::WatchAdsChallengeRevive(MainModel::attempt.FailRetryCounter);
+        else
+            TrackingManager::WatchAdsRevive(MainModel::attempt.FailRetryCounter);
         MainController::ClosePopup(PopupType::MovesCoin, true);
     });
 }
@@ -167,31 +174,39 @@ engine::GameObject* PopupMovesCoin::Build(engine::Transform* canvas) {
     c->m_btnClose = f.close;
     engine::RectTransform* outOfMoves = ui::Node("out-of-moves", f.content, kPanelSize);
     c->m_outOfMoves = &outOfMoves->gameObject();
-    c->m_description = ui::MakeText("description", &outOfMoves->transform(), "Add 5 Moves", {720, 200}, kDescriptionAt,
-                                    64, true, kInkColor);
+    c->m_description = ui::MakeText("description", &outOfMoves->transform(), "Add 5 Moves", {720, 200},
+                                    kDescriptionAt, 64, true, kInkColor);
     const auto& balls = ConfigLoader::assets();
     const BallDetail* bomb = balls.GetSpecialBallSprite(Booster::Bomb);
     const BallDetail* beam = balls.GetSpecialBallSprite(Booster::Beam);
-    c->m_bomb = &ui::MakeImage("bomb", &outOfMoves->transform(), kMarkerSize, kMarkerBombAt, engine::Color::White(),
-                               bomb ? bomb->sprite : nullptr)->gameObject();
-    c->m_beam = &ui::MakeImage("beam", &outOfMoves->transform(), kMarkerSize, kMarkerBeamAt, engine::Color::White(),
-                               beam ? beam->sprite : nullptr)->gameObject();
+    c->m_bomb = &ui::MakeImage("bomb", &outOfMoves->transform(), kMarkerSize, kMarkerBombAt,
+                               engine::Color::White(), bomb ? bomb->sprite : nullptr)
+                     ->gameObject();
+    c->m_beam = &ui::MakeImage("beam", &outOfMoves->transform(), kMarkerSize, kMarkerBeamAt,
+                               engine::Color::White(), beam ? beam->sprite : nullptr)
+                     ->gameObject();
     c->m_btnBuy = ui::MakeButton("buy", &outOfMoves->transform(), "", kBuySize, kBuyAt, kGreenButton);
-    ui::MakeImage("coin", &c->m_btnBuy->transform(), {80, 80}, {-120, 4}, engine::Color::White(), art::Ui().coin)
+    ui::MakeImage("coin", &c->m_btnBuy->transform(), {80, 80}, {-120, 4}, engine::Color::White(),
+                  art::Ui().coin)
         ->raycastTarget = false;
     c->m_coinAmount = ui::MakeText("price", &c->m_btnBuy->transform(), "100", {240, 110}, {40, 4}, 64, true,
                                    engine::Color::White(), {0, 0, 0, 0.45f});
-    c->m_btnFree = ui::MakeButton("free", &outOfMoves->transform(), "FREE", kBuySize, kBuyAt, kOrangeButton, 72);
+    c->m_btnFree =
+        ui::MakeButton("free", &outOfMoves->transform(), "FREE", kBuySize, kBuyAt, kOrangeButton, 72);
     engine::RectTransform* side = ui::Node("side-panel", &outOfMoves->transform(), kWatchSize, kWatchAt);
     c->m_sidePanel = &side->gameObject();
-    c->m_btnWatch = ui::MakeButton("watch", &side->transform(), "+3 MOVES (VIDEO)", kWatchSize, {0, 0}, kBlueButton, 40);
+    c->m_btnWatch =
+        ui::MakeButton("watch", &side->transform(), "+3 MOVES (VIDEO)", kWatchSize, {0, 0}, kBlueButton, 40);
     // The player's coins: a label and a coin beside the figure, on a soft pill.
-    engine::Image* wallet = ui::MakeImage("wallet", f.content, kWalletSize, kCoinsAt, kWalletColor, art::Ui().pill);
+    engine::Image* wallet =
+        ui::MakeImage("wallet", f.content, kWalletSize, kCoinsAt, kWalletColor, art::Ui().pill);
     wallet->raycastTarget = false;
-    ui::MakeText("label", &wallet->transform(), "YOU HAVE", {200, 60}, {-kWalletSize.x / 2 + 120, 0}, 34, true, kInkColor);
+    ui::MakeText("label", &wallet->transform(), "YOU HAVE", {200, 60}, {-kWalletSize.x / 2 + 120, 0}, 34,
+                 true, kInkColor);
     ui::MakeImage("coin", &wallet->transform(), {56, 56}, {30, 0}, engine::Color::White(), art::Ui().coin)
         ->raycastTarget = false;
-    c->m_userCoinText = ui::MakeText("coin-count", &wallet->transform(), "0", {200, 70}, {150, 0}, 48, true, kInkColor);
+    c->m_userCoinText =
+        ui::MakeText("coin-count", &wallet->transform(), "0", {200, 70}, {150, 0}, 48, true, kInkColor);
     engine::RectTransform* sure = ui::Node("are-you-sure", f.content, kPanelSize);
     c->m_areYouSure = &sure->gameObject();
     ui::MakeText("text", &sure->transform(), "Are you sure?", {700, 120}, {0, 100}, 64, true, kInkColor);

@@ -18,7 +18,7 @@ class Transform;
 namespace hexpop {
 
 class PopupMovesCoin : public engine::Cloneable<PopupMovesCoin> {
-public:
+  public:
     engine::Text* m_title = nullptr;
     engine::Text* m_description = nullptr;
     engine::Text* m_coinAmount = nullptr;
@@ -45,11 +45,11 @@ public:
     /// Builds the popup under the popup canvas; returns its object (inactive).
     static engine::GameObject* Build(engine::Transform* canvas);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void ResetView();
     engine::Subscriptions subscriptions_;
     engine::Subscription notice_;

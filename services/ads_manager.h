@@ -13,7 +13,7 @@
 namespace hexpop {
 
 class AdsManager {
-public:
+  public:
     /// Runs `onRewarded` only after a completed video; with no video ready, raises the notice.
     static void ShowVideoReward(std::function<void()> onRewarded);
     /// True when a rewarded video could be shown now.
@@ -27,7 +27,7 @@ public:
     /// Placements asked for since process start (or the last hub reset), in order.
     static const std::vector<std::string>& requestedInterstitials() { return s_requested; }
 
-private:
+  private:
     static inline HubState<std::vector<std::string>> s_requested;
 };
 

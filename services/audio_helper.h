@@ -10,7 +10,7 @@
 namespace hexpop {
 
 class AudioHelper : public engine::Cloneable<AudioHelper> {
-public:
+  public:
     engine::Ref<engine::AudioSource> m_source;  ///< the object's audio source
 
     /// Plays `clip` as 2-D sound, looping or not; a one-off ends its object when it stops.
@@ -18,10 +18,10 @@ public:
 
     void RemapReferences(const engine::CloneMap& map) override;
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     engine::AudioSource* Source();
     engine::Routine DestroyWhenStopped();
 };

@@ -13,7 +13,6 @@
 
 namespace hexpop {
 
-
 SoundManager* SoundManager::Create() {
     if (s_state.api) return s_state.api;
     auto* object = engine::GameObject::Create("SoundManager");
@@ -93,7 +92,8 @@ engine::GameObject* SoundManager::PlayEffect(std::string_view clipName, bool loo
     if (!loop) {
         auto interval = m_durationConfig.find(clipName);
         auto last = m_duration.find(clipName);
-        if (interval != m_durationConfig.end() && last != m_duration.end() && now - last->second < interval->second)
+        if (interval != m_durationConfig.end() && last != m_duration.end() &&
+            now - last->second < interval->second)
             return nullptr;
     }
     m_duration[std::string(clipName)] = now;
@@ -104,7 +104,8 @@ engine::GameObject* SoundManager::PlayEffect(std::string_view clipName, bool loo
     source->volume = m_soundOn ? 1.f : 0.f;  // set before starting, so no blip when effects are off
     object->GetComponent<AudioHelper>()->Play(FindClip(clipName), loop);
     // Finished sources are dropped now and then, so a long session does not pile them up.
-    if (m_sounds.size() >= 64) std::erase_if(m_sounds, [](const engine::Ref<engine::AudioSource>& s) { return !s; });
+    if (m_sounds.size() >= 64)
+        std::erase_if(m_sounds, [](const engine::Ref<engine::AudioSource>& s) { return !s; });
     m_sounds.emplace_back(source);
     return object;
 }
@@ -114,8 +115,10 @@ engine::AudioClipPtr SoundManager::FindClip(std::string_view clipName) {
         if (clip->name == clipName) return clip;
     // Clips are synthesized on first use; keep each one once it exists.
     engine::AudioClipPtr clip = art::Clip(clipName);
-    if (clip) m_clips.push_back(clip);
-    else engine::Debug::LogWarning("SoundManager: no clip named '" + std::string(clipName) + "'");
+    if (clip)
+        m_clips.push_back(clip);
+    else
+        engine::Debug::LogWarning("SoundManager: no clip named '" + std::string(clipName) + "'");
     return clip;
 }
 

@@ -19,7 +19,7 @@
 namespace hexpop {
 
 class SoundManager : public engine::Cloneable<SoundManager> {
-public:
+  public:
     /// Plays a clip; returns the sound object, or null when the request is dropped (a throttled
     /// effect, a second music request in the same scene, no sound manager yet).
     static engine::GameObject* PlaySound(std::string_view clipName, bool loop = false, bool music = false);
@@ -41,20 +41,20 @@ public:
     /// What runs when the application quits: the player's progress is written out.
     static void SaveAllInfoOnQuit();
 
-    engine::Ref<engine::GameObject> m_audioTemplate;      ///< copied for every sound
-    std::vector<engine::AudioClipPtr> m_clips;            ///< clips asked for so far
-    engine::Ref<engine::AudioSource> m_music;             ///< this scene's music, or none
+    engine::Ref<engine::GameObject> m_audioTemplate;         ///< copied for every sound
+    std::vector<engine::AudioClipPtr> m_clips;               ///< clips asked for so far
+    engine::Ref<engine::AudioSource> m_music;                ///< this scene's music, or none
     std::vector<engine::Ref<engine::AudioSource>> m_sounds;  ///< effects started so far
     bool m_musicOn = true;
     bool m_soundOn = true;
     std::map<std::string, float, std::less<>> m_durationConfig;  ///< clip → minimum seconds between starts
     std::map<std::string, double, std::less<>> m_duration;       ///< clip → when it last started
 
-protected:
+  protected:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct Statics {
         SoundManager* api = nullptr;
         bool warnedMissing = false;  ///< the "no sound manager yet" line was logged

@@ -7,7 +7,7 @@
 namespace hexpop {
 
 class TrackingManager {
-public:
+  public:
     /// The loading screen appeared, and its bar reached the end.
     static void LoadingStart();
     static void LoadingEnd();

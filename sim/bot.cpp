@@ -3,9 +3,9 @@
 #include <cmath>
 #include <map>
 
-#include "board/hex_grid_layout.h"
 #include "board/ball_object.h"
 #include "board/booster_objects.h"
+#include "board/hex_grid_layout.h"
 #include "launcher/aim_geometry.h"
 #include "launcher/shooter.h"
 #include "model/main_model.h"

@@ -59,7 +59,7 @@ struct BoosterOption {
 struct BotMove {
     enum class Kind { Shoot, Swap, LoadBooster, Cancel, None };
     Kind kind = Kind::None;
-    AimChoice aim;        ///< Shoot
+    AimChoice aim;                    ///< Shoot
     Booster booster = Booster::Bomb;  ///< LoadBooster
 };
 

@@ -5,12 +5,12 @@
 
 #include "board/ball_object.h"
 #include "board/hex_grid_layout.h"
+#include "hubs/game_controller.h"
+#include "hubs/level_session.h"
 #include "launcher/aim_geometry.h"
 #include "launcher/shooter.h"
-#include "hubs/game_controller.h"
 #include "level/game_scene.h"
 #include "level/level_scene.h"
-#include "hubs/level_session.h"
 #include "model/booster_flags.h"
 #include "model/main_model.h"
 #include "platform/engine/camera.h"
@@ -107,11 +107,12 @@ std::string LevelDriver::LoadError() const { return LevelSession::loadError(); }
 bool LevelDriver::ReadyForInput() const {
     Shooter* shooter = CurrentShooter();
     const GameScene* scene = CurrentLevelScene().gameScene.get();
-    const bool over = (MainModel::attempt.levelResult && MainModel::attempt.levelResult->isComplete) || !scene ||
-                      scene->levelWon || scene->levelFailing;
-    if (!shooter || over || LevelSession::phase() != LevelSession::Phase::Playing || MainModel::attempt.startLevel ||
-        MainModel::attempt.isShooting || MainModel::attempt.showingPopup || MainModel::attempt.bulletPool <= 0 || !shooter->bullet ||
-        shooter->m_reloadMove || IngamePopupManager::AnyOpen())
+    const bool over = (MainModel::attempt.levelResult && MainModel::attempt.levelResult->isComplete) ||
+                      !scene || scene->levelWon || scene->levelFailing;
+    if (!shooter || over || LevelSession::phase() != LevelSession::Phase::Playing ||
+        MainModel::attempt.startLevel || MainModel::attempt.isShooting || MainModel::attempt.showingPopup ||
+        MainModel::attempt.bulletPool <= 0 || !shooter->bullet || shooter->m_reloadMove ||
+        IngamePopupManager::AnyOpen())
         return false;
     // A player waits until the front bullets show colours still on the board (they are recoloured
     // with a short animation when their colour leaves it).

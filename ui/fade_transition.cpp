@@ -11,7 +11,6 @@
 
 namespace hexpop {
 
-
 namespace {
 /// A background load waits at 0.9 for activation; the margin absorbs float rounding of 0.9.
 constexpr float kReadyProgress = 0.9f - 1e-4f;

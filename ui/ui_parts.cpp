@@ -19,7 +19,7 @@ namespace hexpop::ui {
 namespace {
 /// Keeps a click subscription alive as long as its button's object.
 class ClickBinding : public engine::Cloneable<ClickBinding> {
-public:
+  public:
     engine::Subscription subscription;
 };
 
@@ -43,7 +43,8 @@ engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder) {
     return go;
 }
 
-engine::RectTransform* Node(const std::string& name, engine::Transform* parent, engine::Vec2 size, engine::Vec2 at) {
+engine::RectTransform* Node(const std::string& name, engine::Transform* parent, engine::Vec2 size,
+                            engine::Vec2 at) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     auto* rt = go->AddComponent<engine::RectTransform>();
     rt->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size, at);
@@ -56,8 +57,8 @@ engine::RectTransform* FullNode(const std::string& name, engine::Transform* pare
     return rt;
 }
 
-engine::Image* MakeImage(const std::string& name, engine::Transform* parent, engine::Vec2 size, engine::Vec2 at,
-                         engine::Color color, engine::SpritePtr sprite) {
+engine::Image* MakeImage(const std::string& name, engine::Transform* parent, engine::Vec2 size,
+                         engine::Vec2 at, engine::Color color, engine::SpritePtr sprite) {
     engine::RectTransform* rt = Node(name, parent, size, at);
     auto* image = rt->gameObject().AddComponent<engine::Image>();
     image->color = color;
@@ -73,13 +74,14 @@ engine::Image* MakeImage(const std::string& name, engine::Transform* parent, eng
     return image;
 }
 
-engine::Image* MakePanel(const std::string& name, engine::Transform* parent, engine::Vec2 size, engine::Vec2 at,
-                         engine::Color color) {
+engine::Image* MakePanel(const std::string& name, engine::Transform* parent, engine::Vec2 size,
+                         engine::Vec2 at, engine::Color color) {
     return MakeImage(name, parent, size, at, color, art::Ui().panel);
 }
 
-engine::Text* MakeText(const std::string& name, engine::Transform* parent, const std::string& text, engine::Vec2 size,
-                       engine::Vec2 at, float fontSize, bool bold, engine::Color color, engine::Color outline) {
+engine::Text* MakeText(const std::string& name, engine::Transform* parent, const std::string& text,
+                       engine::Vec2 size, engine::Vec2 at, float fontSize, bool bold, engine::Color color,
+                       engine::Color outline) {
     engine::RectTransform* rt = Node(name, parent, size, at);
     auto* t = rt->gameObject().AddComponent<engine::Text>();
     t->text = text;
@@ -98,8 +100,8 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent, c
     engine::Image* face = MakeImage(name, parent, size, at, color, art::Ui().button);
     auto* button = face->gameObject().AddComponent<engine::Button>();
     if (!label.empty()) {
-        engine::Text* text = MakeText("text", &face->transform(), label, {size.x - 16, size.y - 12}, {0, 4}, fontSize,
-                                      true, engine::Color::White(), {0, 0, 0, 0.45f});
+        engine::Text* text = MakeText("text", &face->transform(), label, {size.x - 16, size.y - 12}, {0, 4},
+                                      fontSize, true, engine::Color::White(), {0, 0, 0, 0.45f});
         text->raycastTarget = false;
     }
     return button;

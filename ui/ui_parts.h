@@ -22,18 +22,20 @@ namespace hexpop::ui {
 /// A root object with a Canvas drawn at `sortingOrder`.
 engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder);
 /// An empty UI node of `size` centred at `at` in its parent.
-engine::RectTransform* Node(const std::string& name, engine::Transform* parent, engine::Vec2 size, engine::Vec2 at = {});
+engine::RectTransform* Node(const std::string& name, engine::Transform* parent, engine::Vec2 size,
+                            engine::Vec2 at = {});
 /// A node that fills its parent.
 engine::RectTransform* FullNode(const std::string& name, engine::Transform* parent);
 /// A tinted image; with a panel or button sprite it is drawn 9-sliced.
-engine::Image* MakeImage(const std::string& name, engine::Transform* parent, engine::Vec2 size, engine::Vec2 at,
-                         engine::Color color, engine::SpritePtr sprite = nullptr);
+engine::Image* MakeImage(const std::string& name, engine::Transform* parent, engine::Vec2 size,
+                         engine::Vec2 at, engine::Color color, engine::SpritePtr sprite = nullptr);
 /// A rounded panel (art::Ui().panel, sliced).
-engine::Image* MakePanel(const std::string& name, engine::Transform* parent, engine::Vec2 size, engine::Vec2 at,
-                         engine::Color color);
+engine::Image* MakePanel(const std::string& name, engine::Transform* parent, engine::Vec2 size,
+                         engine::Vec2 at, engine::Color color);
 /// A text with an outline of `outline` (alpha 0: none).
-engine::Text* MakeText(const std::string& name, engine::Transform* parent, const std::string& text, engine::Vec2 size,
-                       engine::Vec2 at, float fontSize, bool bold, engine::Color color = engine::Color::White(),
+engine::Text* MakeText(const std::string& name, engine::Transform* parent, const std::string& text,
+                       engine::Vec2 size, engine::Vec2 at, float fontSize, bool bold,
+                       engine::Color color = engine::Color::White(),
                        engine::Color outline = engine::Color::Clear());
 /// A button: a rounded face of `color` with a bold label child "text".
 engine::Button* MakeButton(const std::string& name, engine::Transform* parent, const std::string& label,

@@ -2,8 +2,8 @@
 
 #include "app/hexpop-sim/json_output.h"
 #include "board/board_scene_data.h"
-#include "hubs/game_constant.h"
 #include "board/hex_grid_layout.h"
+#include "hubs/game_constant.h"
 #include "launcher/shooter.h"
 #include "level/level_scene.h"
 #include "platform/engine/camera.h"

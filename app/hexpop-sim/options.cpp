@@ -18,7 +18,8 @@ bool ParseNumber(const std::string& text, T& out) {
 const char* Usage() {
     return "hexpop-sim: plays a level headless and prints JSON lines\n"
            "  --level N            play map level N\n"
-           "  --level-file PATH    play this level file (as --level N when given, else as the stored map level)\n"
+           "  --level-file PATH    play this level file (as --level N when given, else as the stored map "
+           "level)\n"
            "  --seed S             seed of every random draw (default 1)\n"
            "  --data-dir DIR       the settings store's folder (default: a temporary one, removed at exit)\n"
            "  --set KEY=VALUE      store an integer setting before the run (repeatable)\n"

@@ -10,17 +10,17 @@
 namespace hexpop::simapp {
 
 struct SimOptions {
-    int level = 0;                                  ///< --level N (0: the stored map level)
-    std::string levelFile;                          ///< --level-file PATH, played as --level N, else as the stored map level
-    std::uint64_t seed = 1;                         ///< --seed S
-    std::string dataDir;                            ///< --data-dir DIR (empty: a fresh temporary folder)
+    int level = 0;           ///< --level N (0: the stored map level)
+    std::string levelFile;   ///< --level-file PATH, played as --level N, else as the stored map level
+    std::uint64_t seed = 1;  ///< --seed S
+    std::string dataDir;     ///< --data-dir DIR (empty: a fresh temporary folder)
     std::vector<std::pair<std::string, int>> sets;  ///< --set KEY=VALUE, in order
     std::string shots;                              ///< --shots FILE ("-": standard input)
     bool bot = false;                               ///< --bot
     bool buyContinue = false;                       ///< --continue buy (default decline)
     bool geometry = false;                          ///< --geometry
     std::string assets;                             ///< --assets DIR (default: the repository's assets)
-    std::string flow;                               ///< --flow FILE ("-": standard input): the game from its start
+    std::string flow;  ///< --flow FILE ("-": standard input): the game from its start
     bool help = false;
 };
 

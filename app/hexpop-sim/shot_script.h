@@ -19,11 +19,11 @@ namespace hexpop::simapp {
 struct ShotCommand {
     enum class Kind { Aim, Cell, Swap, Booster, Cancel, Wait };
     Kind kind = Kind::Wait;
-    float x = 0, y = 0;       ///< aim
-    int column = 0, row = 0;  ///< cell
+    float x = 0, y = 0;               ///< aim
+    int column = 0, row = 0;          ///< cell
     Booster booster = Booster::Bomb;  ///< booster
-    float seconds = 0;        ///< wait
-    int line = 0;             ///< 1-based line in the script
+    float seconds = 0;                ///< wait
+    int line = 0;                     ///< 1-based line in the script
 };
 
 /// The commands of a script, or the first fault as "line N: …".

@@ -42,9 +42,10 @@ void HandleKeyboardShortcuts() {
     const LevelScene& level = CurrentLevelScene();
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) Back(level);
     if (engine::Input::GetKeyDown(engine::KeyCode::Space))
-        if (Shooter* shooter = level.shooter.get(); shooter && !IngamePopupManager::AnyOpen()) Press(shooter->m_swapBtn);
-    const engine::KeyCode boosters[] = {engine::KeyCode::Alpha1, engine::KeyCode::Alpha2, engine::KeyCode::Alpha3,
-                                        engine::KeyCode::Alpha4};
+        if (Shooter* shooter = level.shooter.get(); shooter && !IngamePopupManager::AnyOpen())
+            Press(shooter->m_swapBtn);
+    const engine::KeyCode boosters[] = {engine::KeyCode::Alpha1, engine::KeyCode::Alpha2,
+                                        engine::KeyCode::Alpha3, engine::KeyCode::Alpha4};
     for (std::size_t i = 0; i < 4; ++i)
         if (engine::Input::GetKeyDown(boosters[i])) ChooseBooster(level, i);
 }

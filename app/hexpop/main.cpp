@@ -69,8 +69,8 @@ struct Options {
 /// The q-quantile (0..1) of `values` by the nearest rank (0 when empty).
 double Quantile(std::vector<double> values, double q) {
     if (values.empty()) return 0;
-    const auto rank = static_cast<long>(std::min<double>(static_cast<double>(values.size()) - 1,
-                                                         q * static_cast<double>(values.size())));
+    const auto rank = static_cast<long>(
+        std::min<double>(static_cast<double>(values.size()) - 1, q * static_cast<double>(values.size())));
     std::nth_element(values.begin(), values.begin() + rank, values.end());
     return values[static_cast<std::size_t>(rank)];
 }
@@ -79,17 +79,20 @@ double Quantile(std::vector<double> values, double q) {
 double ProcStatusMiB(const std::string& key) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind(key + ":", 0) == 0) return std::strtod(line.c_str() + key.size() + 1, nullptr) / 1024.0;
+        if (line.rfind(key + ":", 0) == 0)
+            return std::strtod(line.c_str() + key.size() + 1, nullptr) / 1024.0;
     return 0;
 }
 
 void PrintStats(const engine::SdlBackend& backend) {
     const std::vector<double>& ms = backend.drawMillis();
-    std::printf("renderer %s: %ld frames drawn, %ld skipped unchanged, clear-to-present median %.3f ms, "
-                "p99 %.3f ms, max %.3f ms\n",
-                backend.rendererName().c_str(), backend.framesDrawn(), backend.framesSkipped(), Quantile(ms, 0.5),
-                Quantile(ms, 0.99), Quantile(ms, 1.0));
-    std::printf("repainted %.1f %% of the picture per drawn frame on average\n", 100 * backend.repaintedShare());
+    std::printf(
+        "renderer %s: %ld frames drawn, %ld skipped unchanged, clear-to-present median %.3f ms, "
+        "p99 %.3f ms, max %.3f ms\n",
+        backend.rendererName().c_str(), backend.framesDrawn(), backend.framesSkipped(), Quantile(ms, 0.5),
+        Quantile(ms, 0.99), Quantile(ms, 1.0));
+    std::printf("repainted %.1f %% of the picture per drawn frame on average\n",
+                100 * backend.repaintedShare());
     std::printf("memory: peak resident %.1f MiB (VmHWM), resident now %.1f MiB\n", ProcStatusMiB("VmHWM"),
                 ProcStatusMiB("VmRSS"));
     std::fflush(stdout);
@@ -102,7 +105,8 @@ fs::path FindAssets(const std::string& named) {
     std::error_code ec;
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec)
-        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path(); dir = dir.parent_path())
+        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path();
+             dir = dir.parent_path())
             candidates.push_back(dir / "assets");
     for (const fs::path& c : candidates)
         if (fs::is_directory(c / "Levels", ec)) return c;
@@ -123,15 +127,18 @@ int main(int argc, char** argv) {
     Options o;
     CLI::App app{"Hexpop, a bubble-shooter puzzle game"};
     app.add_option("--screenshot", o.screenshot, "Save the last frame (see --frames) as PNG and exit");
-    app.add_option("--frames", o.frames, "Run this many frames, then exit (with --screenshot: the frame saved)")
+    app.add_option("--frames", o.frames,
+                   "Run this many frames, then exit (with --screenshot: the frame saved)")
         ->check(CLI::Range(1L, 100000000L));
     app.add_option("--width", o.width, "Window width")->check(CLI::Range(64, 16384));
     app.add_option("--height", o.height, "Window height")->check(CLI::Range(64, 16384));
     app.add_option("--data-dir", o.dataDir, "Folder of the player's data (settings store)");
-    app.add_option("--assets", o.assets, "Folder of the game's assets (Levels/level-N.txt)")->check(CLI::ExistingDirectory);
+    app.add_option("--assets", o.assets, "Folder of the game's assets (Levels/level-N.txt)")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--level", o.level, "Play this map level (the stored map level stays as it is)")
         ->check(CLI::Range(1, 1115));
-    app.add_option("--level-file", o.levelFile, "Play this level file (as --level N, else as the stored map level)");
+    app.add_option("--level-file", o.levelFile,
+                   "Play this level file (as --level N, else as the stored map level)");
     app.add_option("--shots", o.shots, "Play this shots script (hexpop-sim's commands) with the pointer");
     app.add_option("--hold", o.hold, "After the script, hold the pointer at world point X,Y (aiming)")
         ->expected(2)
@@ -141,9 +148,10 @@ int main(int argc, char** argv) {
                    "Address of the remote configuration document (else HEXPOP_REMOTE_CONFIG, else "
                    "remote-config.json in the data folder)");
     app.add_flag("--test-scene", o.testScene, "Open the window test scene instead of the game");
-    const std::map<std::string, engine::RendererKind> renderers{{"auto", engine::RendererKind::Auto},
-                                                                {"software", engine::RendererKind::Software},
-                                                                {"accelerated", engine::RendererKind::Accelerated}};
+    const std::map<std::string, engine::RendererKind> renderers{
+        {"auto", engine::RendererKind::Auto},
+        {"software", engine::RendererKind::Software},
+        {"accelerated", engine::RendererKind::Accelerated}};
     app.add_option("--renderer", o.renderer, "auto, software or accelerated")
         ->transform(CLI::CheckedTransformer(renderers, CLI::ignore_case))
         ->envname("HEXPOP_RENDERER");
@@ -194,7 +202,8 @@ int main(int argc, char** argv) {
         OpenPlayerData(o.dataDir);
         std::optional<hexpop::LevelRequest> request;
         if (o.level > 0 || levelFile) {
-            request = hexpop::RequestForLevel(o.level > 0 ? o.level : std::max(1, hexpop::MainModel::GetMapLevel()));
+            request = hexpop::RequestForLevel(o.level > 0 ? o.level
+                                                          : std::max(1, hexpop::MainModel::GetMapLevel()));
             request->file = std::move(levelFile);
         }
         game.set_assetsRoot(FindAssets(o.assets));
@@ -211,7 +220,8 @@ int main(int argc, char** argv) {
 
     long frame = 0;
     auto enough = [&] {
-        return backend.finished() || game.quitting() || (o.screenshot.empty() && o.frames > 0 && frame >= o.frames);
+        return backend.finished() || game.quitting() ||
+               (o.screenshot.empty() && o.frames > 0 && frame >= o.frames);
     };
     if (!commands.empty() || !o.hold.empty()) {
         hexpop::ScriptHooks hooks;

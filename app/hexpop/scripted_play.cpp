@@ -18,27 +18,29 @@ void Warn(const ShotCommand& c, const std::string& what) {
 
 void Execute(sim::LevelDriver& driver, const ShotCommand& c) {
     switch (c.kind) {
-    case ShotCommand::Kind::Aim:
-        if (!driver.AimAt({c.x, c.y})) Warn(c, "the aim fired no shot");
-        break;
-    case ShotCommand::Kind::Cell:
-        if (auto p = driver.CellPoint(c.column, c.row)) {
-            if (!driver.AimAt(*p)) Warn(c, "the aim at the cell fired no shot");
-        } else {
-            Warn(c, "there is no cell " + std::to_string(c.column) + "," + std::to_string(c.row));
-        }
-        break;
-    case ShotCommand::Kind::Swap:
-        if (!driver.Swap()) Warn(c, "the swap button could not be pressed");
-        break;
-    case ShotCommand::Kind::Booster:
-        if (!driver.PressBooster(c.booster))
-            Warn(c, "the " + std::string(Name(c.booster)) + " button could not be pressed");
-        break;
-    case ShotCommand::Kind::Cancel:
-        if (!driver.Cancel()) Warn(c, "the cancel button could not be pressed");
-        break;
-    case ShotCommand::Kind::Wait: driver.Wait(c.seconds); break;
+        case ShotCommand::Kind::Aim:
+            if (!driver.AimAt({c.x, c.y})) Warn(c, "the aim fired no shot");
+            break;
+        case ShotCommand::Kind::Cell:
+            if (auto p = driver.CellPoint(c.column, c.row)) {
+                if (!driver.AimAt(*p)) Warn(c, "the aim at the cell fired no shot");
+            } else {
+                Warn(c, "there is no cell " + std::to_string(c.column) + "," + std::to_string(c.row));
+            }
+            break;
+        case ShotCommand::Kind::Swap:
+            if (!driver.Swap()) Warn(c, "the swap button could not be pressed");
+            break;
+        case ShotCommand::Kind::Booster:
+            if (!driver.PressBooster(c.booster))
+                Warn(c, "the " + std::string(Name(c.booster)) + " button could not be pressed");
+            break;
+        case ShotCommand::Kind::Cancel:
+            if (!driver.Cancel()) Warn(c, "the cancel button could not be pressed");
+            break;
+        case ShotCommand::Kind::Wait:
+            driver.Wait(c.seconds);
+            break;
     }
 }
 
@@ -59,7 +61,8 @@ bool ReadShotScript(const std::string& path, std::vector<ShotCommand>& commands,
     return true;
 }
 
-int PlayShotScript(engine::Engine& engine, const std::vector<ShotCommand>& commands, const ScriptHooks& hooks) {
+int PlayShotScript(engine::Engine& engine, const std::vector<ShotCommand>& commands,
+                   const ScriptHooks& hooks) {
     sim::LevelDriver driver(engine, hooks.pointer);
     int done = 0;
     for (const ShotCommand& c : commands) {

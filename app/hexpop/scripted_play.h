@@ -22,12 +22,14 @@ bool ReadShotScript(const std::string& path, std::vector<simapp::ShotCommand>& c
 
 struct ScriptHooks {
     std::function<void(engine::Vec2 screen, bool pressed)> pointer;  ///< viewport pixels, origin bottom left
-    std::function<bool()> finished;                                  ///< true: stop (screenshot taken, window closed)
-    std::optional<engine::Vec2> hold;  ///< after the script: press and keep holding at this world point (aiming)
+    std::function<bool()> finished;  ///< true: stop (screenshot taken, window closed)
+    std::optional<engine::Vec2>
+        hold;  ///< after the script: press and keep holding at this world point (aiming)
 };
 
 /// Plays `commands` in the running level scene, then presses at `hooks.hold` when the launcher is
 /// ready and keeps it pressed. Returns how many commands were carried out.
-int PlayShotScript(engine::Engine& engine, const std::vector<simapp::ShotCommand>& commands, const ScriptHooks& hooks);
+int PlayShotScript(engine::Engine& engine, const std::vector<simapp::ShotCommand>& commands,
+                   const ScriptHooks& hooks);
 
 }  // namespace hexpop

@@ -14,7 +14,8 @@ hexpop::content::BotRun Quietly(Play play) {
     engine::Debug::SetSink([](engine::LogLevel, std::string_view) {});
     engine::HeadlessBackend backend;
     engine::Engine world(&backend);
-    return play(world, [&backend](engine::Vec2 screen, bool pressed) { backend.SetPointer(screen, pressed); });
+    return play(world,
+                [&backend](engine::Vec2 screen, bool pressed) { backend.SetPointer(screen, pressed); });
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace engine {
 
 class RecordingAudio final : public AudioDevice {
-public:
+  public:
     struct Played {
         std::string clip;
         float volume;
@@ -29,7 +29,7 @@ public:
     void Clear() { played_.clear(); }
     bool paused() const { return paused_; }
 
-private:
+  private:
     std::vector<Played> played_;
     std::vector<VoiceId> looping_;
     VoiceId next_ = 1;
@@ -37,7 +37,7 @@ private:
 };
 
 class HeadlessBackend final : public Backend {
-public:
+  public:
     static constexpr float kFrameSeconds = 1.f / 60.f;
 
     float BeginFrame(FrameInput& input) override;
@@ -57,7 +57,7 @@ public:
 
     bool renderEveryFrame = false;  ///< build render lists anyway (render tests)
 
-private:
+  private:
     FrameInput input_;
     RecordingAudio audio_;
     long presented_ = 0;

@@ -26,10 +26,13 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
     }
     // Without a GPU the game draws into the window surface itself, which keeps its pixels from
     // one frame to the next: it repaints and sends to the screen only what changed.
-    if (DrawsIntoSurface()) surfaceDrawer_ = std::make_unique<SurfaceRenderer>(options_.regularFont, options_.boldFont);
-    else drawer_ = std::make_unique<SdlRenderer>(renderer_, options_.regularFont, options_.boldFont);
-    Debug::Log("sdl: video driver " + std::string(SDL_GetCurrentVideoDriver()) + ", renderer " + rendererName() +
-               " (" + rendererReason_ + ")" + (surfaceDrawer_ ? ", repainting what changed" : ""));
+    if (DrawsIntoSurface())
+        surfaceDrawer_ = std::make_unique<SurfaceRenderer>(options_.regularFont, options_.boldFont);
+    else
+        drawer_ = std::make_unique<SdlRenderer>(renderer_, options_.regularFont, options_.boldFont);
+    Debug::Log("sdl: video driver " + std::string(SDL_GetCurrentVideoDriver()) + ", renderer " +
+               rendererName() + " (" + rendererReason_ + ")" +
+               (surfaceDrawer_ ? ", repainting what changed" : ""));
     UpdateViewport();
     lastBegin_ = std::chrono::steady_clock::now();
 }
@@ -128,8 +131,10 @@ void SdlBackend::ApplyScreenSwitches() {
     const int awake = device.keepScreenAwake ? 1 : 0;
     if (awake != appliedAwake_) {
         // SDL keeps the screensaver off while a window is open unless told otherwise.
-        if (awake) SDL_DisableScreenSaver();
-        else SDL_EnableScreenSaver();
+        if (awake)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
         appliedAwake_ = awake;
     }
     const int vsync = device.vSyncCount > 0 ? 1 : 0;
@@ -190,8 +195,10 @@ void SdlBackend::Present(const RenderList& list) {
     bool drawn = false;
     if (surfaceDrawer_) {
         // The damage tracker compares the frames command by command: nothing changed, nothing sent.
-        if (dirty_ || !options_.skipUnchanged) surfaceDrawer_->ForgetTarget();  // a window event may have spoiled it
-        const std::vector<SDL_Rect> changed = surfaceDrawer_->Draw(list, viewport_, SDL_GetWindowSurface(window_));
+        if (dirty_ || !options_.skipUnchanged)
+            surfaceDrawer_->ForgetTarget();  // a window event may have spoiled it
+        const std::vector<SDL_Rect> changed =
+            surfaceDrawer_->Draw(list, viewport_, SDL_GetWindowSurface(window_));
         if (shotFrame) screenshotSaved_ = SaveScreenshot();
         if (!changed.empty()) {
             SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));

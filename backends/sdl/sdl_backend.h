@@ -57,7 +57,9 @@ class SdlBackend final : public Backend {
     /// The window's title (set only when it changed).
     void SetTitle(const std::string& title);
     /// The pointer follows a script from now on instead of the mouse (see SdlInput).
-    void SetScriptedPointer(Vec2 viewportPoint, bool pressed) { input_.SetScriptedPointer(viewportPoint, pressed); }
+    void SetScriptedPointer(Vec2 viewportPoint, bool pressed) {
+        input_.SetScriptedPointer(viewportPoint, pressed);
+    }
     void EndScriptedPointer() { input_.EndScriptedPointer(); }
 
     /// True once the screenshot frame was presented (saved or not).
@@ -91,14 +93,15 @@ class SdlBackend final : public Backend {
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderer> drawer_;
-    std::unique_ptr<SurfaceRenderer> surfaceDrawer_;  // instead of drawer_ when drawing into the window surface
+    std::unique_ptr<SurfaceRenderer>
+        surfaceDrawer_;  // instead of drawer_ when drawing into the window surface
     std::string rendererReason_;
     std::unique_ptr<SdlAudioDevice> audio_;
     SdlInput input_;
     FramePacer pacer_;
     PixelRect viewport_;
     float pixelScale_ = 1;
-    bool dirty_ = true;  // a window event may have spoiled the picture on screen
+    bool dirty_ = true;                          // a window event may have spoiled the picture on screen
     int appliedAwake_ = -1, appliedVSync_ = -1;  // -1: not handed to SDL yet
     bool hashed_ = false;
     std::uint64_t lastHash_ = 0;

@@ -62,7 +62,8 @@ void SdlInput::Handle(const SDL_Event& event) {
             if (event.window.event == SDL_WINDOWEVENT_ENTER) inWindow_ = true;
             if (event.window.event == SDL_WINDOWEVENT_LEAVE) inWindow_ = false;
             if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) minimised_ = true;
-            if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+            if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
+                event.window.event == SDL_WINDOWEVENT_MAXIMIZED)
                 minimised_ = false;
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focusLost_ = true;
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focusLost_ = false;

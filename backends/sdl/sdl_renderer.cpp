@@ -50,7 +50,8 @@ void SdlRenderer::Draw(const RenderList& list, const PixelRect& viewport) {
     hashes_.clear();
     for (const DrawCommand& command : list.commands) hashes_.push_back(HashCommand(command));
     FrameHasher base;
-    base.Add(static_cast<std::uint64_t>(list.viewportWidth)), base.Add(static_cast<std::uint64_t>(list.viewportHeight));
+    base.Add(static_cast<std::uint64_t>(list.viewportWidth)),
+        base.Add(static_cast<std::uint64_t>(list.viewportHeight));
     base.Add(static_cast<std::uint64_t>(viewport.w)), base.Add(static_cast<std::uint64_t>(viewport.h));
     base.Add(list.clearColor);
     StablePrefix::Decision prefix = prefix_.Next(hashes_, base.value());
@@ -103,10 +104,12 @@ bool SdlRenderer::RenderCache(const RenderList& list, std::size_t length, const 
     if (!SDL_RenderTargetSupported(renderer_) || area.w <= 0 || area.h <= 0) return false;
     if (!cache_ || cacheW_ != area.w || cacheH_ != area.h) {
         SDL_DestroyTexture(cache_);
-        cache_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+        cache_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
         cacheW_ = area.w, cacheH_ = area.h;
         if (!cache_) {
-            Debug::LogWarning(std::string("sdl: no frame cache (") + SDL_GetError() + "); drawing every layer");
+            Debug::LogWarning(std::string("sdl: no frame cache (") + SDL_GetError() +
+                              "); drawing every layer");
             return false;
         }
     }
@@ -164,8 +167,9 @@ void SdlRenderer::Flush() {
 void SdlRenderer::DrawTextBox(const DrawText& text) {
     const TextImage* image = texts_.Get(SdlTextCache::KeyFor(text, std::min(scaleX_, scaleY_)));
     if (!image) return;
-    const TextPlacement place = PlaceText(text, image->width, image->height, image->outline != nullptr,
-                                          image->outlineWidth, image->outlineHeight, image->outlineThickness, scaleX_, scaleY_);
+    const TextPlacement place =
+        PlaceText(text, image->width, image->height, image->outline != nullptr, image->outlineWidth,
+                  image->outlineHeight, image->outlineThickness, scaleX_, scaleY_);
     auto blit = [&](SDL_Texture* texture, const Color& color, const SDL_FRect& dest) {
         const SDL_Color c = ToSdl(color);
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);

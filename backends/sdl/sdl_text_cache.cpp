@@ -120,7 +120,8 @@ bool SdlTextCache::Render(const TextKey& key, TextImage& image) {
                          ? surface
                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
             if (pixels != surface) SDL_FreeSurface(surface);
-            if (!pixels) Debug::LogWarning("sdl: cannot convert text \"" + key.text + "\": " + SDL_GetError());
+            if (!pixels)
+                Debug::LogWarning("sdl: cannot convert text \"" + key.text + "\": " + SDL_GetError());
             return pixels != nullptr;
         }
         texture = SDL_CreateTextureFromSurface(renderer_, surface);

@@ -105,8 +105,8 @@ std::vector<SDL_Rect> SurfaceRenderer::Draw(const RenderList& list, const PixelR
                 Paint(target, list.commands[piece.command], piece.clip.Intersect(part));
         const PixelBox shown = part.Intersect({0, 0, target.width, target.height});
         if (!damage.full && !shown.empty())
-            changed.push_back({shown.x0 + viewport.x, shown.y0 + viewport.y, shown.x1 - shown.x0,
-                               shown.y1 - shown.y0});
+            changed.push_back(
+                {shown.x0 + viewport.x, shown.y0 + viewport.y, shown.x1 - shown.x0, shown.y1 - shown.y0});
     }
     if (locked) SDL_UnlockSurface(surface);
     return changed;

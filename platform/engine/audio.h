@@ -20,7 +20,7 @@ using VoiceId = std::uint32_t;
 
 /// A mixer: the headless one records what was asked, the SDL one plays it.
 class AudioDevice {
-public:
+  public:
     virtual ~AudioDevice() = default;
     /// Starts `clip`; returns 0 when nothing could be played.
     virtual VoiceId Play(const AudioClipPtr& clip, float volume, bool loop) = 0;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
     /// Collects this frame's input and returns the seconds since the last frame.
     virtual float BeginFrame(FrameInput& input) = 0;

@@ -33,7 +33,7 @@ class RoutineHandle;
 class CloneMap;
 
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component& other) : enabled_(other.enabled_), engineKind_(other.engineKind_) {}
     Component& operator=(const Component&) = delete;
@@ -61,7 +61,15 @@ public:
     /// The engine components that the per-frame passes look for among thousands carry a tag, so
     /// finding them needs no dynamic_cast (see ComponentCast).
     enum class EngineKind : unsigned char {
-        Other, SpriteRenderer, LineRenderer, ParticleSystem, TextMesh, Graphic, RectTransform, Canvas, CanvasGroup
+        Other,
+        SpriteRenderer,
+        LineRenderer,
+        ParticleSystem,
+        TextMesh,
+        Graphic,
+        RectTransform,
+        Canvas,
+        CanvasGroup
     };
     EngineKind engineKind() const { return engineKind_; }
 
@@ -69,7 +77,7 @@ public:
     /// Called on a fresh clone: point fields at the clone's own objects (see CloneMap::Remap).
     virtual void RemapReferences(const CloneMap&) {}
 
-protected:
+  protected:
     explicit Component(EngineKind kind) : engineKind_(kind) {}
 
     virtual void Awake() {}
@@ -81,7 +89,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
 
@@ -117,7 +125,7 @@ T* ComponentCast(Component* c) {
 ///   class BallPlusObject : public Cloneable<BallPlusObject, BallObject> { ... };
 template <typename Derived, typename Base = Component>
 class Cloneable : public Base {
-public:
+  public:
     using Base::Base;
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));

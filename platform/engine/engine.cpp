@@ -14,7 +14,7 @@ Engine* Engine::current_ = nullptr;
 namespace {
 /// Audio for engines without a backend: plays nothing.
 class SilentAudio final : public AudioDevice {
-public:
+  public:
     VoiceId Play(const AudioClipPtr&, float, bool) override { return 0; }
     void Stop(VoiceId) override {}
     void SetVolume(VoiceId, float) override {}
@@ -97,7 +97,8 @@ void Engine::Activate(Component& c) {
         if (c.wantsLateUpdate_) List(lateUpdaters_, c, c.inLateUpdaters_);
         if (c.engineKind_ == Component::EngineKind::SpriteRenderer ||
             c.engineKind_ == Component::EngineKind::LineRenderer ||
-            c.engineKind_ == Component::EngineKind::ParticleSystem || c.engineKind_ == Component::EngineKind::TextMesh) {
+            c.engineKind_ == Component::EngineKind::ParticleSystem ||
+            c.engineKind_ == Component::EngineKind::TextMesh) {
             c.drawSlot_ = liveDrawables_.size();
             liveDrawables_.push_back(&c);
         }
@@ -319,7 +320,8 @@ void Engine::RunStarts() {
         c->Start();
     }
     // One disabled before its first Start is queued again when it is next enabled.
-    std::erase_if(pendingStart_, [](Component* c) { return c->started_ || c->destroyed_ || !c->enableCalled_; });
+    std::erase_if(pendingStart_,
+                  [](Component* c) { return c->started_ || c->destroyed_ || !c->enableCalled_; });
 }
 
 void Engine::Step(float dt, const FrameInput& frameInput) {
@@ -343,7 +345,8 @@ void Engine::Step(float dt, const FrameInput& frameInput) {
     RunUpdates(updaters_, &Component::wantsUpdate_, &Component::inUpdaters_, &Component::Update);
     routines_.Tick(time_.time, time_.unscaledTime, time_.frameCount);
     for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->Tick(FramePhase::AfterUpdate);
-    RunUpdates(lateUpdaters_, &Component::wantsLateUpdate_, &Component::inLateUpdaters_, &Component::LateUpdate);
+    RunUpdates(lateUpdaters_, &Component::wantsLateUpdate_, &Component::inLateUpdaters_,
+               &Component::LateUpdate);
     for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->Tick(FramePhase::AfterLateUpdate);
 
     ProcessDestroyQueue();

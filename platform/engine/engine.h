@@ -33,7 +33,7 @@ enum class FramePhase { AfterInput, AfterUpdate, AfterLateUpdate };
 
 /// A per-engine service (tweens, physics, UI events, renderers). Made on first use by System<T>().
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     virtual void Tick(FramePhase) {}
     /// The object is about to be deleted (end of frame or scene change).
@@ -47,7 +47,7 @@ public:
 };
 
 class Engine {
-public:
+  public:
     /// Becomes the current engine until destroyed. `backend` may be null for pure logic tests.
     explicit Engine(Backend* backend = nullptr);
     ~Engine();
@@ -115,7 +115,7 @@ public:
     /// in no particular order (the renderer sorts them).
     const std::vector<Component*>& liveDrawables() const { return liveDrawables_; }
 
-private:
+  private:
     void AddSystem(EngineSystem& system);
     void RunStarts();
     void ProcessDestroyQueue();
@@ -142,7 +142,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     std::vector<Component*> updaters_, lateUpdaters_;  // enabled ones that want the call, creation order
-    std::vector<Component*> liveDrawables_;  // each knows its slot, for removal in O(1)
+    std::vector<Component*> liveDrawables_;            // each knows its slot, for removal in O(1)
     std::uint64_t objectSerial_ = 0, componentSerial_ = 0;
     std::vector<Component*> pendingStart_;
     std::vector<Component*> pendingActivate_;

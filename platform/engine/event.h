@@ -23,7 +23,7 @@ struct EventStateBase {
 /// Owns one handler's place in an event. Move-only in spirit: a copy is empty, so components that
 /// hold subscriptions can still be cloned (the clone subscribes again when it is enabled).
 class Subscription {
-public:
+  public:
     Subscription() = default;
     Subscription(std::weak_ptr<detail::EventStateBase> state, std::uint64_t id)
         : state_(std::move(state)), id_(id) {}
@@ -52,14 +52,14 @@ public:
     }
     bool active() const { return id_ != 0 && !state_.expired(); }
 
-private:
+  private:
     std::weak_ptr<detail::EventStateBase> state_;
     std::uint64_t id_ = 0;
 };
 
 /// A bundle of subscriptions released together (one per component is typical).
 class Subscriptions {
-public:
+  public:
     Subscriptions& operator+=(Subscription s) {
         items_.push_back(std::move(s));
         return *this;
@@ -67,13 +67,13 @@ public:
     void Clear() { items_.clear(); }
     bool empty() const { return items_.empty(); }
 
-private:
+  private:
     std::vector<Subscription> items_;
 };
 
 template <typename... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Event() : state_(std::make_shared<State>()) {}
@@ -114,7 +114,7 @@ public:
     }
     bool empty() const { return handlerCount() == 0; }
 
-private:
+  private:
     struct Slot {
         std::uint64_t id;
         std::shared_ptr<Handler> handler;

@@ -16,8 +16,10 @@ void Component::set_enabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
     if (!gameObject_ || destroyed_ || !gameObject_->activeInHierarchy()) return;
-    if (enabled) Engine::Current().Activate(*this);
-    else Engine::Current().Deactivate(*this);
+    if (enabled)
+        Engine::Current().Activate(*this);
+    else
+        Engine::Current().Deactivate(*this);
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -33,7 +35,9 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return Engine::Current().routines().Start(std::move(routine), handle_);
 }
 
-void Component::StopRoutine(const RoutineHandle& routine) { Engine::Current().routines().Stop(routine.handle()); }
+void Component::StopRoutine(const RoutineHandle& routine) {
+    Engine::Current().routines().Stop(routine.handle());
+}
 void Component::StopAllRoutines() { Engine::Current().routines().StopOwnedBy(handle_); }
 
 // --- GameObject ---
@@ -49,7 +53,9 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return go;
 }
 
-GameObject* GameObject::CreateTemplate(std::string name) { return Engine::Current().CreateObject(std::move(name), true); }
+GameObject* GameObject::CreateTemplate(std::string name) {
+    return Engine::Current().CreateObject(std::move(name), true);
+}
 
 GameObject* GameObject::Find(std::string_view path) {
     auto slash = path.find('/');
@@ -95,8 +101,10 @@ void GameObject::PropagateActive(bool nowActive) {
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
         if (c.destroyed_) continue;
-        if (nowActive) e.Activate(c);
-        else e.Deactivate(c);
+        if (nowActive)
+            e.Activate(c);
+        else
+            e.Deactivate(c);
         if (activeInHierarchy() != nowActive) return;  // a handler changed our state again
     }
     auto children = transform_.children();

@@ -20,7 +20,7 @@ namespace engine {
 inline constexpr int kIgnoreRaycastLayer = 2;
 
 class GameObject {
-public:
+  public:
     /// A new active object in the current scene (under `parent` when given, keeping local values 0).
     static GameObject* Create(std::string name = "GameObject", Transform* parent = nullptr);
     /// A template: never updated, awakened or drawn; Instantiate copies it into the scene.
@@ -106,7 +106,7 @@ public:
     /// Child by name or path; shorthand for transform().Find(path) that returns the object.
     GameObject* FindChild(std::string_view path) const;
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     friend class Component;
@@ -139,7 +139,7 @@ private:
 
 /// Original → copy, for the objects and components of one Instantiate call.
 class CloneMap {
-public:
+  public:
     void Add(const GameObject* from, GameObject* to) { objects_[from] = to; }
     void Add(const Component* from, Component* to) { components_[from] = to; }
     GameObject* Map(const GameObject* o) const {
@@ -154,9 +154,7 @@ public:
     void Remap(GameObject*& p) const { p = p ? Map(p) : p; }
     void Remap(Transform*& p) const { p = p ? &Map(&p->gameObject())->transform() : p; }
     template <typename T>
-    void Remap(T*& p) const
-        requires std::is_base_of_v<Component, T>
-    {
+    void Remap(T*& p) const requires std::is_base_of_v<Component, T> {
         p = p ? static_cast<T*>(Map(static_cast<const Component*>(p))) : p;
     }
     template <typename T>
@@ -166,7 +164,7 @@ public:
         r = Ref<T>(p);
     }
 
-private:
+  private:
     std::unordered_map<const GameObject*, GameObject*> objects_;
     std::unordered_map<const Component*, Component*> components_;
 };
@@ -177,9 +175,7 @@ GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr)
 /// As above, placed at a world position.
 GameObject* Instantiate(const GameObject& original, Vec3 position, Transform* parent = nullptr);
 template <typename T>
-T* Instantiate(const T& component, Transform* parent = nullptr)
-    requires std::is_base_of_v<Component, T>
-{
+T* Instantiate(const T& component, Transform* parent = nullptr) requires std::is_base_of_v<Component, T> {
     GameObject* copy = Instantiate(component.gameObject(), parent);
     auto all = copy->GetComponents<T>();
     auto originals = component.gameObject().template GetComponents<T>();

@@ -16,7 +16,7 @@ struct Handle {
 
 /// Slot table mapping handles to live objects.
 class HandleRegistry {
-public:
+  public:
     Handle Add(void* object) {
         std::uint32_t slot;
         if (!free_.empty()) {
@@ -38,11 +38,11 @@ public:
     }
     void* Get(Handle h) const { return Valid(h) ? entries_[h.index - 1].object : nullptr; }
     bool Valid(Handle h) const {
-        return h.index != 0 && h.index <= entries_.size() && entries_[h.index - 1].generation == h.generation &&
-               entries_[h.index - 1].object != nullptr;
+        return h.index != 0 && h.index <= entries_.size() &&
+               entries_[h.index - 1].generation == h.generation && entries_[h.index - 1].object != nullptr;
     }
 
-private:
+  private:
     struct Entry {
         void* object = nullptr;
         std::uint32_t generation = 1;

@@ -18,9 +18,12 @@ void InputState::Apply(const FrameInput& frame) {
     if (held_[0] || prevHeld_[0]) {
         Touch t;
         t.position = mouse_;
-        if (held_[0] && !prevHeld_[0]) t.phase = TouchPhase::Began;
-        else if (!held_[0]) t.phase = TouchPhase::Ended;
-        else t.phase = (mouse_ == prevMouse_) ? TouchPhase::Stationary : TouchPhase::Moved;
+        if (held_[0] && !prevHeld_[0])
+            t.phase = TouchPhase::Began;
+        else if (!held_[0])
+            t.phase = TouchPhase::Ended;
+        else
+            t.phase = (mouse_ == prevMouse_) ? TouchPhase::Stationary : TouchPhase::Moved;
         touches_.push_back(t);
     }
 }

@@ -46,7 +46,7 @@ bool GetKey(KeyCode key);
 
 /// Input state of one engine; Input:: reads the current engine's.
 class InputState {
-public:
+  public:
     void Apply(const FrameInput& frame);
     Vec2 mousePosition() const { return mouse_; }
     bool button(int b) const { return b >= 0 && b < 3 && held_[b]; }
@@ -56,7 +56,7 @@ public:
     bool keyDown(KeyCode k) const;
     bool key(KeyCode k) const { return keysHeld_[static_cast<int>(k)]; }
 
-private:
+  private:
     Vec2 mouse_;
     Vec2 prevMouse_;
     bool held_[3] = {};

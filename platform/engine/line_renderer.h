@@ -10,7 +10,7 @@
 namespace engine {
 
 class LineRenderer : public Cloneable<LineRenderer> {
-public:
+  public:
     using TaggedAs = LineRenderer;
     static constexpr EngineKind kEngineKind = EngineKind::LineRenderer;
     LineRenderer() : Cloneable(kEngineKind) {}
@@ -18,8 +18,8 @@ public:
     std::vector<Vec3> positions;  ///< world space
     float startWidth = 0.1f, endWidth = 0.1f;
     Color startColor = Color::White(), endColor = Color::White();
-    SpritePtr sprite;           ///< repeated along the line; null: a plain strip
-    float textureRepeat = 1;    ///< world units per texture repeat (0: stretch once)
+    SpritePtr sprite;         ///< repeated along the line; null: a plain strip
+    float textureRepeat = 1;  ///< world units per texture repeat (0: stretch once)
     int sortingOrder = 0;
 
     void SetPosition(int index, Vec3 p);

@@ -16,9 +16,9 @@ namespace engine {
 
 class ParticleSystem : public Cloneable<ParticleSystem> {
   public:
-      using TaggedAs = ParticleSystem;
-      static constexpr EngineKind kEngineKind = EngineKind::ParticleSystem;
-      ParticleSystem() : Cloneable(kEngineKind) {}
+    using TaggedAs = ParticleSystem;
+    static constexpr EngineKind kEngineKind = EngineKind::ParticleSystem;
+    ParticleSystem() : Cloneable(kEngineKind) {}
 
     struct Particle {
         Vec3 position;

@@ -7,7 +7,7 @@ namespace engine {
 
 /// PCG32: small, fast and the same on every platform.
 class Rng {
-public:
+  public:
     explicit Rng(std::uint64_t seed = 1) { Seed(seed); }
     void Seed(std::uint64_t seed);
     std::uint32_t Next();
@@ -18,7 +18,7 @@ public:
     /// Uniform in [0, 1].
     float value() { return Range(0.f, 1.f); }
 
-private:
+  private:
     std::uint64_t state_ = 0, inc_ = 0;
 };
 

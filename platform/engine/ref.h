@@ -11,7 +11,7 @@ bool IsAlive(Handle h);
 
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(T* object) : object_(object), handle_(object ? object->handle() : Handle{}) {}  // NOLINT
     T* get() const { return object_ && IsAlive(handle_) ? object_ : nullptr; }
@@ -21,7 +21,7 @@ public:
     bool operator==(const Ref& o) const { return handle_ == o.handle_; }
     Handle handle() const { return handle_; }
 
-private:
+  private:
     T* object_ = nullptr;
     Handle handle_{};
 };

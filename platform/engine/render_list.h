@@ -23,8 +23,17 @@ struct DrawQuad {
     BlendMode blend = BlendMode::Alpha;
 };
 
-enum class TextAlign : std::uint8_t { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                                      LowerLeft, LowerCenter, LowerRight };
+enum class TextAlign : std::uint8_t {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 struct DrawText {
     std::string text;  ///< UTF-8; '\n' breaks lines

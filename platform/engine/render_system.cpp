@@ -289,7 +289,8 @@ void RenderSystem::CollectWorld(RenderList& list) {
             default:
                 continue;
         }
-        world_.push_back({order, object.transform().position().z, object.serial(), comp->serial(), kind, comp});
+        world_.push_back(
+            {order, object.transform().position().z, object.serial(), comp->serial(), kind, comp});
     }
     std::sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;

@@ -31,10 +31,12 @@ struct RoutineState;
 }
 
 class Routine {
-public:
+  public:
     struct promise_type {
         detail::RoutineState* state = nullptr;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -64,13 +66,13 @@ public:
     bool await_suspend(std::coroutine_handle<promise_type> awaiting);
     void await_resume() const noexcept {}
 
-private:
+  private:
     handle_type handle_{};
 };
 
 /// Identifies a started routine; running() turns false once it finished or was stopped.
 class RoutineHandle {
-public:
+  public:
     RoutineHandle() = default;
     explicit RoutineHandle(Handle h) : handle_(h) {}
     bool running() const;
@@ -82,7 +84,7 @@ public:
     void await_suspend(std::coroutine_handle<Routine::promise_type> awaiting) const;
     void await_resume() const noexcept {}
 
-private:
+  private:
     Handle handle_{};
 };
 

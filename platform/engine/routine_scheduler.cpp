@@ -85,13 +85,20 @@ void RoutineScheduler::StopAll() {
 
 bool RoutineScheduler::Ready(const RoutineState& s) const {
     switch (s.wait) {
-        case WaitKind::None: return false;
-        case WaitKind::Frame: return frame_ > s.frame;
-        case WaitKind::Seconds: return frame_ > s.frame && time_ >= s.until;
-        case WaitKind::RealSeconds: return frame_ > s.frame && unscaledTime_ >= s.until;
-        case WaitKind::Until: return frame_ > s.frame && s.condition && s.condition();
-        case WaitKind::While: return frame_ > s.frame && s.condition && !s.condition();
-        case WaitKind::Routine: return !registry_.Valid(s.other);
+        case WaitKind::None:
+            return false;
+        case WaitKind::Frame:
+            return frame_ > s.frame;
+        case WaitKind::Seconds:
+            return frame_ > s.frame && time_ >= s.until;
+        case WaitKind::RealSeconds:
+            return frame_ > s.frame && unscaledTime_ >= s.until;
+        case WaitKind::Until:
+            return frame_ > s.frame && s.condition && s.condition();
+        case WaitKind::While:
+            return frame_ > s.frame && s.condition && !s.condition();
+        case WaitKind::Routine:
+            return !registry_.Valid(s.other);
     }
     return false;
 }

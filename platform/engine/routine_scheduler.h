@@ -28,7 +28,7 @@ struct RoutineState {
 }  // namespace detail
 
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
     ~RoutineScheduler();
@@ -50,7 +50,7 @@ public:
     /// Starts `child` with the owner of `parent`; true when the child is still running.
     bool StartChild(detail::RoutineState& parent, Routine::handle_type child);
 
-private:
+  private:
     void Resume(detail::RoutineState& s);
     void Finish(detail::RoutineState& s);
     void Compact();

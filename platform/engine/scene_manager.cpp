@@ -72,7 +72,9 @@ int IndexOf(std::string_view name) {
 }
 }  // namespace
 
-void AddScene(int buildIndex, std::string name, Builder build) { State().Add(buildIndex, std::move(name), std::move(build)); }
+void AddScene(int buildIndex, std::string name, Builder build) {
+    State().Add(buildIndex, std::move(name), std::move(build));
+}
 void LoadScene(int buildIndex) { State().RequestLoad(buildIndex); }
 void LoadScene(std::string_view name) {
     if (int i = IndexOf(name); i >= 0) State().RequestLoad(i);

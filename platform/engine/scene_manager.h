@@ -23,13 +23,13 @@ struct Scene {
 /// A background load. progress climbs to 0.9 while loading and stays there until
 /// allowSceneActivation is set; it is 1 and isDone once the scene is active.
 class AsyncOperation {
-public:
+  public:
     float progress = 0;
     bool isDone = false;
     bool allowSceneActivation = true;
     Event<> completed;
 
-private:
+  private:
     friend class SceneManagerState;
     int targetIndex = -1;
     int framesLoaded = 0;
@@ -51,7 +51,7 @@ Event<Scene>& sceneLoaded();
 
 /// The scene registry and pending loads of one engine.
 class SceneManagerState {
-public:
+  public:
     struct Entry {
         int index;
         std::string name;
@@ -71,7 +71,7 @@ public:
     Scene active() const { return active_; }
     Event<Scene> loaded;
 
-private:
+  private:
     std::vector<Entry> scenes_;
     int pendingIndex_ = -1;
     std::vector<AsyncOperationPtr> async_;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class SpriteRenderer : public Cloneable<SpriteRenderer> {
-public:
+  public:
     using TaggedAs = SpriteRenderer;
     static constexpr EngineKind kEngineKind = EngineKind::SpriteRenderer;
     SpriteRenderer() : Cloneable(kEngineKind) {}

@@ -14,9 +14,9 @@ namespace engine {
 
 class TextMesh : public Cloneable<TextMesh> {
   public:
-      using TaggedAs = TextMesh;
-      static constexpr EngineKind kEngineKind = EngineKind::TextMesh;
-      TextMesh() : Cloneable(kEngineKind) {}
+    using TaggedAs = TextMesh;
+    static constexpr EngineKind kEngineKind = EngineKind::TextMesh;
+    TextMesh() : Cloneable(kEngineKind) {}
 
     std::string text;            ///< UTF-8; '\n' breaks lines
     float characterSize = 0.4f;  ///< glyph height in world units, at scale 1

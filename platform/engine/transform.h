@@ -24,7 +24,7 @@ struct Affine {
 };
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : gameObject_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -32,11 +32,20 @@ public:
     GameObject& gameObject() const { return gameObject_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void set_localPosition(Vec3 p) { localPosition_ = p; Touched(); }
+    void set_localPosition(Vec3 p) {
+        localPosition_ = p;
+        Touched();
+    }
     float localRotation() const { return localRotation_; }  ///< degrees about z
-    void set_localRotation(float degrees) { localRotation_ = degrees; Touched(); }
+    void set_localRotation(float degrees) {
+        localRotation_ = degrees;
+        Touched();
+    }
     Vec3 localScale() const { return localScale_; }
-    void set_localScale(Vec3 s) { localScale_ = s; Touched(); }
+    void set_localScale(Vec3 s) {
+        localScale_ = s;
+        Touched();
+    }
 
     Vec3 position() const;
     void set_position(Vec3 world);
@@ -73,7 +82,7 @@ public:
     /// Colliders registered on this object and below (kept by the physics world).
     void AddCollidersBelow(int delta);
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     void Detach();

@@ -25,11 +25,38 @@ class Transform;
 class Tween;
 
 enum class Ease {
-    Unset, Linear,
-    InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic,
-    InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc, InBack, OutBack, InOutBack, InElastic, OutElastic, InOutElastic,
-    InBounce, OutBounce, InOutBounce,
+    Unset,
+    Linear,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InQuart,
+    OutQuart,
+    InOutQuart,
+    InQuint,
+    OutQuint,
+    InOutQuint,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InCirc,
+    OutCirc,
+    InOutCirc,
+    InBack,
+    OutBack,
+    InOutBack,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBounce,
+    OutBounce,
+    InOutBounce,
 };
 /// Eased fraction for t in 0..1 (back and elastic overshoot; every ease maps 0 → 0 and 1 → 1).
 float EaseValue(Ease ease, float t, float overshoot = 1.70158f);
@@ -38,7 +65,7 @@ enum class LoopType { Restart, Yoyo, Incremental };
 enum class PathType { Linear, CatmullRom };
 
 class TweenRef {
-public:
+  public:
     TweenRef() = default;
     explicit TweenRef(Handle h) : handle_(h) {}
 
@@ -92,7 +119,7 @@ public:
     TweenRef& AppendCallback(std::function<void()> callback);
     TweenRef& InsertCallback(float atSeconds, std::function<void()> callback);
 
-private:
+  private:
     Tween* get() const;
     Handle handle_{};
 };

@@ -20,8 +20,8 @@ std::vector<engine::SpritePtr> BubbleSprites(const art::BallSprites& b) {
     all.insert(all.end(), b.wood.begin(), b.wood.end());
     all.insert(all.end(), b.captive.begin(), b.captive.end());
     all.insert(all.end(), b.iceThaw.begin(), b.iceThaw.end());
-    for (const auto& s : {b.metal, b.blackHole, b.switchOn, b.switchOff, b.ice, b.key, b.morph, b.morphInner, b.soap,
-                          b.cloud, b.tileHighlight})
+    for (const auto& s : {b.metal, b.blackHole, b.switchOn, b.switchOff, b.ice, b.key, b.morph, b.morphInner,
+                          b.soap, b.cloud, b.tileHighlight})
         all.push_back(s);
     for (const char* name : art::kBoosterNames) {
         all.push_back(b.boosterIcon.count(name) ? b.boosterIcon.at(name) : nullptr);
@@ -60,10 +60,12 @@ TEST(ArtSprites, EveryKindHasItsOwnBubbleSpriteAtOneUnitAcross) {
     }
     // The asset catalogue maps sprites back to kinds by identity: no two kinds may share one.
     EXPECT_EQ(distinct.size(), all.size());
-    for (const char* name : {"NORMAL", "BOMB", "RAINBOW", "LIGHTNING", "BEAM"}) EXPECT_TRUE(balls.aimDot.count(name)) << name;
+    for (const char* name : {"NORMAL", "BOMB", "RAINBOW", "LIGHTNING", "BEAM"})
+        EXPECT_TRUE(balls.aimDot.count(name)) << name;
     EXPECT_TRUE(balls.glow && balls.spark);
     const auto& ui = art::Ui();
-    for (const auto& s : {ui.starLit, ui.starEmpty, ui.keyIcon, ui.panel, ui.button, ui.pill, ui.circle}) EXPECT_TRUE(s);
+    for (const auto& s : {ui.starLit, ui.starEmpty, ui.keyIcon, ui.panel, ui.button, ui.pill, ui.circle})
+        EXPECT_TRUE(s);
 }
 
 TEST(ArtSprites, BubblesAreRoundWithSoftEdges) {
@@ -91,7 +93,8 @@ TEST(ArtSprites, PlainColoursReadApartAndMatchTheirTableColour) {
     for (int i = 0; i < 6; ++i) {
         for (int j = 0; j < 6; ++j) {
             if (i == j) continue;
-            EXPECT_LT(dist(mean[i], table[i]), dist(mean[i], table[j])) << "colour " << i << " looks like " << j;
+            EXPECT_LT(dist(mean[i], table[i]), dist(mean[i], table[j]))
+                << "colour " << i << " looks like " << j;
             double apart = 0;
             for (int c = 0; c < 3; ++c) apart += std::pow((mean[i][c] - mean[j][c]) / 255, 2);
             EXPECT_GT(std::sqrt(apart), 0.2) << i << " vs " << j;
@@ -101,14 +104,19 @@ TEST(ArtSprites, PlainColoursReadApartAndMatchTheirTableColour) {
 
 TEST(ArtSounds, EverySoundTheGameAsksForIsThereAudibleAndUnclipped) {
     std::vector<std::string> wanted{
-        "music_ingame", "music_menu", "bubble_bounce", "bubble_fall", "bubble_join", "bubble_pop1", "clear_bubbles",
-        "bubble_switch", "bubble_shoot", "bubble_fire", "bubble_ice", "bubble_magic", "bubble_beam",
-        "bubble_lightning", "item_fire", "item_firecracker", "item_lightning", "item_rainbow", "item_rainbow_paint",
-        "play_clear", "play_fail", "play_ready", "play_10move", "piggy_star", "play_star", "clear_star",
-        "play_progress", "popup_in", "popup_out", "popup_outofmoves", "reward_get", "reward_spin",
-        "clear_highscore", "charging_Booster_max", "common_button", "common_fill", "common_getcoin"};
+        "music_ingame",    "music_menu",           "bubble_bounce",      "bubble_fall",
+        "bubble_join",     "bubble_pop1",          "clear_bubbles",      "bubble_switch",
+        "bubble_shoot",    "bubble_fire",          "bubble_ice",         "bubble_magic",
+        "bubble_beam",     "bubble_lightning",     "item_fire",          "item_firecracker",
+        "item_lightning",  "item_rainbow",         "item_rainbow_paint", "play_clear",
+        "play_fail",       "play_ready",           "play_10move",        "piggy_star",
+        "play_star",       "clear_star",           "play_progress",      "popup_in",
+        "popup_out",       "popup_outofmoves",     "reward_get",         "reward_spin",
+        "clear_highscore", "charging_Booster_max", "common_button",      "common_fill",
+        "common_getcoin"};
     for (int n = 1; n <= 3; ++n)
-        for (const char* base : {"play_star", "clear_star", "piggy_star"}) wanted.push_back(base + std::to_string(n));
+        for (const char* base : {"play_star", "clear_star", "piggy_star"})
+            wanted.push_back(base + std::to_string(n));
     for (int n = 1; n <= 6; ++n) wanted.push_back("clear_bubbles" + std::to_string(n));
 
     const auto& names = art::ClipNames();
@@ -128,8 +136,10 @@ TEST(ArtSounds, EverySoundTheGameAsksForIsThereAudibleAndUnclipped) {
         double rmsDb = 10 * std::log10(energy / std::max<std::size_t>(clip->samples.size(), 1) + 1e-20);
         EXPECT_GT(rmsDb, -40) << "audible";
         EXPECT_LE(peak, 0.71f) << "no louder than -3 dBFS";
-        if (name.starts_with("music_")) EXPECT_LE(peak, 0.4f) << "music sits under the effects";
-        else EXPECT_GE(peak, 0.35f) << "effects peak near -6 dBFS";
+        if (name.starts_with("music_"))
+            EXPECT_LE(peak, 0.4f) << "music sits under the effects";
+        else
+            EXPECT_GE(peak, 0.35f) << "effects peak near -6 dBFS";
     }
     EXPECT_EQ(art::Clip("no_such_sound"), nullptr);
 }
@@ -146,7 +156,8 @@ TEST(ArtSounds, MusicTracksLoopWithoutASeam) {
         double typical = 0;
         for (std::size_t i = 1; i < s.size(); ++i) typical += std::abs(s[i] - s[i - 1]);
         typical /= s.size() - 1;
-        EXPECT_LT(std::abs(s.front() - s.back()), std::max(4 * typical, 0.005)) << "first " << s.front() << " last " << s.back();
+        EXPECT_LT(std::abs(s.front() - s.back()), std::max(4 * typical, 0.005))
+            << "first " << s.front() << " last " << s.back();
         // Sound all the way through: no silent stretch of a second anywhere, the loop point included.
         const std::size_t second = 44100;
         for (std::size_t start = 0; start + second <= s.size(); start += second / 2) {

@@ -32,7 +32,7 @@ inline void ResetBoardState() {
 }
 
 class BoardTest : public testing_support::EngineTest {
-protected:
+  protected:
     BoardTest() {
         ResetBoardState();
         engine::Resources::SetRoot(testing_support::SourceDir() / "tests/board/fixtures");
@@ -73,7 +73,7 @@ protected:
 
 /// Captures log lines for the lifetime of the object.
 class LogCapture {
-public:
+  public:
     LogCapture() {
         engine::Debug::SetSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
     }

@@ -14,7 +14,7 @@ using hexpop::TilePtr;
 namespace {
 
 class BoosterTest : public board_testing::BoardTest {
-protected:
+  protected:
     template <typename Booster>
     Booster* Make(int templateId) {
         auto* g = engine::Instantiate(*hexpop::ConfigLoader::assets().GetBallObjects(templateId)->go);

@@ -15,7 +15,7 @@ using CellList = std::vector<std::pair<int, int>>;
 namespace {
 
 class ClusterTest : public board_testing::BoardTest {
-protected:
+  protected:
     /// A plain bubble of colour c placed at (x, y) as a landed bullet, neighbours rebuilt.
     engine::GameObject* Land(int x, int y, int c) {
         auto* g = engine::Instantiate(*hexpop::ConfigLoader::assets().GetBallObjects(0)->go);
@@ -38,7 +38,8 @@ protected:
 
 TEST_F(ClusterTest, SameColourGroupsAndTheirLimits) {
     LoadBoard("clusters");
-    EXPECT_EQ(Cells(Match(Obj(4, 0))), (CellList{{4, 0}, {5, 0}, {6, 0}})) << "insertion order: start, then walk";
+    EXPECT_EQ(Cells(Match(Obj(4, 0))), (CellList{{4, 0}, {5, 0}, {6, 0}}))
+        << "insertion order: start, then walk";
     EXPECT_EQ(Cells(Match(Obj(0, 0))), (CellList{{0, 0}, {1, 0}}));
     bool ff = true;
     EXPECT_EQ(Match(Obj(2, 0), &ff).size(), 2u) << "blue reaches the duo's second colour";
@@ -96,7 +97,8 @@ TEST_F(ClusterTest, AGroupHangingFromACloudStays) {
 
 TEST_F(ClusterTest, WhenTheLastOrdinaryBubbleGoesEveryObstacleFalls) {
     LoadBoard("obstacles");
-    EXPECT_TRUE(hexpop::BoardFloating::CheckFloatingCluster(hexpop::HexGridLayout::CurrentGrid(), nullptr).empty());
+    EXPECT_TRUE(
+        hexpop::BoardFloating::CheckFloatingCluster(hexpop::HexGridLayout::CurrentGrid(), nullptr).empty());
     Ball(0, 0)->m_removed = true;
     auto falling = hexpop::BoardFloating::CheckFloatingCluster(hexpop::HexGridLayout::CurrentGrid(), nullptr);
     EXPECT_EQ(falling.size(), 7u) << "metal, ice, wood, soap, key, black hole and cloud";
@@ -108,7 +110,8 @@ TEST_F(ClusterTest, FloatedBubblesAreCollectedOnce) {
     Ball(5, 0)->m_floated = true;
     Ball(5, 0)->m_removed = true;  // already leaving
     auto parent = engine::GameObject::Create("drop");
-    auto got = hexpop::BoardFloating::CheckCloudFloatingCluster(hexpop::HexGridLayout::CurrentGrid(), &parent->transform());
+    auto got = hexpop::BoardFloating::CheckCloudFloatingCluster(hexpop::HexGridLayout::CurrentGrid(),
+                                                                &parent->transform());
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0]->transform().parent(), &parent->transform());
     EXPECT_EQ(Ball(4, 0), nullptr) << "it left its cell";

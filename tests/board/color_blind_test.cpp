@@ -18,7 +18,8 @@ using hexpop::ColorBlind::kSymbolName;
 
 // The symbol sprite shown on the bubble at (x, 0) under `name`, or null when none shows.
 engine::SpritePtr SymbolAt(int x, const char* name = kSymbolName) {
-    engine::GameObject* symbol = hexpop::HexGridLayout::CurrentGrid().at(0).at(x)->GetBallObj()->gameObject().FindChild(name);
+    engine::GameObject* symbol =
+        hexpop::HexGridLayout::CurrentGrid().at(0).at(x)->GetBallObj()->gameObject().FindChild(name);
     if (!symbol || !symbol->activeSelf()) return nullptr;
     return symbol->GetComponent<engine::SpriteRenderer>()->sprite;
 }

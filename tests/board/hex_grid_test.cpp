@@ -37,7 +37,8 @@ TEST_F(HexGridTest, BuildsTheGridAndPlacesTheFileBubbles) {
     EXPECT_EQ(counts, 1);
     EXPECT_EQ(heights, 1) << "ball count is raised before level height";
     EXPECT_EQ(Obj(2, 0)->name(), "level-ball");
-    EXPECT_EQ(&HexGridLayout::CurrentGrid(), &board->gridLayout) << "the launcher and the bot reach these cells";
+    EXPECT_EQ(&HexGridLayout::CurrentGrid(), &board->gridLayout)
+        << "the launcher and the bot reach these cells";
 }
 
 TEST_F(HexGridTest, CellsSitInOffsetRows) {
@@ -172,7 +173,8 @@ class BrokenLevelTest : public board_testing::BoardTest, public testing::WithPar
 TEST_P(BrokenLevelTest, DoesNotStartAHalfBuiltBoard) {
     board_testing::LogCapture log;
     std::string notice;
-    auto sub = hexpop::GameController::onLevelLoadFailedEvent.Subscribe([&](const std::string& m) { notice = m; });
+    auto sub =
+        hexpop::GameController::onLevelLoadFailedEvent.Subscribe([&](const std::string& m) { notice = m; });
     MainModel::attempt.bulletPool = 77;
     auto* board = LoadBoard(GetParam().name);
     ASSERT_TRUE(board->loadError.has_value());
@@ -189,8 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BrokenLevel{"missing", "level-missing: the level file is missing"},
                     BrokenLevel{"bad-number", "level-bad-number, line 3: \"x\" is not a whole number"},
                     BrokenLevel{"short-row", "level-short-row, line 4: grid row has 4 values, expected 11"},
-                    BrokenLevel{"bullets-before-limit",
-                                "level-bullets-before-limit, line 2: DEFINED_BULLET comes before any LIMIT line"}),
+                    BrokenLevel{
+                        "bullets-before-limit",
+                        "level-bullets-before-limit, line 2: DEFINED_BULLET comes before any LIMIT line"}),
     [](const auto& info) {
         std::string n = info.param.name;
         for (char& c : n)

@@ -42,14 +42,16 @@ TEST(LevelParser, RowCountIsAtLeastAHundredAndKeepsLargerSizes) {
 }
 
 TEST(LevelParser, HeadersMayFollowTheRowsAndSpacingIsLoose) {
-    auto r = ParseLevelText("0  1\t2 3 4\r\n\r\n5 4 3 2 1\r\nSTARS  10 / 20 / 30\r\nLIMIT 0/3\r\n"
-                            "DEFINED_BULLET 1--2-\r\nSIZE 5/10\r\n",
-                            "f");
+    auto r = ParseLevelText(
+        "0  1\t2 3 4\r\n\r\n5 4 3 2 1\r\nSTARS  10 / 20 / 30\r\nLIMIT 0/3\r\n"
+        "DEFINED_BULLET 1--2-\r\nSIZE 5/10\r\n",
+        "f");
     ASSERT_TRUE(r.ok()) << r.error().Message();
     EXPECT_EQ(r.level().rows[0], (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_EQ(r.level().rows[1], (std::vector<int>{5, 4, 3, 2, -1}));
     EXPECT_EQ(r.level().stars, (std::array<int, 3>{10, 20, 30}));
-    EXPECT_EQ(r.level().definedBulletColor, (std::vector<int>{1, 2})) << "a list shorter than the limit is fine";
+    EXPECT_EQ(r.level().definedBulletColor, (std::vector<int>{1, 2}))
+        << "a list shorter than the limit is fine";
 }
 
 TEST(LevelParser, ALaterLimitCutsTheBulletListReadEarlier) {
@@ -85,7 +87,6 @@ TEST_P(LevelParserErrors, NameTheFileTheLineAndTheFault) {
     EXPECT_EQ(r.error().Message().rfind("level-7", 0), 0u);
 }
 
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, LevelParserErrors,
     testing::Values(
@@ -96,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"ShortStars", "SIZE 3/10\nLIMIT 0/5\nSTARS 10/20\n0 0 0\n", 3, "three thresholds"},
         BadFile{"ShortRow", "SIZE 3/10\nLIMIT 0/5\n0 0 0\n0 0\n", 4, "has 2 values, expected 3"},
         BadFile{"LongRowBeforeSize", "LIMIT 0/5\n0 0 0 0\nSIZE 3/10\n", 2, "expected 3"},
-        BadFile{"BulletsBeforeLimit", "SIZE 3/10\nDEFINED_BULLET 0-1\nLIMIT 0/5\n0 0 0\n", 2, "before any LIMIT"},
+        BadFile{"BulletsBeforeLimit", "SIZE 3/10\nDEFINED_BULLET 0-1\nLIMIT 0/5\n0 0 0\n", 2,
+                "before any LIMIT"},
         BadFile{"NoLimit", "SIZE 3/10\n0 0 0\n", 0, "no LIMIT"},
         BadFile{"NoRows", "SIZE 3/10\nLIMIT 0/5\n", 0, "no grid rows"},
         BadFile{"NotAKind", "SIZE 3/10\nLIMIT 0/5\n0 68 0\n", 3, "not a bubble kind"},
@@ -104,9 +106,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"AbsurdMoves", "SIZE 3/10\nLIMIT 0/100000\n0 0 0\n", 2, "moves"},
         BadFile{"MoreRowsThanTheGrid",
                 "SIZE 1/0\nLIMIT 0/1\n"
-                "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n"
-                "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n"
-                "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n"
+                "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0"
+                "\n0\n0\n"
+                "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0"
+                "\n0\n0\n"
+                "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0"
+                "\n0\n0\n"
                 "0\n0\n",
                 103, "grid holds 100"}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -18,7 +18,7 @@ using hexpop::MainModel;
 namespace {
 
 class ScoringTest : public board_testing::BoardTest {
-protected:
+  protected:
     hexpop::ScoreCalculator* Bar(int star1, int star2, int max) {
         MainModel::attempt.levelStar1 = star1;
         MainModel::attempt.levelStar2 = star2;
@@ -34,7 +34,8 @@ TEST_F(ScoringTest, StarsEarnedAgainstTheThresholds) {
     auto* calc = Bar(1000, 3000, 6000);
     EXPECT_FLOAT_EQ(calc->starScore1, 1.f / 6);
     EXPECT_FLOAT_EQ(calc->starScore2, 0.5f);
-    for (auto [value, stars] : {std::pair{999, 0}, {1000, 1}, {2999, 1}, {3000, 2}, {5999, 2}, {6000, 3}, {9000, 3}}) {
+    for (auto [value, stars] :
+         {std::pair{999, 0}, {1000, 1}, {2999, 1}, {3000, 2}, {5999, 2}, {6000, 3}, {9000, 3}}) {
         calc->scoreProgress->set_value(static_cast<float>(value));
         EXPECT_EQ(calc->GetStarIndex(), stars) << value;
     }
@@ -65,7 +66,8 @@ TEST_F(ScoringTest, ABurstCrossingTwoMarkersAwardsBothStarsOnceInOrder) {
 }
 
 TEST_F(ScoringTest, ScoreTextGroupsThousandsAndHidesZero) {
-    for (auto [score, text] : {std::pair{0, ""}, {7, "7"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}})
+    for (auto [score, text] :
+         {std::pair{0, ""}, {7, "7"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}})
         EXPECT_EQ(hexpop::FormatScore(score), text);
 }
 

@@ -11,12 +11,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
     const bool withPrevious = size > 0 && (data[0] & 1);
-    auto result = hexpop::ParseLevelText(text, "fuzz", withPrevious ? std::optional<hexpop::GridSize>({11, 100})
-                                                                    : std::nullopt);
+    auto result = hexpop::ParseLevelText(
+        text, "fuzz", withPrevious ? std::optional<hexpop::GridSize>({11, 100}) : std::nullopt);
     if (result.ok()) {
         const hexpop::LevelData& level = result.level();
         if (level.columns < 1 || level.columns > hexpop::kMaxLevelColumns) std::abort();
-        if (level.rowCount < hexpop::kMinGridRows || static_cast<int>(level.rows.size()) > level.rowCount) std::abort();
+        if (level.rowCount < hexpop::kMinGridRows || static_cast<int>(level.rows.size()) > level.rowCount)
+            std::abort();
         if (static_cast<int>(level.definedBulletColor.size()) > level.moveLimit) std::abort();
         for (std::size_t y = 0; y < level.rows.size(); ++y) {
             const auto& row = level.rows[y];

@@ -1,5 +1,6 @@
 // GameController's scoring and purchases: a score reaches the model before its handlers run,
-// each booster is bought through the model and raises the buy event of that booster, and the piggy asks for its popup.
+// each booster is bought through the model and raises the buy event of that booster, and the piggy asks for
+// its popup.
 
 #include "hubs/game_controller.h"
 
@@ -19,9 +20,9 @@
 
 using hexpop::Booster;
 using hexpop::BoosterRow;
+using hexpop::GameController;
 using hexpop::kBoosterCount;
 using hexpop::kBoosters;
-using hexpop::GameController;
 using hexpop::MainModel;
 
 namespace {
@@ -32,7 +33,8 @@ TEST_F(GameControllerTest, UpdateScoreAddsBeforeItsHandlersRun) {
     MainModel::attempt.currentScore = 5;
     std::vector<std::string> order;
     auto a = GameController::onScoreUpdateEvent.Subscribe([&](int v) {
-        order.push_back("score " + std::to_string(v) + " total " + std::to_string(MainModel::attempt.currentScore));
+        order.push_back("score " + std::to_string(v) + " total " +
+                        std::to_string(MainModel::attempt.currentScore));
     });
     auto b = GameController::onTotalScoreUpdateEvent.Subscribe([&] { order.push_back("total"); });
     GameController::UpdateScore(20);

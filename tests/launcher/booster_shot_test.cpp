@@ -43,17 +43,16 @@ TEST_P(BoosterShotTest, ABoosterShotTakesACharge_AMove_AndClearsWhatItHits) {
     EXPECT_EQ(shooter_->bullet, shooter_->bulletPoolObject.front());
 }
 
-INSTANTIATE_TEST_SUITE_P(Launcher, BoosterShotTest,
-                         ::testing::Values(BoosterCase{"bomb", kBulletBomb, &MainModel::player.boosterPool[Booster::Bomb],
-                                                       Booster::Bomb},
-                                           BoosterCase{"rainbow", kBulletRainbow, &MainModel::player.boosterPool[Booster::Rainbow],
-                                                       Booster::Rainbow},
-                                           BoosterCase{"lightning", kBulletLightning,
-                                                       &MainModel::player.boosterPool[Booster::Lightning],
-                                                       Booster::Lightning},
-                                           BoosterCase{"beam", kBulletBeam, &MainModel::player.boosterPool[Booster::Beam],
-                                                       Booster::Beam}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Launcher, BoosterShotTest,
+    ::testing::Values(
+        BoosterCase{"bomb", kBulletBomb, &MainModel::player.boosterPool[Booster::Bomb], Booster::Bomb},
+        BoosterCase{"rainbow", kBulletRainbow, &MainModel::player.boosterPool[Booster::Rainbow],
+                    Booster::Rainbow},
+        BoosterCase{"lightning", kBulletLightning, &MainModel::player.boosterPool[Booster::Lightning],
+                    Booster::Lightning},
+        BoosterCase{"beam", kBulletBeam, &MainModel::player.boosterPool[Booster::Beam], Booster::Beam}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LauncherTest, AReadyBombIsFreeAndEmptiesTheDropBar) {
     StartLevel("two-matches");

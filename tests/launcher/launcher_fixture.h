@@ -9,11 +9,11 @@
 #include "board/ball_object.h"
 #include "board/board_scene.h"
 #include "board/hex_grid_layout.h"
+#include "hubs/game_controller.h"
+#include "hubs/main_controller.h"
 #include "launcher/launcher_builder.h"
 #include "launcher/shooter.h"
 #include "menu/process_reset.h"
-#include "hubs/game_controller.h"
-#include "hubs/main_controller.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
 #include "platform/engine/camera.h"
@@ -102,7 +102,8 @@ class LauncherTest : public testing_support::EngineTest {
     void Shoot(engine::Vec2 world, float seconds = 4.f) {
         Hold(world);
         Release(world);
-        for (int i = 0; i < static_cast<int>(seconds * 60) && MainModel::attempt.isShooting; ++i) RunFrames(1);
+        for (int i = 0; i < static_cast<int>(seconds * 60) && MainModel::attempt.isShooting; ++i)
+            RunFrames(1);
         RunSeconds(1.f);  // falls, bars and labels finish
     }
 

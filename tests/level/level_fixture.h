@@ -8,16 +8,16 @@
 
 #include "board/assets_controller.h"
 #include "board/hex_grid_layout.h"
-#include "launcher/shooter.h"
 #include "hubs/game_controller.h"
+#include "hubs/level_session.h"
+#include "hubs/main_controller.h"
+#include "hubs/system_controller.h"
+#include "launcher/shooter.h"
 #include "level/game_scene.h"
 #include "level/game_scene_menu.h"
 #include "level/level_scene.h"
-#include "hubs/level_session.h"
-#include "hubs/main_controller.h"
 #include "menu/process_reset.h"
 #include "menu/scenes.h"
-#include "hubs/system_controller.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
 #include "platform/engine/camera.h"
@@ -38,7 +38,7 @@ using namespace hexpop;
 namespace fs = std::filesystem;
 
 class LevelSceneTest : public testing_support::EngineTest {
-protected:
+  protected:
     /// `fixtures`: the folder under tests/ whose Levels/ holds the level files UseLevel copies.
     explicit LevelSceneTest(fs::path fixtures = "level/fixtures")
         : fixtures_(testing_support::SourceDir() / "tests" / fixtures / "Levels") {
@@ -66,7 +66,9 @@ protected:
         RegisterScenes();
         StartServices();
         engine::SceneManager::LoadScene(SceneIndex::Level);
-        RunUntil([] { return LevelSession::phase() == LevelSession::Phase::Playing || LevelSession::ended(); }, 10);
+        RunUntil(
+            [] { return LevelSession::phase() == LevelSession::Phase::Playing || LevelSession::ended(); },
+            10);
         RunUntil([] { return !MainModel::attempt.isShooting; }, 3);
     }
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "board/ball_object.h"
-#include "tests/level/level_fixture.h"
 #include "platform/engine/ui/slider.h"
+#include "tests/level/level_fixture.h"
 
 namespace level_testing {
 namespace {
@@ -64,7 +64,8 @@ TEST_F(LevelFlowTest, ObstaclesLeftAtTheWinFallAndTheLevelIsWon) {
     for (const TileRow& row : HexGridLayout::CurrentGrid())
         for (const TilePtr& tile : row) {
             BallObject* b = tile ? tile->GetBallObj() : nullptr;
-            EXPECT_TRUE(!b || b->IsRemoved()) << "cell " << tile->x << "," << tile->y << " still holds a bubble";
+            EXPECT_TRUE(!b || b->IsRemoved())
+                << "cell " << tile->x << "," << tile->y << " still holds a bubble";
         }
 }
 
@@ -75,7 +76,8 @@ TEST_F(LevelFlowTest, NextOnTheLastMapLevelPlaysTheLastLevelAgain) {
     ASSERT_EQ(LevelSession::phase(), LevelSession::Phase::Playing) << LevelSession::loadError();
     Shoot(kStraightUp);
     ASSERT_TRUE(RunUntil([] { return LevelSession::phase() == LevelSession::Phase::Won; }, 15))
-        << static_cast<int>(LevelSession::phase()) << " pool " << MainModel::attempt.bulletPool << " remain " << scene().remainBall;
+        << static_cast<int>(LevelSession::phase()) << " pool " << MainModel::attempt.bulletPool << " remain "
+        << scene().remainBall;
     RunSeconds(2);  // stars and the gift bar
     ASSERT_TRUE(menu().m_resultNextBtn->IsInteractable());
     menu().m_resultNextBtn->Click();

@@ -18,16 +18,21 @@ constexpr engine::Vec2 kStraightUp{0, 3};
 /// Fixture "level-<fixture>.txt" as the file of a request for level `level`.
 LevelRequest FileRequest(int level, const std::string& fixture) {
     auto read = ReadLevelFile(
-        (testing_support::SourceDir() / "tests/level/fixtures/Levels" / ("level-" + fixture + ".txt")).string());
+        (testing_support::SourceDir() / "tests/level/fixtures/Levels" / ("level-" + fixture + ".txt"))
+            .string());
     LevelRequest request{level, std::get<LevelText>(read)};
     request.file->name = "my-level.txt";
     return request;
 }
 
 class LevelRequestTest : public LevelSceneTest {
-protected:
+  protected:
     bool UntilPlaying() {
-        return RunUntil([] { return LevelSession::phase() == LevelSession::Phase::Playing || LevelSession::ended(); }, 15) &&
+        return RunUntil(
+                   [] {
+                       return LevelSession::phase() == LevelSession::Phase::Playing || LevelSession::ended();
+                   },
+                   15) &&
                LevelSession::phase() == LevelSession::Phase::Playing;
     }
     bool UntilWon() {

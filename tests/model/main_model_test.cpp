@@ -29,17 +29,20 @@ TEST_F(MainModelTest, FreshInstallLoadsExactlyTheDefaults) {
     EXPECT_TRUE(MainModel::player.canShowNewFeature);
     EXPECT_TRUE(MainModel::player.firstFail);
     EXPECT_FALSE(MainModel::player.rainbowGifted || MainModel::player.lightningGifted);
-    for (auto* list : {&MainModel::player.levelsMoveCount, &MainModel::player.hardLevels, &MainModel::player.challengeLevels,
-                       &MainModel::player.playerRescueGirls, &MainModel::player.playerOldRescueGirls})
+    for (auto* list : {&MainModel::player.levelsMoveCount, &MainModel::player.hardLevels,
+                       &MainModel::player.challengeLevels, &MainModel::player.playerRescueGirls,
+                       &MainModel::player.playerOldRescueGirls})
         EXPECT_TRUE(list->empty());
     EXPECT_EQ(MainModel::player.playerSpinProgressClaimed, std::vector<bool>(3, false));
-    EXPECT_EQ(
-        MainModel::player.playerQuestType + MainModel::player.playerQuestProgress + MainModel::player.playerQuestObjectiveProgress,
-        0);
+    EXPECT_EQ(MainModel::player.playerQuestType + MainModel::player.playerQuestProgress +
+                  MainModel::player.playerQuestObjectiveProgress,
+              0);
     for (int* v :
-         {&MainModel::player.challengeTopLevel, &MainModel::player.challengeTotalStars, &MainModel::player.playerPiggyBalance,
-          &MainModel::player.playerSpinProgress, &MainModel::player.playerGiftProgress, &MainModel::player.playerCoinAdsProgress,
-          &MainModel::player.boosterPool[Booster::Bomb], &MainModel::player.boosterPool[Booster::Rainbow], &MainModel::player.boosterPool[Booster::Lightning], &MainModel::player.boosterPool[Booster::Beam],
+         {&MainModel::player.challengeTopLevel, &MainModel::player.challengeTotalStars,
+          &MainModel::player.playerPiggyBalance, &MainModel::player.playerSpinProgress,
+          &MainModel::player.playerGiftProgress, &MainModel::player.playerCoinAdsProgress,
+          &MainModel::player.boosterPool[Booster::Bomb], &MainModel::player.boosterPool[Booster::Rainbow],
+          &MainModel::player.boosterPool[Booster::Lightning], &MainModel::player.boosterPool[Booster::Beam],
           &MainModel::player.keyQuantity})
         EXPECT_EQ(*v, 0);
 }
@@ -137,9 +140,9 @@ TEST_F(MainModelTest, ValuesThatDoNotDecodeFallBackToTheirDefaultWithOneLineEach
     EXPECT_TRUE(MainModel::player.playerRescueGirls.empty());
     EXPECT_TRUE(MainModel::player.levelsMoveCount.empty());
     EXPECT_TRUE(MainModel::player.challengeLevels.empty());
-    EXPECT_EQ(
-        MainModel::player.playerQuestType + MainModel::player.playerQuestProgress + MainModel::player.playerQuestObjectiveProgress,
-        0);
+    EXPECT_EQ(MainModel::player.playerQuestType + MainModel::player.playerQuestProgress +
+                  MainModel::player.playerQuestObjectiveProgress,
+              0);
     EXPECT_EQ(MainModel::player.playerSpinProgressClaimed, std::vector<bool>(3, false));
     EXPECT_TRUE(MainModel::player.firstFail);
     EXPECT_EQ(MainModel::player.totalCoin, 0);
@@ -227,8 +230,7 @@ TEST_F(MainModelTest, EconomyLimitsAndBoosterCharges) {
     MainModel::UpdateSpecialMoves(Booster::Lightning, 300, 3);
     EXPECT_EQ(MainModel::player.totalCoin, 700);
     EXPECT_EQ(Prefs::GetInt("user-coin"), 700);
-    EXPECT_EQ(MainModel::player.boosterPool,
-              (PerBooster<int>{{0, 0, 3, 0}}));  // only the lightning's pool
+    EXPECT_EQ(MainModel::player.boosterPool, (PerBooster<int>{{0, 0, 3, 0}}));  // only the lightning's pool
 
     // A damaged store must not make a reward wrap around.
     MainModel::player.totalCoin = 2147483000;
@@ -315,13 +317,15 @@ TEST_F(MainModelTest, InitGameInfoResetsTheAttemptButNotTheUnlimitedBoosters) {
     MainModel::player.keyQuantity = 3;
     MainModel::attempt.rainbowInfi = true;
     MainModel::attempt.currentScore = 900;
-    MainModel::attempt.boosterLock[Booster::Bomb] = MainModel::attempt.beamReady = MainModel::attempt.passLevel = true;
+    MainModel::attempt.boosterLock[Booster::Bomb] = MainModel::attempt.beamReady =
+        MainModel::attempt.passLevel = true;
     MainModel::attempt.remainPoolColor = {1, 2};
     MainModel::attempt.levelResult.reset();
     MainModel::InitGameInfo();
     EXPECT_TRUE(MainModel::attempt.startLevel);
     EXPECT_EQ(MainModel::attempt.currentScore, 0);
-    EXPECT_FALSE(MainModel::attempt.boosterLock[Booster::Bomb] || MainModel::attempt.beamReady || MainModel::attempt.passLevel);
+    EXPECT_FALSE(MainModel::attempt.boosterLock[Booster::Bomb] || MainModel::attempt.beamReady ||
+                 MainModel::attempt.passLevel);
     EXPECT_TRUE(MainModel::attempt.remainPoolColor.empty());
     EXPECT_EQ(MainModel::attempt.levelTreasureKeys, 3);
     EXPECT_TRUE(MainModel::attempt.rainbowInfi);

@@ -28,8 +28,12 @@ State Unusual() {
         std::visit(Overloaded{
                        [&](int State::*f) { s.*f = n; },
                        [&](bool State::*f) { s.*f = !(s.*f); },
-                       [&](std::vector<int> State::*f) { s.*f = {n, 0, -n}; },
-                       [&](std::vector<bool> State::*f) { s.*f = {true, false, true}; },
+                       [&](std::vector<int> State::*f) {
+                           s.*f = {n, 0, -n};
+                       },
+                       [&](std::vector<bool> State::*f) {
+                           s.*f = {true, false, true};
+                       },
                        [&](std::string State::*f) { s.*f = "text " + std::to_string(n); },
                        [&](const QuestTriple<State>& q) {
                            s.*q.type = n;

@@ -9,7 +9,7 @@ namespace level_testing {
 namespace {
 
 class ContinueOfferTest : public LevelSceneTest {
-protected:
+  protected:
     ContinueOfferTest() : LevelSceneTest("popups/fixtures") {}
     void SetUp() override {
         UseLevel("stuck", 7);
@@ -42,7 +42,8 @@ TEST_F(ContinueOfferTest, EachOutOfMovesOffersTheNextPriceAndTheFifthFailsWithou
     bool first = true;
     for (const Step& s : steps) {
         SCOPED_TRACE(s.price);
-        const int bombs = MainModel::player.boosterPool[Booster::Bomb], beams = MainModel::player.boosterPool[Booster::Beam];
+        const int bombs = MainModel::player.boosterPool[Booster::Bomb],
+                  beams = MainModel::player.boosterPool[Booster::Beam];
         if (first) {
             // The level's only move, fired for real: it matches nothing.
             Shoot({0, 3});
@@ -109,7 +110,8 @@ TEST_F(ContinueOfferTest, TooFewCoinsTakeNothingAndKeepTheOfferOpen) {
     RunSeconds(1);
     EXPECT_EQ(MainModel::player.totalCoin, 150);
     EXPECT_EQ(MainModel::attempt.bulletPool, 0);
-    EXPECT_TRUE(IsOpen(PopupType::MovesCoin)) << "the coins-for-video popup is not in this build; the offer stays";
+    EXPECT_TRUE(IsOpen(PopupType::MovesCoin))
+        << "the coins-for-video popup is not in this build; the offer stays";
     EXPECT_EQ(popups().m_prev.size(), 1u);
     EXPECT_TRUE(Buy()->IsInteractable());
     EXPECT_TRUE(MainModel::attempt.isShooting);

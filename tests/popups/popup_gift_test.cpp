@@ -11,7 +11,6 @@
 namespace popups_testing {
 namespace {
 
-
 struct Wallet {
     int coins, bombs, lightnings, beams, rainbows, spins;
     bool operator==(const Wallet&) const = default;
@@ -30,8 +29,8 @@ Wallet Held() {
 /// What the settings store holds: what a restart would load.
 Wallet Saved() {
     using engine::PlayerPrefs::GetInt;
-    return {GetInt("user-coin", -1), GetInt("user-bomb", -1), GetInt("user-lightning", -1),
-            GetInt("user-beam", -1),  GetInt("user-rainbow", -1), GetInt("spin-quantity", -1)};
+    return {GetInt("user-coin", -1), GetInt("user-bomb", -1),    GetInt("user-lightning", -1),
+            GetInt("user-beam", -1), GetInt("user-rainbow", -1), GetInt("spin-quantity", -1)};
 }
 
 std::ostream& operator<<(std::ostream& os, const Wallet& w) {

@@ -10,7 +10,7 @@ namespace level_testing {
 namespace {
 
 class LevelPopupsTest : public LevelSceneTest {
-protected:
+  protected:
     LevelPopupsTest() : LevelSceneTest("popups/fixtures") {}
     void SetUp() override {
         UseLevel("stuck", 12);
@@ -72,7 +72,7 @@ TEST_F(LevelPopupsTest, BuyingABoosterTakesItsPriceAndClosingBuysNothing) {
 // Each booster from its button to its shot: without charges the press offers that booster at its
 // price, buying takes the coins, adds three charges and loads it, and its shot takes one charge.
 class BoosterPurchaseTest : public LevelSceneTest, public ::testing::WithParamInterface<Booster> {
-protected:
+  protected:
     BoosterPurchaseTest() : LevelSceneTest("popups/fixtures") {}
 };
 
@@ -110,7 +110,8 @@ TEST_P(BoosterPurchaseTest, APressWithoutChargesOffersItAndWhatIsBoughtIsLoadedA
 }
 
 INSTANTIATE_TEST_SUITE_P(Level, BoosterPurchaseTest,
-                         ::testing::Values(Booster::Bomb, Booster::Rainbow, Booster::Lightning, Booster::Beam),
+                         ::testing::Values(Booster::Bomb, Booster::Rainbow, Booster::Lightning,
+                                           Booster::Beam),
                          [](const auto& info) { return std::string(Name(info.param)); });
 
 TEST_F(LevelPopupsTest, ThePausePanelSwitchesPersistAndRestartReloadsTheLevel) {
@@ -129,7 +130,8 @@ TEST_F(LevelPopupsTest, ThePausePanelSwitchesPersistAndRestartReloadsTheLevel) {
 
     ButtonAt(pause, "content/restart")->Click();
     EXPECT_EQ(MainModel::attempt.levelPauseRetryCount, 1);
-    ASSERT_TRUE(RunUntil([] { return LevelSession::phase() != LevelSession::Phase::Playing; }, 5)) << "the scene reloads";
+    ASSERT_TRUE(RunUntil([] { return LevelSession::phase() != LevelSession::Phase::Playing; }, 5))
+        << "the scene reloads";
     ASSERT_TRUE(RunUntil([] { return LevelSession::phase() == LevelSession::Phase::Playing; }, 10));
     EXPECT_FALSE(IsOpen(PopupType::PauseSetting)) << "a fresh scene";
 }

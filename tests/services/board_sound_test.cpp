@@ -13,7 +13,7 @@
 namespace {
 
 class BoardSoundTest : public testing_support::EngineTest {
-protected:
+  protected:
     long Heard(const std::string& clip) {
         auto names = backend.recordedAudio().names();
         return std::count(names.begin(), names.end(), clip);

@@ -19,7 +19,7 @@ namespace PlayerPrefs = engine::PlayerPrefs;
 using hexpop::SoundManager;
 
 class SoundManagerTest : public testing_support::EngineTest {
-protected:
+  protected:
     SoundManagerTest() {
         PlayerPrefs::SetStore(nullptr);
         SoundManager::Reset();
@@ -75,7 +75,8 @@ TEST_F(SoundManagerTest, EachSceneGetsOneMusicAndFurtherRequestsInItAreIgnored) 
 
     engine::SceneManager::LoadScene(2);
     RunFrames(1);
-    EXPECT_NE(SoundManager::PlaySound("music_ingame", true, true), nullptr) << "the menu music ended with its scene";
+    EXPECT_NE(SoundManager::PlaySound("music_ingame", true, true), nullptr)
+        << "the menu music ended with its scene";
     EXPECT_EQ(Count("music_ingame"), 1);
 }
 

@@ -14,7 +14,7 @@ namespace testing_support {
 
 /// A fresh engine on the headless backend, with assets read from the repository.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     EngineTest();
     ~EngineTest() override;
 
@@ -29,12 +29,12 @@ protected:
 
 /// A temporary folder removed when the object goes.
 class TempDir {
-public:
+  public:
     TempDir();
     ~TempDir();
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

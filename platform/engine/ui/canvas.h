@@ -19,9 +19,9 @@ namespace engine {
 
 class Canvas : public Cloneable<Canvas> {
   public:
-      using TaggedAs = Canvas;
-      static constexpr EngineKind kEngineKind = EngineKind::Canvas;
-      Canvas() : Cloneable(kEngineKind) {}
+    using TaggedAs = Canvas;
+    static constexpr EngineKind kEngineKind = EngineKind::Canvas;
+    Canvas() : Cloneable(kEngineKind) {}
 
     int sortingOrder = 0;
 

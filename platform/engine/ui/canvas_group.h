@@ -8,9 +8,9 @@ namespace engine {
 
 class CanvasGroup : public Cloneable<CanvasGroup> {
   public:
-      using TaggedAs = CanvasGroup;
-      static constexpr EngineKind kEngineKind = EngineKind::CanvasGroup;
-      CanvasGroup() : Cloneable(kEngineKind) {}
+    using TaggedAs = CanvasGroup;
+    static constexpr EngineKind kEngineKind = EngineKind::CanvasGroup;
+    CanvasGroup() : Cloneable(kEngineKind) {}
 
     float alpha = 1;
     bool interactable = true;

@@ -15,9 +15,9 @@ inline constexpr float kCanvasWidth = 1080, kCanvasHeight = 1920;
 
 class RectTransform : public Cloneable<RectTransform> {
   public:
-      using TaggedAs = RectTransform;
-      static constexpr EngineKind kEngineKind = EngineKind::RectTransform;
-      RectTransform() : Cloneable(kEngineKind) {}
+    using TaggedAs = RectTransform;
+    static constexpr EngineKind kEngineKind = EngineKind::RectTransform;
+    RectTransform() : Cloneable(kEngineKind) {}
 
     Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};

@@ -124,9 +124,12 @@ TEST(SimCli, ALevelFileIsPlayedWithoutAFolderToCopyItInto) {
     const char* before = std::getenv("TMPDIR");
     const std::string saved = before ? before : "";
     setenv("TMPDIR", notAFolder.c_str(), 1);
-    SimRun run = Sim("--bot --level-file " + Fixture("Levels/level-1.txt") + " --data-dir " + data.path().string());
-    if (before) setenv("TMPDIR", saved.c_str(), 1);
-    else unsetenv("TMPDIR");
+    SimRun run =
+        Sim("--bot --level-file " + Fixture("Levels/level-1.txt") + " --data-dir " + data.path().string());
+    if (before)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
     ASSERT_EQ(run.status, 0) << run.text;
     EXPECT_EQ(run.result()["result"], "win");
 }

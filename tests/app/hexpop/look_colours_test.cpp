@@ -15,7 +15,6 @@
 #include "tests/app/hexpop/screenshot_support.h"
 #include "tests/support/support.h"
 
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -41,7 +40,8 @@ constexpr std::array<BubbleColour, 6> kColours{{{"blue", 0.3f, 0.5f, 0.9f},
 /// Pixels in the rectangle within `tolerance` (RGB distance) of the colour: the mid-tones of its
 /// shaded bubbles, between the highlight and the dark rim.
 int PixelsNear(const Picture& p, const BubbleColour& c, int x0, int y0, int x1, int y1, int tolerance) {
-    const int r = static_cast<int>(c.r * 255), g = static_cast<int>(c.g * 255), b = static_cast<int>(c.b * 255);
+    const int r = static_cast<int>(c.r * 255), g = static_cast<int>(c.g * 255),
+              b = static_cast<int>(c.b * 255);
     int count = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
@@ -66,10 +66,11 @@ class LookColoursTest : public ::testing::Test {
     /// Screenshot of frame 90 (the board has settled) of `level` at 540 × 960; the log goes to `output`.
     fs::path Shoot(const std::string& level, std::string& output) {
         const fs::path shot = dir.path() / (level + ".png");
-        const GameRun run = Shell("xvfb-run -a " + GameBinary().string() + " --level-file " + Fixture(level).string() +
-                                      " --data-dir " + (dir.path() / "data").string() +
-                                      " --width 540 --height 960 --frames 90 --screenshot " + shot.string(),
-                                  dir.path());
+        const GameRun run =
+            Shell("xvfb-run -a " + GameBinary().string() + " --level-file " + Fixture(level).string() +
+                      " --data-dir " + (dir.path() / "data").string() +
+                      " --width 540 --height 960 --frames 90 --screenshot " + shot.string(),
+                  dir.path());
         output = run.output;
         EXPECT_EQ(run.exitCode, 0) << output;
         return shot;

@@ -13,20 +13,15 @@
 #include "tests/app/hexpop/screenshot_support.h"
 #include "tests/support/support.h"
 
-
 namespace {
 
 namespace fs = std::filesystem;
 using namespace app_tests;
 
-
-
-
 /// Without any X or Wayland display: SDL draws into memory.
 const char* kNoDisplay = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen ";
 
 #ifdef HEXPOP_HAS_SDL
-
 
 constexpr std::uint32_t kOpaqueBlack = 0x000000ff;
 #endif

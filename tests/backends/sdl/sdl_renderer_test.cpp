@@ -45,13 +45,17 @@ class RendererFixture {
     }
     void Make(std::filesystem::path regular = hexpop::FontPath(hexpop::FontFace::Regular),
               std::filesystem::path bold = hexpop::FontPath(hexpop::FontFace::Bold)) {
-        if (kind == Drawer::Sdl) drawer = std::make_unique<SdlRenderer>(renderer, regular, bold);
-        else surfaceDrawer = std::make_unique<SurfaceRenderer>(regular, bold);
+        if (kind == Drawer::Sdl)
+            drawer = std::make_unique<SdlRenderer>(renderer, regular, bold);
+        else
+            surfaceDrawer = std::make_unique<SurfaceRenderer>(regular, bold);
     }
     void Draw(PixelRect viewport = {0, 0, kW, kH}) {
         if (!drawer && !surfaceDrawer) Make();
-        if (drawer) drawer->Draw(list, viewport);
-        else surfaceDrawer->Draw(list, viewport, surface);
+        if (drawer)
+            drawer->Draw(list, viewport);
+        else
+            surfaceDrawer->Draw(list, viewport, surface);
     }
     /// The pixel as 0xRRGGBB.
     std::uint32_t At(int x, int y) const {
@@ -228,15 +232,15 @@ TEST(StablePrefix, CachesOnlyRunsThatHeldAndDropsThemWhenTheyChange) {
         bool render;
     };
     const Step steps[] = {
-        {ten, 0, 0, false},           // first frame: nothing known yet
-        {ten, 0, 10, true},           // held two frames: cached
-        {ten, 0, 10, false},          // reused
-        {tenChangedAt9, 0, 9, true},  // the tenth changed: the first nine again
-        {ten, 0, 9, false},           // still nine in common
-        {tenChangedAt3, 0, 0, false}, // too short to cache
-        {ten, 1, 0, false},           // another viewport: nothing in common
+        {ten, 0, 0, false},            // first frame: nothing known yet
+        {ten, 0, 10, true},            // held two frames: cached
+        {ten, 0, 10, false},           // reused
+        {tenChangedAt9, 0, 9, true},   // the tenth changed: the first nine again
+        {ten, 0, 9, false},            // still nine in common
+        {tenChangedAt3, 0, 0, false},  // too short to cache
+        {ten, 1, 0, false},            // another viewport: nothing in common
         {twelve, 1, 10, true},
-        {twelve, 1, 10, false},       // twelve in common, not held long enough to grow
+        {twelve, 1, 10, false},  // twelve in common, not held long enough to grow
         {twelve, 1, 10, false},
         {twelve, 1, 12, true},
     };

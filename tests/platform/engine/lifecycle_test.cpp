@@ -15,12 +15,12 @@ namespace {
 std::vector<std::string> g_calls;
 
 class Probe : public Cloneable<Probe> {
-public:
+  public:
     std::string tag = "p";
     GameObject* partner = nullptr;  // a reference Instantiate must redirect
     void RemapReferences(const CloneMap& map) override { map.Remap(partner); }
 
-protected:
+  protected:
     void Awake() override { g_calls.push_back(tag + ".Awake"); }
     void OnEnable() override { g_calls.push_back(tag + ".OnEnable"); }
     void Start() override { g_calls.push_back(tag + ".Start"); }
@@ -34,7 +34,7 @@ using Calls = std::vector<std::string>;
 }  // namespace
 
 class LifecycleTest : public testing_support::EngineTest {
-protected:
+  protected:
     LifecycleTest() { g_calls.clear(); }
 };
 
@@ -82,10 +82,10 @@ TEST_F(LifecycleTest, DisablingAComponentStopsItsUpdatesButNotItsObject) {
 namespace {
 /// Enables another component from its Update, once.
 class Waker : public Cloneable<Waker> {
-public:
+  public:
     Component* target = nullptr;
 
-protected:
+  protected:
     void Update() override {
         g_calls.push_back("waker.Update");
         if (target) target->set_enabled(true), target = nullptr;
@@ -134,7 +134,8 @@ TEST_F(LifecycleTest, InstantiateCopiesTheSubtreeAndWakesItWhole) {
     auto* copied = copy->GetComponent<Probe>();
     ASSERT_NE(copied, nullptr);
     EXPECT_NE(copied, probe);
-    EXPECT_EQ(copied->partner, copy->FindChild("text-value")) << "references into the subtree follow the copy";
+    EXPECT_EQ(copied->partner, copy->FindChild("text-value"))
+        << "references into the subtree follow the copy";
     EXPECT_EQ(copy->FindChild("text-value")->transform().position(), (Vec3{3, 4.5f, 0}));
     EXPECT_EQ(holder->transform().Find("bubble/text-value"), &copied->partner->transform());
 }

@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 class Runner : public Cloneable<Runner> {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
     Routine Steps() {
         log->push_back("start");
@@ -35,7 +35,7 @@ struct Tracked {
 };
 
 class Owner : public Cloneable<Owner> {
-public:
+  public:
     int resumed = 0;
     bool* localDestroyed = nullptr;
     Routine Forever() {

@@ -67,7 +67,7 @@ TEST_F(TransformTest, UpAxisFollowsADirection) {
 }
 
 class SceneTest : public testing_support::EngineTest {
-protected:
+  protected:
     SceneTest() {
         SceneManager::AddScene(0, "Loading", [this] {
             ++built[0];
