@@ -9,12 +9,11 @@
 
 #include "platform/engine/ui/rect_transform.h"
 
+#include "app/hexpop-sim/script_lines.h"
+
 namespace hexpop::simapp {
 
 namespace {
-
-/// A wait longer than this is surely a typo (an hour of game time).
-constexpr float kLongestWait = 3600.f;
 
 constexpr std::array<std::pair<const char*, engine::KeyCode>, 8> kKeys{{
     {"escape", engine::KeyCode::Escape},
@@ -26,20 +25,6 @@ constexpr std::array<std::pair<const char*, engine::KeyCode>, 8> kKeys{{
     {"3", engine::KeyCode::Alpha3},
     {"4", engine::KeyCode::Alpha4},
 }};
-
-std::vector<std::string> Words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
-    return words;
-}
-
-bool ToFloat(const std::string& s, float& out) {
-    std::istringstream in(s);
-    in.imbue(std::locale::classic());
-    in >> out;
-    return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(out);
-}
 
 std::string Lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
@@ -86,20 +71,7 @@ std::variant<FlowCommand, std::string> ParseCommand(const std::vector<std::strin
 }  // namespace
 
 std::variant<std::vector<FlowCommand>, std::string> ParseFlowScript(std::istream& in) {
-    std::vector<FlowCommand> commands;
-    std::string text;
-    for (int line = 1; std::getline(in, text); ++line) {
-        if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
-        std::vector<std::string> words = Words(text);
-        if (words.empty()) continue;
-        auto parsed = ParseCommand(words);
-        if (auto* error = std::get_if<std::string>(&parsed))
-            return "line " + std::to_string(line) + ": " + *error;
-        FlowCommand c = std::get<FlowCommand>(parsed);
-        c.line = line;
-        commands.push_back(c);
-    }
-    return commands;
+    return ParseScriptLines<FlowCommand>(in, ParseCommand);
 }
 
 }  // namespace hexpop::simapp

@@ -12,6 +12,7 @@
 #include "app/hexpop-sim/geometry.h"
 #include "app/hexpop-sim/json_output.h"
 #include "app/hexpop-sim/shot_script.h"
+#include "app/hexpop-sim/sim_paths.h"
 #include "backends/headless/headless_backend.h"
 #include "backends/sqlite/sqlite_settings_store.h"
 #include "hubs/level_request.h"
@@ -32,43 +33,6 @@ namespace hexpop::simapp {
 namespace {
 
 constexpr int kExitOk = 0, kExitFault = 1, kExitNoLevel = 2;
-
-/// A folder of our own under the system's temporary folder, removed when it goes.
-class ScratchDir {
-  public:
-    explicit ScratchDir(const char* what) {
-        std::random_device rd;
-        path_ = fs::temp_directory_path() /
-                ("hexpop-sim-" + std::string(what) + "-" + std::to_string(rd()) + std::to_string(rd()));
-        fs::create_directories(path_);
-    }
-    ~ScratchDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
-/// The repository's assets, found from the working folder or above the executable.
-fs::path FindAssets() {
-    std::vector<fs::path> candidates{fs::current_path() / "assets"};
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec)
-        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path();
-             dir = dir.parent_path())
-            candidates.push_back(dir / "assets");
-#ifdef HEXPOP_ASSETS_DIR
-    candidates.emplace_back(HEXPOP_ASSETS_DIR);
-#endif
-    for (const fs::path& c : candidates)
-        if (fs::is_directory(c / "Levels", ec)) return c;
-    engine::Debug::LogWarning("hexpop-sim: no assets folder with Levels found (use --assets)");
-    return "assets";
-}
 
 struct Run {
     const SimOptions& options;
@@ -155,7 +119,7 @@ int RunSimulation(const SimOptions& o, std::ostream& out, std::istream& standard
         commands = std::move(std::get<std::vector<ShotCommand>>(parsed));
     }
 
-    std::optional<ScratchDir> scratchData;
+    std::optional<ScratchFolder> scratchData;
     fs::path dataDir = o.dataDir;
     if (dataDir.empty()) dataDir = scratchData.emplace("data").path();
 
@@ -178,7 +142,7 @@ int RunSimulation(const SimOptions& o, std::ostream& out, std::istream& standard
         if (auto* error = std::get_if<std::string>(&file)) return fail(kExitNoLevel, *error);
         request->file = std::move(std::get<LevelText>(file));
     }
-    game.set_assetsRoot(o.assets.empty() ? FindAssets() : fs::path(o.assets));
+    game.set_assetsRoot(o.assets.empty() ? FindRepositoryAssets() : fs::path(o.assets));
     StartGame(std::move(request));
 
     sim::LevelDriver driver(

@@ -4,26 +4,11 @@
 #include <optional>
 #include <sstream>
 
+#include "app/hexpop-sim/script_lines.h"
+
 namespace hexpop::simapp {
 
 namespace {
-
-/// A wait longer than this is surely a typo (an hour of game time).
-constexpr float kLongestWait = 3600.f;
-
-std::vector<std::string> Words(const std::string& text) {
-    std::istringstream in(text);
-    std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
-    return words;
-}
-
-bool ToFloat(const std::string& s, float& out) {
-    std::istringstream in(s);
-    in.imbue(std::locale::classic());
-    in >> out;
-    return in && in.peek() == std::char_traits<char>::eof() && std::isfinite(out);
-}
 
 /// "BOMB, RAINBOW, LIGHTNING or BEAM".
 std::string BoosterNameList() {
@@ -31,12 +16,6 @@ std::string BoosterNameList() {
     for (std::size_t i = 0; i < kBoosterCount; ++i)
         out += (i == 0 ? "" : i + 1 == kBoosterCount ? " or " : ", ") + std::string(kBoosters[i].name);
     return out;
-}
-
-bool ToInt(const std::string& s, int& out) {
-    std::istringstream in(s);
-    in >> out;
-    return in && in.peek() == std::char_traits<char>::eof();
 }
 
 /// Parses one command's words; the error text says what was expected.
@@ -80,20 +59,7 @@ std::variant<ShotCommand, std::string> ParseCommand(const std::vector<std::strin
 }  // namespace
 
 std::variant<std::vector<ShotCommand>, std::string> ParseShotScript(std::istream& in) {
-    std::vector<ShotCommand> commands;
-    std::string text;
-    for (int line = 1; std::getline(in, text); ++line) {
-        if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
-        std::vector<std::string> words = Words(text);
-        if (words.empty()) continue;
-        auto parsed = ParseCommand(words);
-        if (auto* error = std::get_if<std::string>(&parsed))
-            return "line " + std::to_string(line) + ": " + *error;
-        ShotCommand c = std::get<ShotCommand>(parsed);
-        c.line = line;
-        commands.push_back(std::move(c));
-    }
-    return commands;
+    return ParseScriptLines<ShotCommand>(in, ParseCommand);
 }
 
 }  // namespace hexpop::simapp
