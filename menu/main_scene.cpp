@@ -78,9 +78,8 @@ void MainScene::SelectLevel(int level) {
     if (level > MainModel::menu.maxLevel) level = top;
     level = std::max(level, 1);
     MainModel::SaveMapLevel(level, false);
-    // The level-start popup (PlayGame) opens here and its play button confirms; until it exists
-    // the selection is confirmed at once.
-    MainController::ChangeGameScene(level);
+    // The level-start popup's play button confirms (MainController::ChangeGameScene).
+    MainController::OpenPopup(PopupType::PlayGame, true);
 }
 
 void MainScene::ChangeToGameScene(int) { FadeTo(engine::SceneManager::GetActiveScene().buildIndex + 1); }

@@ -60,7 +60,7 @@ TEST_F(MainSceneTest, ARewardInTheMenuIsPaidAtOnceAndTheTopBarFollowsWhenThePopu
     EXPECT_EQ(menu->m_coinText->text, "250");
 }
 
-TEST_F(MainSceneTest, ASelectedLevelOutOfRangeBecomesTheNextOrTheLastLevelAndStartsTheFade) {
+TEST_F(MainSceneTest, ASelectedLevelOutOfRangeBecomesTheNextOrTheLastLevelAndItsStartPopupOpens) {
     const struct { int selected, stored; } cases[] = {{5, 5}, {-1, 8}, {1116, 7}, {1115, 1115}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.selected);
@@ -69,7 +69,8 @@ TEST_F(MainSceneTest, ASelectedLevelOutOfRangeBecomesTheNextOrTheLastLevelAndSta
         OpenScene(SceneIndex::Main);
         MainController::LoadGameScene(c.selected);
         EXPECT_EQ(engine::PlayerPrefs::GetInt("map-level", 0), c.stored);
-        EXPECT_TRUE(Menu()->fade->loading());
+        EXPECT_TRUE(Menu()->m_popups->IsOpen(PopupType::PlayGame));
+        EXPECT_FALSE(Menu()->fade->loading()) << "nothing moves before the popup's play";
     }
 }
 

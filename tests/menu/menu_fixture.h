@@ -24,6 +24,8 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/remote_config_service.h"
 #include "platform/settings_store.h"
+#include "popups/popup_manager.h"
+#include "popups/popup_play_game.h"
 #include "tests/support/support.h"
 
 namespace menu_testing {
@@ -96,6 +98,16 @@ class FlowTest : public testing_support::EngineTest {
     static MainScene* Menu() {
         engine::GameObject* go = engine::GameObject::Find("menu-canvas");
         return go ? go->GetComponent<MainScene>() : nullptr;
+    }
+
+    /// The menu's play button, then the level-start popup's once it has opened.
+    void PlayFromMenu() {
+        Tap(Menu()->m_playButton);
+        RunSeconds(0.4f);  // the popup scales open
+        ASSERT_TRUE(Menu()->m_popups->IsOpen(PopupType::PlayGame));
+        engine::GameObject* popup = Menu()->m_popups->PopupObject(PopupType::PlayGame);
+        ASSERT_NE(popup, nullptr);
+        Tap(popup->GetComponent<PopupPlayGame>()->m_btnPlay);
     }
 
     /// Touches the centre of `button` for a frame and lets go, as a finger would.

@@ -50,7 +50,7 @@ TEST_F(SceneMovesTest, ThePlayButtonStartsTheStoredMapLevelBehindAFadeThatClears
     engine::Subscription watch =
         MainController::onLoadLevelEvent.Subscribe([&](int l) { requested.push_back(l); });
 
-    Tap(Menu()->m_playButton);
+    PlayFromMenu();
     EXPECT_EQ(requested, std::vector<int>{9});
     ASSERT_TRUE(Menu()->fade->loading());
     RunSeconds(0.9f);
@@ -120,7 +120,7 @@ TEST_F(SceneMovesTest, RoundTripsBetweenMenuAndLevelLeaveNoObjectsBehind) {
     OpenScene(SceneIndex::Main);
     std::vector<std::size_t> inMenu;
     for (int cycle = 0; cycle < 4; ++cycle) {
-        Tap(Menu()->m_playButton);
+        PlayFromMenu();
         ASSERT_TRUE(RunUntilScene("Level", 3));
         PauseAndPress("home");
         ASSERT_TRUE(RunUntilScene("Main", 3));

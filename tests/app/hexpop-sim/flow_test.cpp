@@ -48,6 +48,7 @@ std::vector<std::string> Scenes(const std::vector<json>& lines) {
 constexpr engine::Vec2 kNextButton{0, -300};
 /// The menu's play button.
 constexpr engine::Vec2 kPlayButton{0, -420};
+constexpr engine::Vec2 kStartPopupPlay{0, -230};  // the level-start popup's play button
 
 int CurrentLevel() {
     const GameScene* scene = CurrentLevelScene().gameScene.get();
@@ -92,6 +93,8 @@ TEST(Flow, AReturningPlayerStartsInTheMenuAndAWinOntoLevelBackToMainReturnsThere
         flow.Wait(9);
         ASSERT_EQ(flow.activeScene(), "Main") << "next level 7 is past the initial levelBackToMain 6";
         flow.Tap(kPlayButton);
+        flow.Wait(0.5f);
+        flow.Tap(kStartPopupPlay);
         flow.Wait(2);
         ASSERT_EQ(flow.activeScene(), "Level");
         EXPECT_EQ(CurrentLevel(), 7);
@@ -113,6 +116,8 @@ TEST(Flow, PopupsAreReportedWhenTheyOpenAndClose) {
         FlowSession flow({data.path(), {{"top-level", 8}, {"map-level", 9}}, 1, {}}, out);
         flow.Wait(9);
         flow.Tap(kPlayButton);
+        flow.Wait(0.5f);
+        flow.Tap(kStartPopupPlay);
         flow.Wait(6);
         flow.Key(engine::KeyCode::Escape);  // pause
         flow.Wait(1);
@@ -122,8 +127,8 @@ TEST(Flow, PopupsAreReportedWhenTheyOpenAndClose) {
     std::vector<std::pair<std::string, bool>> popups;
     for (const json& l : Lines(out.str()))
         if (l.contains("popup")) popups.emplace_back(l["popup"], l["open"]);
-    EXPECT_EQ(popups,
-              (std::vector<std::pair<std::string, bool>>{{"PauseSetting", true}, {"PauseSetting", false}}));
+    EXPECT_EQ(popups, (std::vector<std::pair<std::string, bool>>{
+                          {"PlayGame", true}, {"PauseSetting", true}, {"PauseSetting", false}}));
 }
 
 TEST(Flow, ScriptFaultsNameTheirLine) {
