@@ -77,7 +77,7 @@ void PopupPlayGame::CloseOnclick() {
 }
 
 PopupPlayGame* PopupPlayGame::Build(PopupManager& host) {
-    PopupFrame f = MakePopupFrame("popup-play-game", &host.transform(), kPanelSize, "PLAY");
+    PopupFrame f = MakePopupFrame("popup-play-game", &host.transform(), kPanelSize, "READY?");
     auto* c = f.root->AddComponent<PopupPlayGame>();
     c->m_host = &host;
     c->m_btnClose = f.close;
