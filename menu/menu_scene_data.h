@@ -26,6 +26,7 @@ inline constexpr Color kTitleOutlineColor = Color::Bytes(90, 30, 120, 255);
 /// The motif breathes: scaled up by this much and back, once per period.
 inline constexpr float kMotifPulse = 1.04f;
 inline constexpr float kMotifPulseSeconds = 1.4f;
+inline constexpr float kMotifRestSeconds = 3.6f;  ///< still between two breaths
 
 // ---- loading screen ----
 inline constexpr Vec2 kLoadingMotifAt{0, 330};

@@ -38,9 +38,16 @@ engine::GameObject* MakeBackdrop() {
 engine::Image* MakeMotif(engine::Transform* parent, engine::Vec2 at, engine::Vec2 size) {
     engine::Image* motif = ui::MakeImage("motif", parent, size, at, Color::White(), art::Menu().motif);
     motif->raycastTarget = false;
-    engine::DOScale(motif->transform(), kMotifPulse, kMotifPulseSeconds / 2)
-        .SetEase(engine::Ease::InOutSine)
-        .SetLoops(-1, engine::LoopType::Yoyo);
+    // A breath, then a rest: a motif that never stops would repaint its square every frame of an
+    // idle menu.
+    auto breath = engine::DOTween::Sequence();
+    breath.SetTarget(&motif->gameObject());
+    breath.Append(engine::DOScale(motif->transform(), kMotifPulse, kMotifPulseSeconds / 2)
+                      .SetEase(engine::Ease::InOutSine));
+    breath.Append(
+        engine::DOScale(motif->transform(), 1.f, kMotifPulseSeconds / 2).SetEase(engine::Ease::InOutSine));
+    breath.AppendInterval(kMotifRestSeconds);
+    breath.SetLoops(-1, engine::LoopType::Restart);
     return motif;
 }
 
