@@ -12,8 +12,8 @@
 #include "board/board_scene.h"
 #include "board/hex_grid_layout.h"
 #include "hubs/game_controller.h"
+#include "hubs/hub_state.h"
 #include "hubs/main_controller.h"
-#include "menu/process_reset.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
 #include "platform/engine/log.h"
@@ -26,7 +26,7 @@
 namespace board_testing {
 
 inline void ResetBoardState() {
-    hexpop::ResetStaticState();
+    hexpop::ResetAllHubState();
     engine::PlayerPrefs::SetStore(nullptr);
     engine::Debug::SetSink({});
 }

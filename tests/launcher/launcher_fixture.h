@@ -10,10 +10,10 @@
 #include "board/board_scene.h"
 #include "board/hex_grid_layout.h"
 #include "hubs/game_controller.h"
+#include "hubs/hub_state.h"
 #include "hubs/main_controller.h"
 #include "launcher/launcher_builder.h"
 #include "launcher/shooter.h"
-#include "menu/process_reset.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
 #include "platform/engine/camera.h"
@@ -45,7 +45,7 @@ inline void RefreshLevelState() {
 class LauncherTest : public testing_support::EngineTest {
   protected:
     LauncherTest() {
-        ResetStaticState();
+        ResetAllHubState();
         ConfigLoader::Load();
         engine::Random::InitState(7);
         engine_->set_assetsRoot(testing_support::SourceDir() / "tests/launcher/fixtures");

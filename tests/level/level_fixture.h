@@ -9,6 +9,7 @@
 #include "board/assets_controller.h"
 #include "board/hex_grid_layout.h"
 #include "hubs/game_controller.h"
+#include "hubs/hub_state.h"
 #include "hubs/level_session.h"
 #include "hubs/main_controller.h"
 #include "hubs/system_controller.h"
@@ -16,7 +17,6 @@
 #include "level/game_scene.h"
 #include "level/game_scene_menu.h"
 #include "level/level_scene.h"
-#include "menu/process_reset.h"
 #include "menu/scenes.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
@@ -43,14 +43,14 @@ class LevelSceneTest : public testing_support::EngineTest {
     explicit LevelSceneTest(fs::path fixtures = "level/fixtures")
         : fixtures_(testing_support::SourceDir() / "tests" / fixtures / "Levels") {
         engine::PlayerPrefs::SetStore(nullptr);
-        ResetStaticState();
+        ResetAllHubState();
         engine::Random::InitState(3);
         engine_->set_assetsRoot(assets_.path());
         fs::create_directories(assets_.path() / "Levels");
     }
     ~LevelSceneTest() override {
         engine_.reset();
-        ResetStaticState();
+        ResetAllHubState();
     }
 
     /// Makes fixture "level-<fixture>.txt" the file of map level `level`.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "hubs/hub_state.h"
 #include "hubs/level_session.h"
 #include "hubs/scene_index.h"
 #include "level/game_scene.h"
@@ -12,7 +13,6 @@
 #include "level/level_scene.h"
 #include "menu/loading_scene.h"
 #include "menu/main_scene.h"
-#include "menu/process_reset.h"
 #include "menu/scenes.h"
 #include "model/main_model.h"
 #include "platform/engine/camera.h"
@@ -49,7 +49,7 @@ class FlowTest : public testing_support::EngineTest {
     void NewProcess() {
         engine_.reset();
         engine::PlayerPrefs::SetStore(nullptr);
-        ResetStaticState();
+        ResetAllHubState();
         engine_ = std::make_unique<engine::Engine>(&backend);
         engine_->set_assetsRoot(assets_.path());
         engine::Random::InitState(3);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "menu/process_reset.h"
+#include "hubs/hub_state.h"
 #include "platform/engine/log.h"
 #include "platform/settings_store.h"
 
@@ -13,7 +13,7 @@ class ResetStaticsBeforeEachTest : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
         engine::Debug::SetSink(nullptr);
         engine::PlayerPrefs::SetStore(nullptr);  // a fresh in-memory store
-        hexpop::ResetStaticState();
+        hexpop::ResetAllHubState();
     }
 };
 
