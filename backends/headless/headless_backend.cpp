@@ -31,6 +31,7 @@ std::vector<std::string> RecordingAudio::names() const {
 float HeadlessBackend::BeginFrame(FrameInput& input) {
     input = input_;
     input_.keysPressed.clear();
+    input_.wheelDelta = 0;
     input_.quitRequested = false;
     return kFrameSeconds;
 }

@@ -50,6 +50,8 @@ class HeadlessBackend final : public Backend {
     void SetPointer(Vec2 screen, bool pressed);
     void ReleasePointer() { input_.buttons[0] = false; }
     void PressKey(KeyCode key) { input_.keysPressed.push_back(key); }
+    /// Wheel lines (positive = up) the next frame reports once.
+    void ScrollWheel(float lines) { input_.wheelDelta += lines; }
     void RequestQuit() { input_.quitRequested = true; }
     /// The game goes to the background (true) or comes back (false) from the next frame on.
     void SetApplicationPaused(bool paused) { input_.applicationPaused = paused; }

@@ -31,6 +31,10 @@ KeyCode KeyFromSdl(SDL_Keycode key) {
             return KeyCode::Return;
         case SDLK_BACKSPACE:
             return KeyCode::Backspace;
+        case SDLK_PAGEUP:
+            return KeyCode::PageUp;
+        case SDLK_PAGEDOWN:
+            return KeyCode::PageDown;
         default:
             return KeyCode::None;
     }
@@ -80,6 +84,16 @@ void SdlInput::Handle(const SDL_Event& event) {
             if (int b = ButtonIndex(event.button.button); b >= 0)
                 buttons_[b] = event.type == SDL_MOUSEBUTTONDOWN;
             break;
+        case SDL_MOUSEWHEEL: {
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+            float lines = event.wheel.preciseY;  // a touchpad scrolls by fractions of a line
+#else
+            float lines = static_cast<float>(event.wheel.y);
+#endif
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) lines = -lines;
+            wheel_ += lines;
+            break;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             KeyCode key = KeyFromSdl(event.key.keysym.sym);
@@ -115,6 +129,8 @@ void SdlInput::Fill(FrameInput& input, const PixelRect& viewport, float pixelSca
     std::copy(std::begin(held_), std::end(held_), std::begin(input.keysHeld));
     input.keysPressed = std::move(pressed_);
     pressed_.clear();
+    input.wheelDelta = wheel_;
+    wheel_ = 0;
     input.quitRequested = quit_;
     input.applicationPaused = minimised_ || focusLost_;
 }

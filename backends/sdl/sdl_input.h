@@ -1,7 +1,7 @@
 #pragma once
 // SDL events → the engine's FrameInput: the mouse acts as a touch (left button = button 0), keys
-// the game knows are reported, a window close asks the game to quit, and a minimised or unfocused
-// window pauses the application.
+// the game knows and the wheel are reported, a window close asks the game to quit, and a minimised or
+// unfocused window pauses the application.
 
 #include <SDL.h>
 
@@ -36,6 +36,7 @@ class SdlInput {
     bool buttons_[3] = {false, false, false};
     bool held_[static_cast<int>(KeyCode::Count)] = {};
     std::vector<KeyCode> pressed_;
+    float wheel_ = 0;  // lines since the last Fill, positive = up
     bool quit_ = false;
     bool minimised_ = false, focusLost_ = false;
     bool scripted_ = false;

@@ -13,6 +13,7 @@ void InputState::Apply(const FrameInput& frame) {
     for (int i = 0; i < 3; ++i) held_[i] = frame.buttons[i];
     keysDown_ = frame.keysPressed;
     std::copy(std::begin(frame.keysHeld), std::end(frame.keysHeld), std::begin(keysHeld_));
+    wheel_ = frame.wheelDelta;
 
     touches_.clear();
     if (held_[0] || prevHeld_[0]) {
@@ -44,6 +45,7 @@ Touch GetTouch(int index) {
 }
 bool GetKeyDown(KeyCode key) { return Engine::Current().input().keyDown(key); }
 bool GetKey(KeyCode key) { return Engine::Current().input().key(key); }
+float wheelDelta() { return Engine::Current().input().wheelDelta(); }
 }  // namespace Input
 
 }  // namespace engine

@@ -18,7 +18,21 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode { None, Escape, Space, Alpha1, Alpha2, Alpha3, Alpha4, F11, Return, Backspace, Count };
+enum class KeyCode {
+    None,
+    Escape,
+    Space,
+    Alpha1,
+    Alpha2,
+    Alpha3,
+    Alpha4,
+    F11,
+    Return,
+    Backspace,
+    PageUp,
+    PageDown,
+    Count
+};
 
 /// Raw state a backend fills each frame.
 struct FrameInput {
@@ -27,6 +41,7 @@ struct FrameInput {
     bool buttons[3] = {false, false, false};
     std::vector<KeyCode> keysPressed;  ///< keys that went down since the last frame
     bool keysHeld[static_cast<int>(KeyCode::Count)] = {};
+    float wheelDelta = 0;  ///< wheel or touchpad lines scrolled since the last frame, positive = up
     bool quitRequested = false;
     /// The window is minimised or lost the keyboard focus: the game runs in the background.
     bool applicationPaused = false;
@@ -42,6 +57,8 @@ int touchCount();
 Touch GetTouch(int index);
 bool GetKeyDown(KeyCode key);
 bool GetKey(KeyCode key);
+/// Wheel lines scrolled this frame, positive = up.
+float wheelDelta();
 }  // namespace Input
 
 /// Input state of one engine; Input:: reads the current engine's.
@@ -55,6 +72,8 @@ class InputState {
     const std::vector<Touch>& touches() const { return touches_; }
     bool keyDown(KeyCode k) const;
     bool key(KeyCode k) const { return keysHeld_[static_cast<int>(k)]; }
+    /// Wheel lines scrolled this frame, positive = up.
+    float wheelDelta() const { return wheel_; }
 
   private:
     Vec2 mouse_;
@@ -64,6 +83,7 @@ class InputState {
     std::vector<Touch> touches_;
     std::vector<KeyCode> keysDown_;
     bool keysHeld_[static_cast<int>(KeyCode::Count)] = {};
+    float wheel_ = 0;
 };
 
 }  // namespace engine

@@ -73,6 +73,11 @@ void UiEvents::Release(Graphic* hit) {
     if (button && ButtonOf(hit) == button) button->Click();
 }
 
+void UiEvents::CancelPress() {
+    RestorePressedScale();
+    pressed_ = nullptr;
+}
+
 void UiEvents::RestorePressedScale() {
     if (Button* b = pressed_.get()) b->transform().set_localScale(pressedRestoreScale_);
 }

@@ -30,6 +30,8 @@ class UiEvents : public EngineSystem {
     GameObject* hoveredObject() const { return hovered_.get(); }
     /// The button held down now (null: none).
     Button* pressedButton() const { return pressed_.get(); }
+    /// The held button lets go without a click on release (a scroll view took the press as a drag).
+    void CancelPress();
     /// Topmost raycast-target Graphic at a screen point (pixels, origin bottom left).
     Graphic* Raycast(Vec2 screen) const;
 

@@ -85,6 +85,39 @@ TEST(SdlInput, KeysAreReportedOnceAndHeldUntilReleased) {
     EXPECT_TRUE(frame.keysHeld[static_cast<int>(KeyCode::Alpha3)]);
 }
 
+TEST(SdlInput, PageKeysAreGameKeys) {
+    EXPECT_EQ(KeyFromSdl(SDLK_PAGEUP), KeyCode::PageUp);
+    EXPECT_EQ(KeyFromSdl(SDLK_PAGEDOWN), KeyCode::PageDown);
+}
+
+TEST(SdlInput, WheelLinesAddUpUntilHandedOverWithUpPositiveEvenWhenFlipped) {
+    const auto wheel = [](int y, float preciseY, Uint32 direction) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = y;
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+        e.wheel.preciseY = preciseY;
+#else
+        (void)preciseY;
+#endif
+        e.wheel.direction = direction;
+        return e;
+    };
+    SdlInput input;
+    input.Handle(wheel(1, 1, SDL_MOUSEWHEEL_NORMAL));
+    input.Handle(wheel(-2, -2, SDL_MOUSEWHEEL_FLIPPED));  // natural scrolling: the same way as above
+    FrameInput frame;
+    input.Fill(frame, kViewport, 1);
+    EXPECT_FLOAT_EQ(frame.wheelDelta, 3);
+    input.Fill(frame, kViewport, 1);
+    EXPECT_EQ(frame.wheelDelta, 0) << "handed over once";
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+    input.Handle(wheel(0, -0.25f, SDL_MOUSEWHEEL_NORMAL));  // a touchpad's fraction of a line
+    input.Fill(frame, kViewport, 1);
+    EXPECT_FLOAT_EQ(frame.wheelDelta, -0.25f);
+#endif
+}
+
 TEST(SdlInput, ClosingTheWindowAsksToQuit) {
     for (SDL_Event e : {Window(SDL_WINDOWEVENT_CLOSE), [] {
                             SDL_Event quit{};
