@@ -135,18 +135,11 @@ void GameScene::LevelLoadedSetup() {
     if (m_levelLabel) m_levelLabel->text = "LEVEL " + std::to_string(currentLevel);
     ui::Show(m_functionPanel, currentLevel > kFunctionPanelLevel);
     if (m_btnPause) m_btnPause->gameObject().SetActive(currentLevel > kPauseButtonLevel);
-    for (const BoosterRow& row : kBoosters) {
-        const bool* gifted = BoosterGifted(row.booster);
-        if (gifted && !*gifted && currentLevel == row.giftLevel)
-            MainModel::AddBoostedItems(row.booster, 2, true);
-    }
+    // Started from the menu the level-start popup has queued the gift already (and marked it given).
+    QueueLevelGift(currentLevel);
     OnUpdateSpecialBullet();
     SetUpQuest();
-    // The gifted boosters fly in from the booster popup; with nothing pending there is nothing
-    // to show, so the request is made only for a pending list.
-    if ((MainModel::player.rainbowGifted || MainModel::player.lightningGifted) &&
-        !MainModel::attempt.boostedItem.empty())
-        MainController::OpenPopup(PopupType::BoosterAds, false);
+    // The pending boosters fly in when the intro ends (CameraMovement::OpenGate).
 }
 
 void GameScene::Start() {

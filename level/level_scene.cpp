@@ -1,5 +1,7 @@
 #include "level/level_scene.h"
 
+#include <array>
+
 #include "art/ui_sprites.h"
 #include "board/board_scene.h"
 #include "board/board_scene_data.h"
@@ -15,11 +17,13 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/sprite_renderer.h"
+#include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/text.h"
 #include "popups/ingame_popup_manager.h"
 #include "popups/pause_panel_popup.h"
+#include "popups/popup_booster_ads.h"
 #include "popups/popup_booster_purchase.h"
 #include "popups/popup_frame.h"
 #include "popups/popup_moves_ads.h"
@@ -88,6 +92,12 @@ IngamePopupManager* BuildPopups(GameScene& scene, GameSceneMenu& menu) {
     host->popups[PopupType::MovesCoin] = PopupMovesCoin::Build(t);
     host->popups[PopupType::MovesAds] = PopupMovesAds::Build(t, scene.m_btnAddMovesAds);
     host->popups[PopupType::SpecialMovesCoin] = PopupSpecialMovesCoin::Build(t, host->specialPopup);
+    std::array<engine::Transform*, kBoosterCount> boosterButtons{};
+    for (std::size_t i = 0; i < scene.specialBullets.size() && i < scene.specialBulletButtons.size(); ++i)
+        if (engine::Button* b = scene.specialBulletButtons[i])
+            boosterButtons[static_cast<std::size_t>(Row(scene.specialBullets[i].booster).buttonIndex)] =
+                &b->transform();
+    host->popups[PopupType::BoosterAds] = PopupBoosterAds::Build(t, boosterButtons);
     PausePanelPopup* pause = PausePanelPopup::Build(t);
     host->popups[PopupType::PauseSetting] = &pause->gameObject();
     menu.pausePopup = &pause->gameObject();

@@ -55,4 +55,17 @@ inline bool HasFreeCharge(Booster b) {
     return (ready && *ready) || (unlimited && *unlimited) || MainModel::attempt.boosted[b];
 }
 
+/// Charges a booster's gift level gives once.
+inline constexpr int kGiftCharges = 2;
+
+/// Queues the gift of `level` as pending charges (they fly in at level start) unless it was given;
+/// the level-start popup and the level scene both call it, and the saved mark keeps it to once.
+inline void QueueLevelGift(int level) {
+    for (const BoosterRow& row : kBoosters) {
+        const bool* gifted = BoosterGifted(row.booster);
+        if (gifted && !*gifted && level == row.giftLevel)
+            MainModel::AddBoostedItems(row.booster, kGiftCharges, true);
+    }
+}
+
 }  // namespace hexpop

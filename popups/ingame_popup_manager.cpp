@@ -38,6 +38,7 @@ bool ShowsCoinBadge(PopupType type) {
 
 bool IngamePopupManager::Hosts(PopupType type) {
     switch (type) {
+        case PopupType::BoosterAds:
         case PopupType::PauseSetting:
         case PopupType::MovesAds:
         case PopupType::MovesCoin:

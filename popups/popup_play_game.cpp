@@ -7,6 +7,7 @@
 #include "art/ui_sprites.h"
 #include "hubs/game_constant.h"
 #include "hubs/main_controller.h"
+#include "model/booster_flags.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"
@@ -37,7 +38,6 @@ constexpr Vec2 kPlaySize{440, 150};
 constexpr float kPlayFontSize = 76;
 
 constexpr std::array<int, 8> kNotShowBooster{2, 3, 4, 9, 19, 20, 29, 30};
-constexpr int kRainbowGiftLevel = 20, kLightningGiftLevel = 30, kGiftCharges = 2;
 }  // namespace
 
 bool PopupPlayGame::NotShowBooster(int level) {
@@ -57,10 +57,7 @@ void PopupPlayGame::PlayGame() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
     if (m_btnPlay) m_btnPlay->interactable = false;
     const int level = MainModel::GetMapLevel();
-    if (level == kLightningGiftLevel && !MainModel::player.lightningGifted)
-        MainModel::AddBoostedItems(Booster::Lightning, kGiftCharges, true);
-    if (level == kRainbowGiftLevel && !MainModel::player.rainbowGifted)
-        MainModel::AddBoostedItems(Booster::Rainbow, kGiftCharges, true);
+    QueueLevelGift(level);
     // The booster offer opens over this popup; a menu without it starts the level at once, so a
     // lost attempt never leaves the player in front of a play button that does nothing.
     const bool offer = MainModel::attempt.FailCounter > 0 && !NotShowBooster(level);
