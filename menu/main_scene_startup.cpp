@@ -77,10 +77,7 @@ engine::Routine MainScene::SchedulePopup(PopupType type, bool sfx) {
 
 engine::Routine MainScene::AskForReview() {
     co_await engine::WaitForSeconds(kScheduleDelay);
-    if (RemoteConfig::values.showInAppReview)
-        IARManager::RequestReview();
-    else
-        StartRoutine(SchedulePopup(PopupType::RateUs, true));
+    IARManager::RequestReview();
 }
 
 engine::Routine MainScene::SelectNextLevel() {
@@ -122,7 +119,9 @@ engine::Routine MainScene::StartUpRoutine() {
         menu.level3StarsStreak = 0;
         StartRoutine(SchedulePopup(PopupType::BonusGift3Stars, true));
     }
-    if (next == RemoteConfig::values.levelShowPopupRateUs) StartRoutine(AskForReview());
+    if (next == RemoteConfig::values.levelShowPopupRateUs)
+        StartRoutine(RemoteConfig::values.showInAppReview ? AskForReview()
+                                                          : SchedulePopup(PopupType::RateUs, true));
     if (MainModel::CanShowPiggy() && p.canShowNewFeature) {
         MainModel::ResetNewFeature(false);
         StartRoutine(SchedulePopup(PopupType::NewFeature, false));

@@ -34,8 +34,7 @@ TEST_F(MenuButtonsTest, EachFeatureButtonIsShownFromItsUnlockLevel) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "top " << c.topLevel << " attempts " << c.attempts);
-        NewProcess();
-        hexpop::GameClock::Set(clock_);
+        Restart();
         engine::PlayerPrefs::SetInt("top-level", c.topLevel);
         engine::PlayerPrefs::SetInt("new-feature", c.piggyIntroduced ? 0 : 1);
         engine::PlayerPrefs::SetInt("challenge-attemp", c.attempts);
@@ -110,8 +109,7 @@ TEST_F(MenuButtonsTest, TheQuestButtonCountsTheStageAndHidesOnceTheDayIsDone) {
     } cases[] = {{"2,0,40", true, "40/100"}, {"6,1,99", true, "15/15"}, {"1,3,0", false, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.quest);
-        NewProcess();
-        hexpop::GameClock::Set(clock_);
+        Restart();
         engine::PlayerPrefs::SetInt("top-level", 19);
         engine::PlayerPrefs::SetString("user-daily-quest", c.quest);
         Stamp("quest-rewards-time", kNoon);
@@ -157,7 +155,7 @@ TEST_F(MenuButtonsTest, TheNextObjectPanelNamesTheNextNewBubbleAndOpensItsLockWh
                  {7, "Level 15", 15, false}, {68, "Level 69", 69, true}, {200, "Level ???", 9999, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.topLevel);
-        NewProcess();
+        Restart();
         engine::PlayerPrefs::SetInt("top-level", c.topLevel);
         PanelNextObj* panel = OpenMenu()->m_panelNextObj;
         RunSeconds(1);

@@ -39,6 +39,12 @@ class MenuSceneTest : public FlowTest {
         engine::UrlOpeners::SetService(nullptr);
     }
 
+    /// A fresh process (NewProcess) with this test's clock, services and records attached again.
+    void Restart() {
+        NewProcess();
+        Attach();
+    }
+
     struct Request {
         PopupType type;
         double after;  ///< seconds after the menu opened
@@ -85,6 +91,16 @@ class MenuSceneTest : public FlowTest {
     std::vector<std::string> log;
 
   private:
+    void Attach() {
+        hexpop::GameClock::Set(clock_);
+        engine::NetworkStatusServices::SetService(network_);
+        engine::UrlOpeners::SetService(browser_);
+        requested.clear();
+        requests_ = MainController::openPopupEvent.Subscribe(
+            [this](PopupType type, const std::any&) { requested.push_back({type, Now() - opened_}); });
+        engine::Debug::SetSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+    }
+
     double opened_ = 0;
     engine::Subscription requests_;
 };
