@@ -96,8 +96,9 @@ class MenuSceneTest : public FlowTest {
         engine::NetworkStatusServices::SetService(network_);
         engine::UrlOpeners::SetService(browser_);
         requested.clear();
-        requests_ = MainController::openPopupEvent.Subscribe(
-            [this](PopupType type, const std::any&) { requested.push_back({type, Now() - opened_}); });
+        requests_ = MainController::openPopupEvent.Subscribe([this](PopupType type, const std::any&) {
+            requested.push_back({type, Now() - opened_});
+        });
         engine::Debug::SetSink([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
     }
 
