@@ -136,7 +136,8 @@ void MainScene::ShowCounters() {
 }
 
 void MainScene::ShowFeatureButtons() {
-    ShowButton(m_btnQuest, MainModel::CanStartQuest());
+    // A day whose three quest stages are done shows no quest button until the next day.
+    ShowButton(m_btnQuest, MainModel::CanStartQuest() && MainModel::player.playerQuestProgress <= 2);
     ShowButton(m_btnChallenge, MainModel::CanShowChallenge() && MainModel::player.challengeAttemp > 0);
     // The new-feature popup introduces the piggy bank before its button appears.
     ShowButton(m_btnPiggy, MainModel::CanShowPiggy() && !MainModel::player.canShowNewFeature);
@@ -314,7 +315,8 @@ void MainScene::CheckInternet() {
     const bool offline = !engine::NetworkAvailable();
     if (offline == m_popupNoInternet->activeSelf()) return;
     m_popupNoInternet->SetActive(offline);
-    MainModel::attempt.showingPopup = offline;
+    // Back online, a popup still open keeps its mark.
+    if (offline || !m_popups || m_popups->m_prev.empty()) MainModel::attempt.showingPopup = offline;
 }
 
 }  // namespace hexpop

@@ -119,6 +119,8 @@ TEST_F(MenuButtonsTest, TheQuestButtonCountsTheStageAndHidesOnceTheDayIsDone) {
         if (c.shown) {
             EXPECT_EQ(menu->m_questCount->text, c.count);
         }
+        MainController::LoadMainScene();  // the menu refreshes itself (the map corrected the stars)
+        EXPECT_EQ(menu->m_btnQuest->gameObject().activeSelf(), c.shown);
     }
 }
 
