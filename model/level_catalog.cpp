@@ -1,9 +1,17 @@
 #include "model/level_catalog.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#if defined(__linux__)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "hubs/hub_state.h"
 #include "model/main_model.h"
@@ -22,7 +30,45 @@ constexpr std::string_view kLimit = "LIMIT ", kHard = "HARD_LEVEL ";
 // What this process last saw of one level's file.
 struct Seen {
     enum class State { Unseen, Missing, Read } state = State::Unseen;
-    fs::file_time_type mtime{};
+    std::int64_t mtime = 0;
+};
+
+// Modification times of the files of one folder. On Linux each file is looked up from the open
+// folder, one path step instead of the whole path's: a rebuild of the map stats 1116 files.
+class FolderTimes {
+  public:
+    explicit FolderTimes(fs::path folder) : folder_(std::move(folder)) {
+#if defined(__linux__)
+        fd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+#endif
+    }
+    ~FolderTimes() {
+#if defined(__linux__)
+        if (fd_ >= 0) ::close(fd_);
+#endif
+    }
+    FolderTimes(const FolderTimes&) = delete;
+    FolderTimes& operator=(const FolderTimes&) = delete;
+
+    /// The file's modification time (any unit, compared only with itself), or nothing when absent.
+    std::optional<std::int64_t> Of(const std::string& name) const {
+#if defined(__linux__)
+        struct stat st {};
+        if (fd_ < 0 || ::fstatat(fd_, name.c_str(), &st, 0) != 0) return std::nullopt;
+        return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+#else
+        std::error_code ec;
+        auto time = fs::last_write_time(folder_ / name, ec);
+        if (ec) return std::nullopt;
+        return static_cast<std::int64_t>(time.time_since_epoch().count());
+#endif
+    }
+
+  private:
+    fs::path folder_;
+#if defined(__linux__)
+    int fd_ = -1;
+#endif
 };
 
 // Per levels folder: a scan under another assets root starts afresh.
@@ -104,18 +150,17 @@ void LogMissing(const std::vector<int>& missing) {
 
 // Stats and, when new or changed, reads one level's file into the model; a missing one is noted
 // in `missing` once, until it comes back.
-void CheckLevelData(const fs::path& folder, int level, Seen& seen, ScanResult& result,
+void CheckLevelData(const FolderTimes& folder, int level, Seen& seen, ScanResult& result,
                     std::vector<int>& missing) {
     std::string name = "level-" + std::to_string(level);
-    std::error_code ec;
-    fs::file_time_type mtime = fs::last_write_time(folder / (name + ".txt"), ec);
-    if (ec) {
+    std::optional<std::int64_t> mtime = folder.Of(name + ".txt");
+    if (!mtime) {
         // Slots past the last level have no file by design; only real levels are reported.
         if (seen.state != Seen::State::Missing && level <= MainModel::menu.maxLevel) missing.push_back(level);
         seen.state = Seen::State::Missing;
         return;
     }
-    if (seen.state == Seen::State::Read && seen.mtime == mtime) return;
+    if (seen.state == Seen::State::Read && seen.mtime == *mtime) return;
     std::optional<std::string> text = engine::Resources::LoadText("Levels/" + name);
     if (!text) {
         // Left unseen, so the next scan tries again.
@@ -128,7 +173,7 @@ void CheckLevelData(const fs::path& folder, int level, Seen& seen, ScanResult& r
     ScanResult applied = ProcessGameDataFromString(*text, level);
     result.movesChanged |= applied.movesChanged;
     result.hardChanged |= applied.hardChanged;
-    seen = {Seen::State::Read, mtime};
+    seen = {Seen::State::Read, *mtime};
 }
 }  // namespace
 
@@ -159,7 +204,7 @@ ScanResult Scan(int first, int last) {
     if (cache.root != root) cache = Cache{root, {}};
     if (cache.levels.size() <= static_cast<std::size_t>(last))
         cache.levels.resize(static_cast<std::size_t>(last) + 1);
-    const fs::path folder = root / "Levels";
+    const FolderTimes folder(root / "Levels");
     std::vector<int> missing;
     for (int level = first; level <= last; ++level)
         CheckLevelData(folder, level, cache.levels[static_cast<std::size_t>(level)], result, missing);
