@@ -11,6 +11,7 @@
 #include "menu/map_data.h"
 #include "model/level_catalog.h"
 #include "model/main_model.h"
+#include "model/stored_keys.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/settings_store.h"
@@ -31,7 +32,7 @@ struct PlayedMap {
         hexpop::MainModel::player.topLevel = 420;
         hexpop::MainModel::SaveAllInfo();
         for (int level = 1; level <= 420; ++level)
-            engine::PlayerPrefs::SetInt(std::to_string(level) + "-stars", 1 + level % 3);
+            hexpop::StoredKeys::Write(hexpop::StoredKeys::levelStars, level, 1 + level % 3);
         hexpop::BuildMapData();  // the lists filled, as a returning player's are
     }
     ~PlayedMap() {
