@@ -198,6 +198,7 @@ ScanResult Scan(int first, int last) {
         return result;
     }
     first = std::max(first, 1);
+    last = std::min(last, MainModel::menu.maxLevel + 1);  // the hidden slot past the last level
     if (last < first) return result;
     Cache& cache = TheCache();
     const fs::path& root = engine::Resources::root();

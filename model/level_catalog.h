@@ -16,7 +16,8 @@ struct ScanResult {
     bool hardChanged = false;
 };
 
-/// Scans the files of levels `first` … `last` under engine::Resources::root(): each file new to
+/// Scans the files of levels `first` … `last` (at most maxLevel + 1, the map's hidden slot) under
+/// engine::Resources::root(): each file new to
 /// this process or with a new modification time is read into the model. A missing or unreadable
 /// file leaves its level as it was. Each list that changed is then written once (no flush).
 ScanResult Scan(int first, int last);
