@@ -3,6 +3,7 @@
 #include "popups/popup_gift.h"
 #include "popups/popup_manager.h"
 #include "popups/popup_play_game.h"
+#include "popups/popup_settings.h"
 
 namespace hexpop {
 
@@ -11,6 +12,7 @@ PopupManager* BuildMenuPopups(engine::Transform* canvas) {
     // One line per popup: each builds itself under the host and registers its own type.
     PopupPlayGame::Build(*host);
     PopupGift::Build(*host);
+    PopupSettings::Build(*host);
     return host;
 }
 
