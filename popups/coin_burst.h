@@ -25,11 +25,11 @@ class CoinBurst {
   public:
     static constexpr int kCoins = 10;  ///< whatever the amount
 
-    engine::GameObject* coin = nullptr;         ///< the coin picture each flying coin copies
-    engine::RectTransform* area = nullptr;      ///< the coins scatter over it (its parent holds them)
-    engine::Transform* target = nullptr;        ///< where they fly: the badge's coin
-    engine::Text* figure = nullptr;             ///< the badge's figure
-    int shown = 0;                              ///< the figure it shows
+    engine::GameObject* coin = nullptr;     ///< the coin picture each flying coin copies
+    engine::RectTransform* area = nullptr;  ///< the coins scatter over it (its parent holds them)
+    engine::Transform* target = nullptr;    ///< where they fly: the badge's coin
+    engine::Text* figure = nullptr;         ///< the badge's figure
+    int shown = 0;                          ///< the figure it shows
 
     /// Spawns the coins at world point `from` with `scale`, 0.05 s apart, each scattering over
     /// 0.1 s; the collection starts on `owner` when the last has scattered. Ends after the last spawn.

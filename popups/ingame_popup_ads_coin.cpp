@@ -115,21 +115,24 @@ engine::GameObject* IngamePopupAdsCoin::Build(engine::Transform* canvas, engine:
     PopupFrame f = MakePopupFrame("popup-coin-ads", canvas, kPanelSize, "FREE COINS");
     auto* c = f.root->AddComponent<IngamePopupAdsCoin>();
     c->m_btnClose = f.close;
-    ui::MakeImage("pile", f.content, kPileSize, kPileAt, engine::Color::White(), art::Ui().coin)->raycastTarget =
-        false;
-    ui::MakeText("offer", f.content, "Watch a video for +" + std::to_string(kVideoCoins) + " coins", kOfferSize,
-                 kOfferAt, 52, true, kInkColor);
-    c->m_btnClaimReward = ui::MakeButton("claim", f.content, "   CLAIM", kClaimSize, kClaimAt, kGreenButton, 64);
+    ui::MakeImage("pile", f.content, kPileSize, kPileAt, engine::Color::White(), art::Ui().coin)
+        ->raycastTarget = false;
+    ui::MakeText("offer", f.content, "Watch a video for +" + std::to_string(kVideoCoins) + " coins",
+                 kOfferSize, kOfferAt, 52, true, kInkColor);
+    c->m_btnClaimReward =
+        ui::MakeButton("claim", f.content, "   CLAIM", kClaimSize, kClaimAt, kGreenButton, 64);
     // The play mark says a video comes first.
-    ui::MakeText("video", &c->m_btnClaimReward->transform(), "\u25B6", kVideoMarkSize, kVideoMarkAt, 56, true);
+    ui::MakeText("video", &c->m_btnClaimReward->transform(), "\u25B6", kVideoMarkSize, kVideoMarkAt, 56,
+                 true);
     c->coins.area = ui::Node("coin-area", f.content, kScatterSize, kScatterAt);
-    engine::Image* coin = ui::MakeImage("coin", f.content, kFlyingCoinSize, {0, 0}, engine::Color::White(),
-                                        art::Ui().coin);
+    engine::Image* coin =
+        ui::MakeImage("coin", f.content, kFlyingCoinSize, {0, 0}, engine::Color::White(), art::Ui().coin);
     coin->raycastTarget = false;
     coin->gameObject().SetActive(false);
     c->coins.coin = &coin->gameObject();
     if (coinBadge)
-        if (engine::GameObject* badgeCoin = coinBadge->FindChild("coin")) c->coins.target = &badgeCoin->transform();
+        if (engine::GameObject* badgeCoin = coinBadge->FindChild("coin"))
+            c->coins.target = &badgeCoin->transform();
     c->coins.figure = coinText;
     f.close->transform().SetAsLastSibling();
     engine::Ref<IngamePopupAdsCoin> self(c);

@@ -169,8 +169,10 @@ void IngamePopupManager::OnClosePopup(PopupType type) {
     engine::DOScale(content->transform(), 0.f, kAnimation).SetEase(engine::Ease::InBack).OnComplete(closed);
 }
 
-void IngamePopupManager::BuildRewardPopups(const std::array<engine::Transform*, kBoosterCount>& boosterButtons) {
-    popups[PopupType::Gift] = IngamePopupReward::Build(&transform(), boosterButtons, m_userCoin, m_userCoinText);
+void IngamePopupManager::BuildRewardPopups(
+    const std::array<engine::Transform*, kBoosterCount>& boosterButtons) {
+    popups[PopupType::Gift] =
+        IngamePopupReward::Build(&transform(), boosterButtons, m_userCoin, m_userCoinText);
     popups[PopupType::CoinAds] = IngamePopupAdsCoin::Build(&transform(), m_userCoin, m_userCoinText);
     // The badge draws over the popups that count into it.
     if (m_userCoin) m_userCoin->transform().SetAsLastSibling();

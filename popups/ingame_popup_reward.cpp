@@ -46,7 +46,8 @@ engine::Text* CountText(engine::Transform* button) {
 }
 
 engine::SpritePtr Picture(const RewardRow& row) {
-    if (row.kind == RewardKind::Coins) return art::Rewards().coinPile[static_cast<std::size_t>(row.coinPicture)];
+    if (row.kind == RewardKind::Coins)
+        return art::Rewards().coinPile[static_cast<std::size_t>(row.coinPicture)];
     const auto& icons = art::Balls().boosterIcon;
     auto it = icons.find(Name(row.booster));
     return it == icons.end() ? nullptr : it->second;
@@ -67,8 +68,8 @@ engine::GameObject* BuildDisplay(engine::Transform* parent, int rewardIndex) {
     engine::RectTransform* panel =
         ui::Node("reward-" + std::to_string(rewardIndex), parent, kDisplaySize, kDisplayAt);
     const Vec2 iconSize = row.kind == RewardKind::Coins ? kCoinIconSize : kBoosterIconSize;
-    ui::MakeImage("icon", &panel->transform(), iconSize, {0, 0}, Color::White(), Picture(row))->raycastTarget =
-        false;
+    ui::MakeImage("icon", &panel->transform(), iconSize, {0, 0}, Color::White(), Picture(row))
+        ->raycastTarget = false;
     ui::MakeText("text", &panel->transform(), "", kLabelSize, kLabelAt, 84, true, kGold, kOutlineColor);
     panel->gameObject().SetActive(false);
     return &panel->gameObject();
@@ -134,7 +135,8 @@ void IngamePopupReward::DisplayGiftPopup(int reward, int value) {
         MainController::BonusCoin(amount);
     else
         MainController::BonusItems(row->booster, amount, nullptr);
-    if (std::find(m_curentRewardsIndex.begin(), m_curentRewardsIndex.end(), reward) == m_curentRewardsIndex.end())
+    if (std::find(m_curentRewardsIndex.begin(), m_curentRewardsIndex.end(), reward) ==
+        m_curentRewardsIndex.end())
         m_curentRewardsIndex.push_back(reward);
     m_dictCurentRewards[reward] = SaturatingSum(m_dictCurentRewards[reward], amount);
     if (!Showing() && isActiveAndEnabled()) pass_ = StartRoutine(ShowPending());
@@ -247,7 +249,8 @@ engine::GameObject* IngamePopupReward::Build(engine::Transform* canvas,
     ui::MakePanel("panel", &content->transform(), kCardSize, {0, 0}, kPanelColor)->raycastTarget = false;
     auto* c = root->gameObject().AddComponent<IngamePopupReward>();
     c->m_itemsFinishPos = targets;
-    for (int i = 0; i < kShownRewards; ++i) c->rewards[static_cast<std::size_t>(i)] = BuildDisplay(&content->transform(), i);
+    for (int i = 0; i < kShownRewards; ++i)
+        c->rewards[static_cast<std::size_t>(i)] = BuildDisplay(&content->transform(), i);
     c->coins.area = ui::Node("coin-area", &content->transform(), kScatterSize, kScatterAt);
     engine::Image* coin =
         ui::MakeImage("coin", &content->transform(), kFlyingCoinSize, {0, 0}, Color::White(), art::Ui().coin);
@@ -255,7 +258,8 @@ engine::GameObject* IngamePopupReward::Build(engine::Transform* canvas,
     coin->gameObject().SetActive(false);
     c->coins.coin = &coin->gameObject();
     if (coinBadge)
-        if (engine::GameObject* badgeCoin = coinBadge->FindChild("coin")) c->coins.target = &badgeCoin->transform();
+        if (engine::GameObject* badgeCoin = coinBadge->FindChild("coin"))
+            c->coins.target = &badgeCoin->transform();
     c->coins.figure = coinText;
     return &root->gameObject();
 }

@@ -66,7 +66,7 @@ class IngamePopupReward : public engine::Cloneable<IngamePopupReward> {
 
     engine::RoutineHandle pass_;
     engine::Subscription rewards_;
-    std::vector<engine::Ref<engine::GameObject>> flying_;   ///< booster icons in flight
+    std::vector<engine::Ref<engine::GameObject>> flying_;  ///< booster icons in flight
 };
 
 }  // namespace hexpop

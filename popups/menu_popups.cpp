@@ -1,5 +1,7 @@
 #include "popups/menu_popups.h"
 
+#include "popups/new_feature_popup.h"
+#include "popups/popup_booster_offer.h"
 #include "popups/popup_gift.h"
 #include "popups/popup_manager.h"
 #include "popups/popup_play_game.h"
@@ -13,6 +15,8 @@ PopupManager* BuildMenuPopups(engine::Transform* canvas) {
     PopupPlayGame::Build(*host);
     PopupGift::Build(*host);
     PopupSettings::Build(*host);
+    PopupBoosterOffer::Build(*host);
+    NewFeaturePopup::Build(*host);
     return host;
 }
 

@@ -122,7 +122,8 @@ PausePanelPopup* PausePanelPopup::Build(engine::Transform* canvas) {
     engine::Image* page = ui::MakePanel("settings-page", f.content, kPageSize, kPageAt, kPanelColor);
     c->m_settingsPage = &page->gameObject();
     c->m_settingsPanel = SettingsPanel::Build(&page->transform(), kPageSwitchesAt);
-    engine::Button* back = ui::MakeButton("back", &page->transform(), "BACK", kWideButton, kBackAt, kGreenButton, 60);
+    engine::Button* back =
+        ui::MakeButton("back", &page->transform(), "BACK", kWideButton, kBackAt, kGreenButton, 60);
     c->m_settingsPage->SetActive(false);
     f.close->transform().SetAsLastSibling();
 

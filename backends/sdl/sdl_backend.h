@@ -103,7 +103,7 @@ class SdlBackend final : public Backend {
     FramePacer pacer_;
     PixelRect viewport_;
     float pixelScale_ = 1;
-    bool dirty_ = true;                          // a window event may have spoiled the picture on screen
+    bool dirty_ = true;  // a window event may have spoiled the picture on screen
     int appliedAwake_ = -1, appliedVSync_ = -1, appliedFull_ = -1;  // -1: not handed to SDL yet
     bool hashed_ = false;
     std::uint64_t lastHash_ = 0;
