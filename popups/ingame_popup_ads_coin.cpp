@@ -1,5 +1,6 @@
 #include "popups/ingame_popup_ads_coin.h"
 
+#include "art/reward_sprites.h"
 #include "art/ui_sprites.h"
 #include "hubs/game_constant.h"
 #include "hubs/main_controller.h"
@@ -24,9 +25,9 @@ using namespace Palette;
 using engine::Vec2;
 constexpr Vec2 kPanelSize{820, 820};
 constexpr Vec2 kPileAt{0, 90}, kPileSize{260, 260};
-constexpr Vec2 kOfferAt{0, -110}, kOfferSize{700, 100};
-constexpr Vec2 kClaimAt{0, -270}, kClaimSize{480, 140};
-constexpr Vec2 kVideoMarkAt{-180, 0}, kVideoMarkSize{70, 70};
+constexpr Vec2 kOfferAt{0, -110}, kOfferSize{700, 140};
+constexpr Vec2 kClaimAt{0, -290}, kClaimSize{480, 140};
+constexpr Vec2 kVideoMarkAt{-180, 4}, kVideoMarkSize{70, 70};
 constexpr Vec2 kScatterAt{0, 90}, kScatterSize{520, 240};
 constexpr Vec2 kFlyingCoinSize{84, 84};
 constexpr float kBeforeCoins = 0.1f, kAfterLastCoin = 2.f;
@@ -115,9 +116,9 @@ engine::GameObject* IngamePopupAdsCoin::Build(engine::Transform* canvas, engine:
     PopupFrame f = MakePopupFrame("popup-coin-ads", canvas, kPanelSize, "FREE COINS");
     auto* c = f.root->AddComponent<IngamePopupAdsCoin>();
     c->m_btnClose = f.close;
-    ui::MakeImage("pile", f.content, kPileSize, kPileAt, engine::Color::White(), art::Ui().coin)
+    ui::MakeImage("pile", f.content, kPileSize, kPileAt, engine::Color::White(), art::Rewards().coinPile[0])
         ->raycastTarget = false;
-    ui::MakeText("offer", f.content, "Watch a video for +" + std::to_string(kVideoCoins) + " coins",
+    ui::MakeText("offer", f.content, "Watch a video\nfor +" + std::to_string(kVideoCoins) + " coins!",
                  kOfferSize, kOfferAt, 52, true, kInkColor);
     c->m_btnClaimReward =
         ui::MakeButton("claim", f.content, "   CLAIM", kClaimSize, kClaimAt, kGreenButton, 64);

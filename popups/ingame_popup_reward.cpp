@@ -15,6 +15,7 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/text.h"
+#include "popups/popup_frame.h"
 #include "services/sound_manager.h"
 #include "ui/palette.h"
 #include "ui/ui_parts.h"
@@ -27,11 +28,11 @@ using engine::Color;
 using engine::Vec2;
 
 // A card in the middle of the screen; the HUD stays in view around it.
-constexpr Vec2 kCardSize{760, 620};
-constexpr Vec2 kDisplaySize{700, 480}, kDisplayAt{0, 40};
+constexpr Vec2 kCardSize{760, 720};
+constexpr Vec2 kDisplaySize{700, 480}, kDisplayAt{0, 0};
 constexpr Vec2 kCoinIconSize{300, 300}, kBoosterIconSize{240, 240};
 constexpr Vec2 kLabelAt{0, -200}, kLabelSize{700, 110};
-constexpr Vec2 kScatterAt{0, 60}, kScatterSize{560, 220};
+constexpr Vec2 kScatterAt{0, 20}, kScatterSize{560, 220};
 constexpr Vec2 kFlyingCoinSize{84, 84};
 constexpr float kFlyingCoinScale = 0.55f;
 
@@ -195,13 +196,14 @@ engine::Routine IngamePopupReward::ShowBooster(const RewardRow& row, int amount)
         text->GetComponent<engine::Text>()->text = Caption(row, amount);
     panel->SetActive(true);
     panel->transform().set_localScale({1, 1, 1});
+    engine::GameObject* icon = panel->FindChild("icon");
+    ui::Show(icon, true);
     // The charges before this reward: it and any more of it still waiting are paid already.
     auto waiting = m_dictCurentRewards.find(index);
     const int after = std::max(0, MainModel::player.boosterPool[row.booster] -
                                       (waiting == m_dictCurentRewards.end() ? 0 : waiting->second));
 
     engine::Transform* target = m_itemsFinishPos[static_cast<std::size_t>(Row(row.booster).buttonIndex)];
-    engine::GameObject* icon = panel->FindChild("icon");
     // The copy flies over everything of the level, so it lives beside the popups, not in the card.
     engine::GameObject* copy = nullptr;
     if (icon && target) {
@@ -212,6 +214,7 @@ engine::Routine IngamePopupReward::ShowBooster(const RewardRow& row, int amount)
         copy->SetActive(true);
         flying_.emplace_back(copy);
         engine::DOScale(copy->transform(), 1.f, kIconGrow).SetEase(engine::Ease::OutBack);
+        icon->SetActive(false);  // the copy is the one the player follows
     }
     co_await engine::WaitForSeconds(kIconGrow + kBeforeFlight);
     SoundManager::PlaySound(row.sound);
@@ -240,20 +243,17 @@ engine::Routine IngamePopupReward::ShowBooster(const RewardRow& row, int amount)
 engine::GameObject* IngamePopupReward::Build(engine::Transform* canvas,
                                              const std::array<engine::Transform*, kBoosterCount>& targets,
                                              engine::GameObject* coinBadge, engine::Text* coinText) {
-    engine::RectTransform* root = ui::FullNode("popup-reward", canvas);
-    // Inactive before the component comes: it listens only while the popup is open.
-    root->gameObject().SetActive(false);
-    auto* dim = root->gameObject().AddComponent<engine::Image>();
-    dim->color = kDimColor;
-    engine::RectTransform* content = ui::Node("content", &root->transform(), kCardSize);
-    ui::MakePanel("panel", &content->transform(), kCardSize, {0, 0}, kPanelColor)->raycastTarget = false;
-    auto* c = root->gameObject().AddComponent<IngamePopupReward>();
+    // Built inactive, before the component comes: it listens only while the popup is open.
+    PopupFrame f = MakePopupFrame("popup-reward", canvas, kCardSize, "REWARD", false);
+    engine::GameObject* root = f.root;
+    engine::Transform* content = f.content;
+    auto* c = root->AddComponent<IngamePopupReward>();
     c->m_itemsFinishPos = targets;
     for (int i = 0; i < kShownRewards; ++i)
-        c->rewards[static_cast<std::size_t>(i)] = BuildDisplay(&content->transform(), i);
-    c->coins.area = ui::Node("coin-area", &content->transform(), kScatterSize, kScatterAt);
+        c->rewards[static_cast<std::size_t>(i)] = BuildDisplay(content, i);
+    c->coins.area = ui::Node("coin-area", content, kScatterSize, kScatterAt);
     engine::Image* coin =
-        ui::MakeImage("coin", &content->transform(), kFlyingCoinSize, {0, 0}, Color::White(), art::Ui().coin);
+        ui::MakeImage("coin", content, kFlyingCoinSize, {0, 0}, Color::White(), art::Ui().coin);
     coin->raycastTarget = false;
     coin->gameObject().SetActive(false);
     c->coins.coin = &coin->gameObject();
@@ -261,7 +261,7 @@ engine::GameObject* IngamePopupReward::Build(engine::Transform* canvas,
         if (engine::GameObject* badgeCoin = coinBadge->FindChild("coin"))
             c->coins.target = &badgeCoin->transform();
     c->coins.figure = coinText;
-    return &root->gameObject();
+    return root;
 }
 
 }  // namespace hexpop

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "art/ui_sprites.h"
+#include "art/reward_sprites.h"
 #include "hubs/main_controller.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -27,7 +27,6 @@ constexpr Vec2 kPanelSize{820, 760};
 constexpr Vec2 kIconSize{150, 150}, kIconAt{0, 40};
 constexpr float kIconStartScale = 2.f;  ///< it shrinks to the button's size as it lands
 constexpr Vec2 kCaptionAt{0, -230}, kCaptionSize{740, 160};
-constexpr engine::Color kPiggyPink = engine::Color::Bytes(255, 150, 190, 255);
 constexpr const char* kPiggyName = "piggy";
 
 constexpr float kBeforeFlight = 1.f, kFlight = 0.8f, kSettle = 0.3f, kFade = 0.3f;
@@ -122,8 +121,9 @@ NewFeaturePopup* NewFeaturePopup::Build(PopupManager& host) {
     engine::RectTransform* piggy = ui::Node("feature-piggy", f.content, kPanelSize);
     ui::MakeText("caption", &piggy->transform(), "PIGGY BANK\nStars fill it with coins!", kCaptionSize,
                  kCaptionAt, 54, true, kInkColor);
-    engine::Image* icon =
-        ui::MakeImage("icon", &piggy->transform(), kIconSize, kIconAt, kPiggyPink, art::Ui().circle);
+    // A heap of coins until the piggy button lends its own picture.
+    engine::Image* icon = ui::MakeImage("icon", &piggy->transform(), kIconSize, kIconAt,
+                                        engine::Color::White(), art::Rewards().coinPile[1]);
     icon->raycastTarget = false;
     icon->preserveAspect = true;
     c->m_features[kPiggy] = &piggy->gameObject();

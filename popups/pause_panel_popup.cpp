@@ -20,8 +20,8 @@ namespace hexpop {
 
 namespace {
 using namespace Palette;
-constexpr engine::Vec2 kPanelSize{820, 1120};
-constexpr engine::Vec2 kMusicAt{-240, 250}, kSoundAt{0, 250}, kColorBlindAt{240, 250};
+constexpr engine::Vec2 kPanelSize{820, 1160};
+constexpr engine::Vec2 kMusicAt{-240, 270}, kSoundAt{0, 270}, kColorBlindAt{240, 270};
 constexpr engine::Vec2 kWideButton{520, 124};
 constexpr engine::Vec2 kResumeAt{0, 30}, kSettingsAt{0, -120}, kRestartAt{0, -270}, kHomeAt{0, -420};
 // The settings page covers the panel under its header.

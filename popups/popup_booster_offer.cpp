@@ -26,13 +26,14 @@ namespace {
 using namespace Palette;
 using engine::Vec2;
 constexpr Vec2 kPanelSize{860, 900};
-constexpr Vec2 kOfferAt{0, 220}, kOfferSize{760, 140};
-constexpr float kIconsY = 40, kIconGap = 190;
+constexpr Vec2 kOfferAt{0, 180}, kOfferSize{760, 140};
+constexpr float kIconsY = 10, kIconGap = 190;
 constexpr Vec2 kIconSize{150, 150};
-constexpr Vec2 kWatchAt{0, -160}, kWatchSize{520, 140};
-constexpr Vec2 kVideoMarkAt{-190, 0}, kVideoMarkSize{70, 70};
-constexpr Vec2 kNoThanksAt{0, -320}, kNoThanksSize{400, 100};
+constexpr Vec2 kWatchAt{0, -180}, kWatchSize{520, 140};
+constexpr Vec2 kVideoMarkAt{-190, 4}, kVideoMarkSize{70, 70};
+constexpr Vec2 kNoThanksAt{0, -330}, kNoThanksSize{400, 100};
 constexpr engine::Color kNoThanksFace = engine::Color::Bytes(150, 140, 170, 255);
+constexpr float kLockedAlpha = 0.25f;  ///< a booster this level cannot win
 
 // Up to these levels the booster is not drawn (its button is still locked there).
 constexpr int kRainbowFrom = 18, kLightningFrom = 28, kBeamFrom = 8;
@@ -53,6 +54,9 @@ Booster PopupBoosterOffer::DrawBooster(int level) {
 void PopupBoosterOffer::OnEnable() {
     watching_ = false;
     SetButtons(true);
+    const int level = MainModel::GetMapLevel();
+    for (std::size_t i = 0; i < m_icons.size(); ++i)
+        if (m_icons[i]) m_icons[i]->color.a = Excluded(static_cast<int>(i), level) ? kLockedAlpha : 1.f;
     engine::Ref<PopupBoosterOffer> self(this);
     hub_ += MainController::noticeEvent.Subscribe([self](const std::string& message) {
         if (self) self->OnNoVideoAds(message);
@@ -108,9 +112,9 @@ PopupBoosterOffer* PopupBoosterOffer::Build(PopupManager& host) {
         const std::string name(Name(randItems[i]));
         auto it = icons.find(name);
         const float x = (static_cast<float>(i) - 1.5f) * kIconGap;
-        ui::MakeImage("icon-" + name, f.content, kIconSize, {x, kIconsY}, engine::Color::White(),
-                      it == icons.end() ? nullptr : it->second)
-            ->raycastTarget = false;
+        c->m_icons[i] = ui::MakeImage("icon-" + name, f.content, kIconSize, {x, kIconsY},
+                                      engine::Color::White(), it == icons.end() ? nullptr : it->second);
+        c->m_icons[i]->raycastTarget = false;
     }
     c->m_btnWatchAds = ui::MakeButton("watch", f.content, "   WATCH", kWatchSize, kWatchAt, kGreenButton, 64);
     // The play mark says a video comes first.

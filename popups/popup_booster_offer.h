@@ -13,7 +13,8 @@
 
 namespace engine {
 class Button;
-}
+class Image;
+}  // namespace engine
 
 namespace hexpop {
 
@@ -27,6 +28,8 @@ class PopupBoosterOffer : public engine::Cloneable<PopupBoosterOffer> {
 
     engine::Button* m_btnWatchAds = nullptr;
     engine::Button* m_btnNoThank = nullptr;
+    /// The four boosters by index; those the level cannot win are faded.
+    std::array<engine::Image*, kBoosterCount> m_icons{};
 
     /// A random booster for `level`: rainbow not up to level 18, lightning not up to 28, beam not
     /// up to 8 (drawn again until none of those rules excludes it).

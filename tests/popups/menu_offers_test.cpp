@@ -9,6 +9,7 @@
 
 #include "hubs/game_constant.h"
 #include "platform/engine/random.h"
+#include "platform/engine/ui/image.h"
 #include "popups/new_feature_popup.h"
 #include "popups/popup_booster_offer.h"
 #include "tests/popups/menu_popups_fixture.h"
@@ -48,6 +49,10 @@ TEST_F(MenuOffersTest, AfterALostAttemptTheOfferShowsAndNoThanksStartsTheLevel) 
     for (const char* icon :
          {"content/icon-BOMB", "content/icon-RAINBOW", "content/icon-LIGHTNING", "content/icon-BEAM"})
         EXPECT_NE(host->PopupObject(PopupType::BoosterAds)->FindChild(icon), nullptr) << icon;
+    auto* offer = host->PopupObject(PopupType::BoosterAds)->GetComponent<PopupBoosterOffer>();
+    EXPECT_LT(offer->m_icons[1]->color.a, 1.f) << "no rainbow to win on level 10";
+    EXPECT_LT(offer->m_icons[2]->color.a, 1.f) << "nor lightning";
+    EXPECT_EQ(offer->m_icons[3]->color.a, 1.f) << "the beam may be won";
 
     engine::Button* noThanks = ButtonAt(PopupType::BoosterAds, "content/no-thanks");
     noThanks->Click();
