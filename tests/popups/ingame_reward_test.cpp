@@ -120,6 +120,19 @@ TEST_F(IngameRewardTest, DifferentRewardsAreShownOneAfterTheOtherAndTheLastClose
     EXPECT_EQ(Presenter().index, -1);
 }
 
+TEST_F(IngameRewardTest, ARewardArrivingAsThePresenterClosesReopensItAndIsShown) {
+    MainController::ShowRewardPopup(6, 0);
+    ASSERT_TRUE(RunUntil([this] { return Presenter().index == -1 && !Presenter().Showing(); }, 6));
+    RunFrames(3);  // the close animation has begun
+    ASSERT_TRUE(IsOpen(PopupType::Gift));
+    MainController::ShowRewardPopup(1, 0);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(IsOpen(PopupType::Gift)) << "opened again instead of closing under the new reward";
+    EXPECT_EQ(Presenter().index, 1);
+    ASSERT_TRUE(GiftCloses());
+    EXPECT_EQ(MainModel::player.boosterPool[Booster::Bomb], 3);
+}
+
 TEST_F(IngameRewardTest, ASpinTicketIsPaidWithoutAPictureAndThePopupCloses) {
     const int spins = MainModel::player.spinQuantity;
     MainController::ShowRewardPopup(8, 0);
