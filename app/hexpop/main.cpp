@@ -39,7 +39,9 @@
 #include "hubs/main_controller.h"
 #include "menu/scenes.h"
 #include "model/main_model.h"
+#include "model/stored_keys.h"
 #include "platform/data_dir.h"
+#include "platform/engine/device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -204,6 +206,9 @@ int main(int argc, char** argv) {
     }
     if (!o.testScene) {
         OpenPlayerData(o.dataDir);
+        // The player's window mode; a screenshot keeps the size it was asked for.
+        if (o.screenshot.empty())
+            engine::Screen::set_fullScreen(hexpop::StoredKeys::Peek(hexpop::StoredKeys::fullscreenSetting));
         std::optional<hexpop::LevelRequest> request;
         if (o.level > 0 || levelFile) {
             request = hexpop::RequestForLevel(o.level > 0 ? o.level
@@ -253,7 +258,12 @@ int main(int argc, char** argv) {
         backend.SetTitle(hexpop::WindowTitle());
     }
 
-    if (!o.testScene) hexpop::MainModel::SaveAllInfo();
+    if (!o.testScene) {
+        // F11 switches the mode too; the next start opens in the mode the player left.
+        if (o.screenshot.empty())
+            hexpop::StoredKeys::Write(hexpop::StoredKeys::fullscreenSetting, engine::Screen::fullScreen());
+        hexpop::MainModel::SaveAllInfo();
+    }
     engine::RemoteConfigServices::SetService(nullptr);  // its worker ends before the engine does
     if (o.stats) PrintStats(backend);
     if (!o.screenshot.empty() && !backend.screenshotSaved()) return 1;

@@ -89,9 +89,11 @@ class SdlBackend final : public Backend {
     /// Whether the renderer is SDL's software one on a window surface the own rasteriser can fill.
     bool DrawsIntoSurface() const;
     void UpdateViewport();
+    /// F11: flips the game's window-mode switch (applied with the other switches).
     void ToggleFullscreen();
+    void SetFullscreen(bool full);
     bool SaveScreenshot();
-    /// Hands the game's screen switches (keep awake, vertical sync) to SDL when they changed.
+    /// Hands the game's screen switches (keep awake, vertical sync, full screen) to SDL when they changed.
     void ApplyScreenSwitches();
 
     SdlBackendOptions options_;
@@ -107,8 +109,8 @@ class SdlBackend final : public Backend {
     FramePacer pacer_;
     PixelRect viewport_;
     float pixelScale_ = 1;
-    bool dirty_ = true;                          // a window event may have spoiled the picture on screen
-    int appliedAwake_ = -1, appliedVSync_ = -1;  // -1: not handed to SDL yet
+    bool dirty_ = true;  // a window event may have spoiled the picture on screen
+    int appliedAwake_ = -1, appliedVSync_ = -1, appliedFull_ = -1;  // -1: not handed to SDL yet
     bool hashed_ = false;
     std::uint64_t lastHash_ = 0;
     long frame_ = 0;
