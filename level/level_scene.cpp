@@ -120,6 +120,7 @@ IngamePopupManager* BuildPopups(GameScene& scene, GameSceneMenu& menu) {
     host->m_userCoinText = ui::MakeText("text", &badge->transform(), "0", {180, 80}, {30, 0}, 48, true);
     host->m_userCoin = &badge->gameObject();
     host->m_userCoin->SetActive(false);
+    host->BuildRewardPopups(boosterButtons);
     return host;
 }
 

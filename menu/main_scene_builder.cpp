@@ -19,6 +19,8 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/text.h"
 #include "popups/menu_popups.h"
+#include "popups/new_feature_popup.h"
+#include "popups/popup_manager.h"
 #include "ui/fade_transition.h"
 #include "ui/ui_parts.h"
 
@@ -163,6 +165,10 @@ MainScene* BuildMenuScene() {
 
     engine::GameObject* popups = ui::MakeCanvas("popup-canvas", kPopupCanvasOrder);
     scene->m_popups = BuildMenuPopups(&popups->transform());
+    // The piggy bank's introduction flies its icon onto the piggy button and then shows it.
+    if (engine::GameObject* notice = scene->m_popups->PopupObject(PopupType::NewFeature))
+        if (auto* newFeature = notice->GetComponent<NewFeaturePopup>())
+            newFeature->SetPiggyTarget(&scene->m_btnPiggy->transform());
     engine::GameObject* notices = ui::MakeCanvas("notice-canvas", kNoticeCanvasOrder);
     scene->m_noVideoNotice = SlidingNotice::Build(&notices->transform());
     scene->m_popupNoInternet = BuildNoInternetPopup(&notices->transform());

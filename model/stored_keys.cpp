@@ -89,5 +89,7 @@ const IntKey dayCount{"day-count", 0};
 const FlagKey musicSetting{"music-setting", true}, soundSetting{"sound-setting", true};
 // A symbol on each of the six colours (and on both halves of two-colour bubbles).
 const FlagKey colorblindSetting{"colorblind-setting", false};
+// The window covers the display (applied when the game starts; a desktop choice, no phone has it).
+const FlagKey fullscreenSetting{"fullscreen-setting", false};
 
 }  // namespace hexpop::StoredKeys

@@ -148,7 +148,7 @@ extern const SecondsKey dailyRewardsTime, spinProgressTime, questRewardsTime, ch
 extern const SecondsKey challengeStartTime, challengeCountdownTime, luckySpinStartTime,
     luckySpinCountdownTime;
 extern const IntKey dayCount;
-extern const FlagKey musicSetting, soundSetting, colorblindSetting;
+extern const FlagKey musicSetting, soundSetting, colorblindSetting, fullscreenSetting;
 
 }  // namespace StoredKeys
 }  // namespace hexpop

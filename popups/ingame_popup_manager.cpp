@@ -13,6 +13,8 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
+#include "popups/ingame_popup_ads_coin.h"
+#include "popups/ingame_popup_reward.h"
 #include "services/booster_tracking.h"
 #include "services/sound_manager.h"
 #include "ui/ui_parts.h"
@@ -38,7 +40,9 @@ bool ShowsCoinBadge(PopupType type) {
 
 bool IngamePopupManager::Hosts(PopupType type) {
     switch (type) {
+        case PopupType::CoinAds:
         case PopupType::BoosterAds:
+        case PopupType::Gift:
         case PopupType::PauseSetting:
         case PopupType::MovesAds:
         case PopupType::MovesCoin:
@@ -102,6 +106,11 @@ void IngamePopupManager::OpenPopup(PopupType type, const std::any&) {
         go->transform().set_localScale({1, 1, 1});
         return;
     }
+    const bool open = std::find(m_prev.begin(), m_prev.end(), go) != m_prev.end();
+    const bool closing = std::find(closing_.begin(), closing_.end(), go) != closing_.end();
+    // Asked for again while up (a second reward): it stays as it is; while closing it reopens.
+    if (open && !closing) return;
+    std::erase(closing_, go);
     if (engine::GameObject* content = go->FindChild("content")) {
         engine::DOKill(content->transform());
         content->transform().set_localScale({0, 0, 1});
@@ -139,6 +148,7 @@ void IngamePopupManager::OnClosePopup(PopupType type) {
     engine::Ref<engine::GameObject> popup(go);
     auto closed = [self, popup, type] {
         if (!self) return;
+        std::erase(self->closing_, popup.get());
         if (popup) popup->SetActive(false);
         auto& open = self->m_prev;
         open.erase(std::remove(open.begin(), open.end(), popup.get()), open.end());
@@ -151,9 +161,21 @@ void IngamePopupManager::OnClosePopup(PopupType type) {
         closed();
         return;
     }
+    if (std::find(m_prev.begin(), m_prev.end(), go) != m_prev.end() &&
+        std::find(closing_.begin(), closing_.end(), go) == closing_.end())
+        closing_.push_back(go);
     engine::DOKill(content->transform());
     content->transform().set_localScale({1, 1, 1});
     engine::DOScale(content->transform(), 0.f, kAnimation).SetEase(engine::Ease::InBack).OnComplete(closed);
+}
+
+void IngamePopupManager::BuildRewardPopups(
+    const std::array<engine::Transform*, kBoosterCount>& boosterButtons) {
+    popups[PopupType::Gift] =
+        IngamePopupReward::Build(&transform(), boosterButtons, m_userCoin, m_userCoinText);
+    popups[PopupType::CoinAds] = IngamePopupAdsCoin::Build(&transform(), m_userCoin, m_userCoinText);
+    // The badge draws over the popups that count into it.
+    if (m_userCoin) m_userCoin->transform().SetAsLastSibling();
 }
 
 // --- booster purchase ---

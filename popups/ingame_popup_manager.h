@@ -5,6 +5,7 @@
 // panel (SpecialPopup).
 
 #include <any>
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ class Button;
 class GameObject;
 class Image;
 class Text;
+class Transform;
 }  // namespace engine
 
 namespace hexpop {
@@ -60,6 +62,9 @@ class IngamePopupManager : public engine::Cloneable<IngamePopupManager> {
     /// The purchase panel's buy button.
     void OnAddMoves();
     bool IsOpen(PopupType type) const;
+    /// Builds the reward presenter (Gift) and the coins-for-a-video popup (CoinAds), which fly
+    /// coins to the coin badge (built first) and booster icons to `boosterButtons` (by button index).
+    void BuildRewardPopups(const std::array<engine::Transform*, kBoosterCount>& boosterButtons);
 
   protected:
     void Awake() override;
@@ -70,6 +75,7 @@ class IngamePopupManager : public engine::Cloneable<IngamePopupManager> {
     engine::GameObject* Find(PopupType type) const;
 
     engine::Subscriptions hub_;
+    std::vector<engine::GameObject*> closing_;  ///< open popups whose close animation runs
     struct Current {
         IngamePopupManager* host = nullptr;  ///< the running level scene's
     };

@@ -1,8 +1,11 @@
 #include "popups/menu_popups.h"
 
+#include "popups/new_feature_popup.h"
+#include "popups/popup_booster_offer.h"
 #include "popups/popup_gift.h"
 #include "popups/popup_manager.h"
 #include "popups/popup_play_game.h"
+#include "popups/popup_settings.h"
 
 namespace hexpop {
 
@@ -11,6 +14,9 @@ PopupManager* BuildMenuPopups(engine::Transform* canvas) {
     // One line per popup: each builds itself under the host and registers its own type.
     PopupPlayGame::Build(*host);
     PopupGift::Build(*host);
+    PopupSettings::Build(*host);
+    PopupBoosterOffer::Build(*host);
+    NewFeaturePopup::Build(*host);
     return host;
 }
 

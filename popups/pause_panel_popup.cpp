@@ -1,15 +1,17 @@
 #include "popups/pause_panel_popup.h"
 
-#include "board/color_blind.h"
 #include "hubs/game_constant.h"
 #include "hubs/game_controller.h"
 #include "hubs/main_controller.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/text.h"
 #include "popups/popup_frame.h"
+#include "popups/settings_panel.h"
+#include "popups/settings_switches.h"
 #include "services/sound_manager.h"
 #include "ui/palette.h"
 #include "ui/ui_parts.h"
@@ -18,34 +20,24 @@ namespace hexpop {
 
 namespace {
 using namespace Palette;
-constexpr engine::Vec2 kPanelSize{820, 1000};
-constexpr engine::Vec2 kToggleSize{170, 170};
-constexpr engine::Vec2 kMusicAt{-240, 200}, kSoundAt{0, 200}, kColorBlindAt{240, 200};
-constexpr engine::Vec2 kWideButton{520, 130};
-constexpr engine::Vec2 kResumeAt{0, -20}, kRestartAt{0, -180}, kHomeAt{0, -340};
-
-engine::Button* Toggle(const char* name, engine::Transform* parent, const char* letter, engine::Vec2 at,
-                       const char* caption = nullptr, float iconSize = 60) {
-    engine::Button* b = ui::MakeButton(name, parent, "", kToggleSize, at, kPurpleButton);
-    ui::MakeText("icon", &b->transform(), letter, kToggleSize, {0, 4}, iconSize, true);
-    ui::MakeText("icon-off", &b->transform(), std::string(letter) + "\nOFF", kToggleSize, {0, 4}, 40, true,
-                 engine::Color::Bytes(200, 200, 210, 255));
-    ui::MakeText("caption", &b->transform(), caption ? caption : name, {240, 50}, {0, -115}, 36, true,
-                 kInkColor);
-    return b;
-}
+constexpr engine::Vec2 kPanelSize{820, 1160};
+constexpr engine::Vec2 kMusicAt{-240, 270}, kSoundAt{0, 270}, kColorBlindAt{240, 270};
+constexpr engine::Vec2 kWideButton{520, 124};
+constexpr engine::Vec2 kResumeAt{0, 30}, kSettingsAt{0, -120}, kRestartAt{0, -270}, kHomeAt{0, -420};
+// The settings page covers the panel under its header.
+constexpr engine::Vec2 kPageAt{0, -85}, kPageSize{780, 910};
+constexpr engine::Vec2 kPageSwitchesAt{0, 110}, kBackAt{0, -340};
 }  // namespace
 
-void PausePanelPopup::Start() {
-    ShowToggle(m_music, SoundManager::IsMusicOn());
-    ShowToggle(m_sound, SoundManager::IsSoundOn());
-    ShowToggle(m_colorBlind, ColorBlind::IsOn());
+void PausePanelPopup::OnEnable() {
+    ShowPage(false);
+    RefreshToggles();
 }
 
-void PausePanelPopup::ShowToggle(engine::Button* toggle, bool on) {
-    if (!toggle) return;
-    ui::Show(toggle->gameObject().FindChild("icon"), on);
-    ui::Show(toggle->gameObject().FindChild("icon-off"), !on);
+void PausePanelPopup::RefreshToggles() {
+    Settings::ShowSwitch(m_music, Settings::IsOn(Setting::Music));
+    Settings::ShowSwitch(m_sound, Settings::IsOn(Setting::Sound));
+    Settings::ShowSwitch(m_colorBlind, Settings::IsOn(Setting::ColorBlind));
 }
 
 void PausePanelPopup::CloseOnclick() {
@@ -55,20 +47,37 @@ void PausePanelPopup::CloseOnclick() {
 
 void PausePanelPopup::MusicOnclick() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
-    SoundManager::MuteMusic(SoundManager::IsMusicOn(), true);
-    ShowToggle(m_music, SoundManager::IsMusicOn());
+    Settings::Flip(Setting::Music);
+    Settings::ShowSwitch(m_music, Settings::IsOn(Setting::Music));
 }
 
 void PausePanelPopup::SoundOnclick() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
-    SoundManager::MuteSound(SoundManager::IsSoundOn(), true);
-    ShowToggle(m_sound, SoundManager::IsSoundOn());
+    Settings::Flip(Setting::Sound);
+    Settings::ShowSwitch(m_sound, Settings::IsOn(Setting::Sound));
 }
 
 void PausePanelPopup::ColorBlindOnclick() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
-    ColorBlind::Set(!ColorBlind::IsOn());
-    ShowToggle(m_colorBlind, ColorBlind::IsOn());
+    Settings::Flip(Setting::ColorBlind);
+    Settings::ShowSwitch(m_colorBlind, Settings::IsOn(Setting::ColorBlind));
+}
+
+void PausePanelPopup::SettingsOnclick() {
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    ShowPage(true);
+}
+
+void PausePanelPopup::BackOnclick() {
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    ShowPage(false);
+    RefreshToggles();  // the page may have flipped music, sound or the symbols
+}
+
+void PausePanelPopup::ShowPage(bool settings) {
+    ui::Show(m_settingsPage, settings);
+    if (engine::GameObject* title = gameObject().FindChild("content/title"))
+        title->GetComponent<engine::Text>()->text = settings ? "SETTINGS" : "PAUSED";
 }
 
 void PausePanelPopup::RestartOnclick() {
@@ -89,20 +98,35 @@ void PausePanelPopup::HomeOnclick() {
 }
 
 void PausePanelPopup::SkipLevelOnclick() { SoundManager::PlaySound(GameConstant::AUDIO_CLICK); }
-void PausePanelPopup::VibrationOnclick() { SoundManager::PlaySound(GameConstant::AUDIO_CLICK); }
+void PausePanelPopup::VibrationOnclick() {
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    Settings::Flip(Setting::Vibration);
+}
 
 PausePanelPopup* PausePanelPopup::Build(engine::Transform* canvas) {
     PopupFrame f = MakePopupFrame("popup-pause", canvas, kPanelSize, "PAUSED");
     auto* c = f.root->AddComponent<PausePanelPopup>();
     c->m_close = f.close;
-    c->m_music = Toggle("music", f.content, "\u266B", kMusicAt);
-    c->m_sound = Toggle("sound", f.content, "\u266A", kSoundAt);
-    c->m_colorBlind = Toggle("colorblind", f.content, "\u25B2\u25A0\u25CF", kColorBlindAt, "symbols", 40);
+    c->m_music = Settings::MakeSwitch(Setting::Music, f.content, kMusicAt);
+    c->m_sound = Settings::MakeSwitch(Setting::Sound, f.content, kSoundAt);
+    c->m_colorBlind = Settings::MakeSwitch(Setting::ColorBlind, f.content, kColorBlindAt);
     engine::Button* resume =
         ui::MakeButton("resume", f.content, "RESUME", kWideButton, kResumeAt, kGreenButton, 60);
+    c->m_settings =
+        ui::MakeButton("settings", f.content, "SETTINGS", kWideButton, kSettingsAt, kPurpleButton, 60);
     c->m_restart =
         ui::MakeButton("restart", f.content, "RESTART", kWideButton, kRestartAt, kOrangeButton, 60);
     c->m_home = ui::MakeButton("home", f.content, "HOME", kWideButton, kHomeAt, kBlueButton, 60);
+
+    // The page's panel takes the taps meant for the pause buttons under it.
+    engine::Image* page = ui::MakePanel("settings-page", f.content, kPageSize, kPageAt, kPanelColor);
+    c->m_settingsPage = &page->gameObject();
+    c->m_settingsPanel = SettingsPanel::Build(&page->transform(), kPageSwitchesAt);
+    engine::Button* back =
+        ui::MakeButton("back", &page->transform(), "BACK", kWideButton, kBackAt, kGreenButton, 60);
+    c->m_settingsPage->SetActive(false);
+    f.close->transform().SetAsLastSibling();
+
     engine::Ref<PausePanelPopup> self(c);
     auto bind = [self](void (PausePanelPopup::*method)()) {
         return [self, method] {
@@ -114,6 +138,8 @@ PausePanelPopup* PausePanelPopup::Build(engine::Transform* canvas) {
     ui::OnClick(c->m_music, bind(&PausePanelPopup::MusicOnclick));
     ui::OnClick(c->m_sound, bind(&PausePanelPopup::SoundOnclick));
     ui::OnClick(c->m_colorBlind, bind(&PausePanelPopup::ColorBlindOnclick));
+    ui::OnClick(c->m_settings, bind(&PausePanelPopup::SettingsOnclick));
+    ui::OnClick(back, bind(&PausePanelPopup::BackOnclick));
     ui::OnClick(c->m_restart, bind(&PausePanelPopup::RestartOnclick));
     ui::OnClick(c->m_home, bind(&PausePanelPopup::HomeOnclick));
     return c;

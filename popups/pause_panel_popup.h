@@ -1,6 +1,7 @@
 #pragma once
 // PausePanelPopup: the pause panel of the level — resume, music, sound and colour-blind switches, restart and
-// home (the level's exits run them).
+// home (the level's exits run them), and a settings page with every switch of the menu's settings
+// popup (the same SettingsPanel) shown over the panel.
 
 #include <functional>
 
@@ -14,6 +15,8 @@ class Transform;
 
 namespace hexpop {
 
+class SettingsPanel;
+
 class PausePanelPopup : public engine::Cloneable<PausePanelPopup> {
   public:
     engine::Button* m_music = nullptr;  ///< with "icon" and "icon-off" children
@@ -22,6 +25,9 @@ class PausePanelPopup : public engine::Cloneable<PausePanelPopup> {
     engine::Button* m_close = nullptr;
     engine::Button* m_restart = nullptr;
     engine::Button* m_home = nullptr;
+    engine::Button* m_settings = nullptr;
+    engine::GameObject* m_settingsPage = nullptr;  ///< over the panel while shown; "back" returns
+    SettingsPanel* m_settingsPanel = nullptr;
     /// The level's restart and home flows (the scene binds them); empty: reload by name / nothing.
     std::function<void()> onRestart, onHome;
 
@@ -34,15 +40,19 @@ class PausePanelPopup : public engine::Cloneable<PausePanelPopup> {
     /// Switches the colour-blind symbols and stores the choice.
     void ColorBlindOnclick();
     void VibrationOnclick();
+    /// Shows the settings page over the panel; BackOnclick returns to the pause buttons.
+    void SettingsOnclick();
+    void BackOnclick();
 
     /// Builds the popup under the popup canvas; returns it (inactive).
     static PausePanelPopup* Build(engine::Transform* canvas);
 
   protected:
-    void Start() override;
+    void OnEnable() override;
 
   private:
-    static void ShowToggle(engine::Button* toggle, bool on);
+    void ShowPage(bool settings);
+    void RefreshToggles();
 };
 
 }  // namespace hexpop

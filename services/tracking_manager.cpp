@@ -51,5 +51,10 @@ void TrackingManager::WatchAds3Moves() {}
 void TrackingManager::WatchAdsChallenge3Moves() {}
 void TrackingManager::WatchAdsRevive(int) {}
 void TrackingManager::WatchAdsChallengeRevive(int) {}
+void TrackingManager::WatchAdsGamesceneRewardedCoin() {}
+void TrackingManager::WatchAdsChallengeGamesceneRewardedCoin() {}
+void TrackingManager::BehaviourWatchAdsBombLV3() {}
+void TrackingManager::WatchAdsBooster() {}
+void TrackingManager::WatchAdsChallengeBooster() {}
 
 }  // namespace hexpop

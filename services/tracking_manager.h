@@ -59,6 +59,12 @@ class TrackingManager {
     static void WatchAdsChallenge3Moves();
     static void WatchAdsRevive(int turn);
     static void WatchAdsChallengeRevive(int turn);
+    // Videos for coins in a level, and for a booster before one.
+    static void WatchAdsGamesceneRewardedCoin();
+    static void WatchAdsChallengeGamesceneRewardedCoin();
+    static void BehaviourWatchAdsBombLV3();
+    static void WatchAdsBooster();
+    static void WatchAdsChallengeBooster();
 };
 
 }  // namespace hexpop

@@ -16,6 +16,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +41,9 @@
 #include "hubs/main_controller.h"
 #include "menu/scenes.h"
 #include "model/main_model.h"
+#include "model/stored_keys.h"
 #include "platform/data_dir.h"
+#include "platform/engine/device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -67,6 +70,7 @@ struct Options {
     bool testScene = false;
     engine::RendererKind renderer = engine::RendererKind::Auto;
     bool stats = false;
+    double statsAfter = 0;  ///< seconds of wall time before the frame statistics start
     bool alwaysDraw = false;
 };
 
@@ -160,6 +164,8 @@ int main(int argc, char** argv) {
         ->transform(CLI::CheckedTransformer(renderers, CLI::ignore_case))
         ->envname("HEXPOP_RENDERER");
     app.add_flag("--stats", o.stats, "Print frame statistics at exit");
+    app.add_option("--stats-after", o.statsAfter, "Count frame statistics only after this many seconds")
+        ->check(CLI::NonNegativeNumber);
     app.add_flag("--always-draw", o.alwaysDraw, "Draw every frame, even unchanged ones (to measure drawing)");
     CLI11_PARSE(app, argc, argv);
 
@@ -206,6 +212,9 @@ int main(int argc, char** argv) {
     }
     if (!o.testScene) {
         OpenPlayerData(o.dataDir);
+        // The player's window mode; a screenshot keeps the size it was asked for.
+        if (o.screenshot.empty())
+            engine::Screen::set_fullScreen(hexpop::StoredKeys::Peek(hexpop::StoredKeys::fullscreenSetting));
         std::optional<hexpop::LevelRequest> request;
         if (o.level > 0 || levelFile) {
             request = hexpop::RequestForLevel(o.level > 0 ? o.level
@@ -225,6 +234,8 @@ int main(int argc, char** argv) {
     }
 
     long frame = 0;
+    const auto started = std::chrono::steady_clock::now();
+    bool statsCounting = o.statsAfter <= 0;
     auto enough = [&] {
         return backend.finished() || game.quitting() ||
                (o.screenshot.empty() && o.frames > 0 && frame >= o.frames);
@@ -246,12 +257,23 @@ int main(int argc, char** argv) {
         game.device().internetReachability = engine::NetworkAvailable()
                                                  ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
                                                  : engine::NetworkReachability::NotReachable;
+        if (!statsCounting &&
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() >=
+                o.statsAfter) {
+            backend.ResetStats();
+            statsCounting = true;
+        }
         if (o.testScene) continue;
         hexpop::HandleKeyboardShortcuts();
         backend.SetTitle(hexpop::WindowTitle());
     }
 
-    if (!o.testScene) hexpop::MainModel::SaveAllInfo();
+    if (!o.testScene) {
+        // F11 switches the mode too; the next start opens in the mode the player left.
+        if (o.screenshot.empty())
+            hexpop::StoredKeys::Write(hexpop::StoredKeys::fullscreenSetting, engine::Screen::fullScreen());
+        hexpop::MainModel::SaveAllInfo();
+    }
     engine::RemoteConfigServices::SetService(nullptr);  // its worker ends before the engine does
     engine::NetworkStatusServices::SetService(nullptr);
     engine::UrlOpeners::SetService(nullptr);

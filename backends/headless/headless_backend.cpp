@@ -33,6 +33,11 @@ float HeadlessBackend::BeginFrame(FrameInput& input) {
     input_.keysPressed.clear();
     input_.wheelDelta = 0;
     input_.quitRequested = false;
+    // A window that is not there switches mode as a desktop one would: recorded, the size kept.
+    if (Engine::HasCurrent() && Engine::Current().device().fullScreen != fullScreen_) {
+        fullScreen_ = !fullScreen_;
+        windowModes_.push_back(fullScreen_);
+    }
     return kFrameSeconds;
 }
 

@@ -56,6 +56,8 @@ class HeadlessBackend final : public Backend {
     /// The game goes to the background (true) or comes back (false) from the next frame on.
     void SetApplicationPaused(bool paused) { input_.applicationPaused = paused; }
     long presented() const { return presented_; }
+    /// The window modes the game switched to, in order (true: full screen); the size stays.
+    const std::vector<bool>& windowModes() const { return windowModes_; }
 
     bool renderEveryFrame = false;  ///< build render lists anyway (render tests)
 
@@ -63,6 +65,8 @@ class HeadlessBackend final : public Backend {
     FrameInput input_;
     RecordingAudio audio_;
     long presented_ = 0;
+    bool fullScreen_ = false;
+    std::vector<bool> windowModes_;
 };
 
 }  // namespace engine

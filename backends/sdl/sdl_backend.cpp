@@ -144,6 +144,11 @@ void SdlBackend::ApplyScreenSwitches() {
             Debug::LogWarning(std::string("sdl: cannot switch vertical sync: ") + SDL_GetError());
         appliedVSync_ = vsync;
     }
+    const int full = device.fullScreen ? 1 : 0;
+    if (full != appliedFull_) {
+        SetFullscreen(full != 0);
+        appliedFull_ = full;
+    }
 }
 
 void SdlBackend::SetTitle(const std::string& title) {
@@ -154,9 +159,18 @@ void SdlBackend::SetTitle(const std::string& title) {
 }
 
 void SdlBackend::ToggleFullscreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    // Through the switch, so the game's settings see the mode F11 chose.
+    if (!Engine::HasCurrent()) return;
+    DeviceInfo& device = Engine::Current().device();
+    device.fullScreen = !device.fullScreen;
+}
+
+void SdlBackend::SetFullscreen(bool full) {
+    const bool now = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (now == full) return;
+    if (SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Debug::LogWarning(std::string("sdl: cannot switch full screen: ") + SDL_GetError());
+    // The drawable changes size: the viewport is fitted again, so the canvas keeps its letterbox.
     dirty_ = true;
 }
 

@@ -71,6 +71,12 @@ class SdlBackend final : public Backend {
     const std::vector<double>& drawMillis() const { return drawMillis_; }
     long framesDrawn() const { return framesDrawn_; }
     long framesSkipped() const { return framesSkipped_; }
+    /// Forgets the frame statistics so far (a measurement of one stretch of play).
+    void ResetStats() {
+        drawMillis_.clear();
+        framesDrawn_ = framesSkipped_ = 0;
+        changedPixels_ = 0;
+    }
     /// Share of the viewport's pixels repainted per drawn frame, on average (1: everything).
     double repaintedShare() const {
         const double frame = static_cast<double>(viewport_.w) * viewport_.h;
@@ -83,9 +89,11 @@ class SdlBackend final : public Backend {
     /// Whether the renderer is SDL's software one on a window surface the own rasteriser can fill.
     bool DrawsIntoSurface() const;
     void UpdateViewport();
+    /// F11: flips the game's window-mode switch (applied with the other switches).
     void ToggleFullscreen();
+    void SetFullscreen(bool full);
     bool SaveScreenshot();
-    /// Hands the game's screen switches (keep awake, vertical sync) to SDL when they changed.
+    /// Hands the game's screen switches (keep awake, vertical sync, full screen) to SDL when they changed.
     void ApplyScreenSwitches();
 
     SdlBackendOptions options_;
@@ -101,8 +109,8 @@ class SdlBackend final : public Backend {
     FramePacer pacer_;
     PixelRect viewport_;
     float pixelScale_ = 1;
-    bool dirty_ = true;                          // a window event may have spoiled the picture on screen
-    int appliedAwake_ = -1, appliedVSync_ = -1;  // -1: not handed to SDL yet
+    bool dirty_ = true;  // a window event may have spoiled the picture on screen
+    int appliedAwake_ = -1, appliedVSync_ = -1, appliedFull_ = -1;  // -1: not handed to SDL yet
     bool hashed_ = false;
     std::uint64_t lastHash_ = 0;
     long frame_ = 0;

@@ -22,6 +22,8 @@ struct DeviceInfo {
     bool keepScreenAwake = false;
     /// 0: present as soon as a frame is drawn; 1: wait for the display's vertical blank.
     int vSyncCount = 0;
+    /// The window covers the whole display (a desktop backend switches it next frame).
+    bool fullScreen = false;
 };
 
 namespace Application {
@@ -39,6 +41,10 @@ float dpi();
 bool keepScreenAwake();
 /// Keeps the screen on for as long as the switch is set (the backend applies it next frame).
 void set_keepScreenAwake(bool awake);
+/// Whether the window covers the whole display, as asked (the backend applies it next frame; the
+/// game keeps its letterboxed canvas in either mode).
+bool fullScreen();
+void set_fullScreen(bool full);
 }  // namespace Screen
 
 namespace QualitySettings {

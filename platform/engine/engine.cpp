@@ -411,6 +411,8 @@ int refreshRate() { return Engine::Current().device().refreshRate; }
 float dpi() { return Engine::Current().device().dpi; }
 bool keepScreenAwake() { return Engine::Current().device().keepScreenAwake; }
 void set_keepScreenAwake(bool awake) { Engine::Current().device().keepScreenAwake = awake; }
+bool fullScreen() { return Engine::Current().device().fullScreen; }
+void set_fullScreen(bool full) { Engine::Current().device().fullScreen = full; }
 }  // namespace Screen
 
 namespace QualitySettings {

@@ -115,6 +115,7 @@ TEST_F(MenuNoticesTest, AtTheRatingLevelTheStartUpAsksForAReviewOrOpensTheRateUs
 
 TEST_F(MenuNoticesTest, ASelectedLevelNamesItselfAndItsMovesAndAChallengeStepItsStep) {
     engine::PlayerPrefs::SetInt("top-level", 30);
+    engine::PlayerPrefs::SetInt("new-feature", 0);  // no piggy introduction in between
     engine::PlayerPrefs::SetString("levels-move-count", "20,21,22,23,24");
     engine::PlayerPrefs::SetString("current-challenge-levels", "9004,9011,9002");
     Stamp("challenge-rewards-time", kNoon);  // today's set

@@ -110,9 +110,9 @@ TEST_F(ContinueOfferTest, TooFewCoinsTakeNothingAndKeepTheOfferOpen) {
     RunSeconds(1);
     EXPECT_EQ(MainModel::player.totalCoin, 150);
     EXPECT_EQ(MainModel::attempt.bulletPool, 0);
-    EXPECT_TRUE(IsOpen(PopupType::MovesCoin))
-        << "the coins-for-video popup is not in this build; the offer stays";
-    EXPECT_EQ(popups().m_prev.size(), 1u);
+    EXPECT_TRUE(IsOpen(PopupType::CoinAds)) << "coins for a video open over the offer";
+    EXPECT_TRUE(IsOpen(PopupType::MovesCoin)) << "the offer stays underneath";
+    EXPECT_EQ(popups().m_prev.size(), 2u);
     EXPECT_TRUE(Buy()->IsInteractable());
     EXPECT_TRUE(MainModel::attempt.isShooting);
     EXPECT_NE(LevelSession::phase(), LevelSession::Phase::Lost);

@@ -1,7 +1,8 @@
 #pragma once
-// A tiny menu headless: the popup canvas with the real host and reward popup (BuildMenuPopups),
-// plain framed popups registered for the other kinds, and a map button under the popups to show
-// that taps outside a popup reach nothing.
+// A tiny menu headless: the popup canvas with the real host and popups (BuildMenuPopups), plain
+// framed popups registered for the other kinds (standing in for the real ones too unless the suite
+// asks for the real ones), and a map button under the popups to show that taps outside a popup
+// reach nothing.
 
 #include <algorithm>
 #include <ostream>
@@ -36,7 +37,8 @@ inline constexpr int kMenuScene = 1, kOtherScene = 2;
 
 class MenuPopupsTest : public testing_support::EngineTest {
   protected:
-    MenuPopupsTest() {
+    /// `standIns`: the plain popups replace the real ones of the same kind (the framework's tests).
+    explicit MenuPopupsTest(bool standIns = true) : standIns_(standIns) {
         SoundManager::Create();
         engine::SceneManager::AddScene(kMenuScene, "Main", [this] { BuildMenu(); });
         engine::SceneManager::AddScene(kOtherScene, "Other", [] { engine::GameObject::Create("other"); });
@@ -65,6 +67,7 @@ class MenuPopupsTest : public testing_support::EngineTest {
         host = BuildMenuPopups(&canvas->transform());
         gift = host->PopupObject(PopupType::Gift)->GetComponent<PopupGift>();
         for (PopupType type : kPlain) {
+            if (!standIns_ && host->IsRegistered(type)) continue;
             PopupFrame f =
                 MakePopupFrame("plain-" + std::to_string(static_cast<int>(type)), &host->transform(),
                                {600, 400}, "PLAIN", type != PopupType::LevelStars);
@@ -108,6 +111,7 @@ class MenuPopupsTest : public testing_support::EngineTest {
     bool refuseToOpen = false;
 
   private:
+    bool standIns_;
     engine::Subscription resumed_;
 };
 

@@ -136,6 +136,32 @@ TEST_F(LevelPopupsTest, ThePausePanelSwitchesPersistAndRestartReloadsTheLevel) {
     EXPECT_FALSE(IsOpen(PopupType::PauseSetting)) << "a fresh scene";
 }
 
+TEST_F(LevelPopupsTest, ThePausePanelsSettingsPageHasEverySwitchAndBackShowsWhatItChanged) {
+    scene().m_btnPause->Click();
+    RunSeconds(0.5f);
+    engine::GameObject* pause = Popup(PopupType::PauseSetting);
+    ButtonAt(pause, "content/settings")->Click();
+    ASSERT_TRUE(Visible(pause, "content/settings-page"));
+    EXPECT_EQ(TextAt(pause, "content/title"), "SETTINGS");
+    const std::string page = "content/settings-page/settings/";
+    for (const char* name : {"music", "sound", "vibration", "colorblind", "fullscreen"})
+        EXPECT_NE(ButtonAt(pause, page + name), nullptr) << name;
+
+    ButtonAt(pause, page + "music")->Click();
+    ButtonAt(pause, page + "fullscreen")->Click();
+    RunFrames(1);
+    EXPECT_FALSE(SoundManager::IsMusicOn());
+    EXPECT_EQ(backend.windowModes(), std::vector<bool>{true});
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("fullscreen-setting", -1), 1);
+
+    ButtonAt(pause, "content/settings-page/back")->Click();
+    EXPECT_FALSE(Visible(pause, "content/settings-page"));
+    EXPECT_EQ(TextAt(pause, "content/title"), "PAUSED");
+    EXPECT_TRUE(Visible(pause, "content/music/icon-off")) << "the panel's own switch follows";
+    ButtonAt(pause, "content/close")->Click();
+    EXPECT_TRUE(RunUntil([] { return !MainModel::attempt.isShooting; }, 3)) << "play resumes";
+}
+
 TEST_F(LevelPopupsTest, PauseDoesNothingWhileAPopupIsOpen) {
     MainController::OpenPopup(PopupType::MovesAds, false);
     RunSeconds(0.5f);
