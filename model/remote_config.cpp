@@ -66,6 +66,7 @@ const std::vector<Entry>& Table() {
         {"LEVEL_SHOW_DAILY", &R::levelShowDaily, I(10)},
         Kept(&R::giftFreeCount),
         Kept(&R::m_interstitialTimes),
+        {"GAME_PAGE_URL", &R::gamePageUrl, V(std::string())},
     };
     return table;
 }
@@ -96,10 +97,14 @@ void Apply(const Entry& e, bool RemoteValues::*field, const engine::RemoteConfig
     RemoteConfig::values.*field = *v;
 }
 
-// The only text value is the interstitial spacing; it is applied only when it parses.
+// The interstitial spacing is applied only when it parses; other texts as they come.
 void Apply(const Entry& e, std::string RemoteValues::*field, const engine::RemoteConfigService& service) {
     auto v = service.GetString(e.key);
     if (!v) return Keep(e, "is missing or not text");
+    if (field != &RemoteValues::m_interstitialTimes) {
+        RemoteConfig::values.*field = *v;
+        return;
+    }
     std::string error;
     auto parsed = InterstitialTimeConfig::Parse(*v, &error);
     if (!parsed) return Keep(e, "is not interstitial spacing (" + error + ")");

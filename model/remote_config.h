@@ -26,7 +26,7 @@ class RemoteConfig {
     /// Parses m_interstitialTimes into interstitialTimes when it is not empty; a text that does
     /// not parse keeps the previous list (logged).
     static void ParseInterstitialTimes();
-    /// The 27 defaults handed to the service; the values kept between runs take the values in memory.
+    /// The 28 defaults handed to the service; the values kept between runs take the values in memory.
     static engine::RemoteConfigValues Defaults();
     /// Reads every key from the service in table order and writes the stored copies (flushed).
     /// A value that is missing, of another type or outside 32 bits keeps the previous value.

@@ -36,6 +36,8 @@ struct RemoteValues {
     int levelShowLuckySpin = 8;
     int levelShowDaily = 10;
     int giftFreeCount = 1;
+    /// The game's page, opened for a review on desktop (empty: no review is asked for).
+    std::string gamePageUrl;
     /// The interstitial spacing as the service sent it (JSON text)…
     std::string m_interstitialTimes;
     /// …and parsed (ParseInterstitialTimes, ApplyValues).

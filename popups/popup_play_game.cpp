@@ -29,9 +29,12 @@ constexpr Vec2 kPanelSize{860, 760};
 constexpr Vec2 kLevelAt{0, 150};
 constexpr Vec2 kLevelSize{700, 150};
 constexpr float kLevelFontSize = 110;
+constexpr Vec2 kDescriptionAt{0, 70};
+constexpr Vec2 kDescriptionSize{760, 50};
+constexpr float kDescriptionFontSize = 44;
 constexpr float kStarSpacing = 190;
 constexpr Vec2 kStarSize{150, 150};
-constexpr float kStarsY = -20;
+constexpr float kStarsY = -70;
 constexpr float kRaisedStar = 30;  ///< the middle star stands a little higher
 constexpr Vec2 kPlayAt{0, -230};
 constexpr Vec2 kPlaySize{440, 150};
@@ -44,9 +47,14 @@ bool PopupPlayGame::NotShowBooster(int level) {
     return std::find(kNotShowBooster.begin(), kNotShowBooster.end(), level) != kNotShowBooster.end();
 }
 
+void PopupPlayGame::SetTexts(const std::string& level, const std::string& description) {
+    levelLine_ = level;
+    if (m_descriptionText) m_descriptionText->text = description;
+}
+
 void PopupPlayGame::Refresh() {
     const int level = MainModel::GetMapLevel();
-    if (m_levelText) m_levelText->text = "Level " + std::to_string(level);
+    if (m_levelText) m_levelText->text = levelLine_.empty() ? "Level " + std::to_string(level) : levelLine_;
     const int stars = std::clamp(MainModel::GetLevelStar(level), 0, kStars);
     for (int i = 0; i < kStars; ++i)
         if (m_stars[i]) m_stars[i]->sprite = i < stars ? art::Ui().starLit : art::Ui().starEmpty;
@@ -80,6 +88,8 @@ PopupPlayGame* PopupPlayGame::Build(PopupManager& host) {
     c->m_btnClose = f.close;
     c->m_levelText = ui::MakeText("level", f.content, "Level 1", kLevelSize, kLevelAt, kLevelFontSize, true,
                                   kGold, kOutlineColor);
+    c->m_descriptionText = ui::MakeText("description", f.content, "", kDescriptionSize, kDescriptionAt,
+                                        kDescriptionFontSize, false, kInkColor);
     for (int i = 0; i < kStars; ++i) {
         const float x = static_cast<float>(i - 1) * kStarSpacing;
         const float y = kStarsY + (i == 1 ? kRaisedStar : 0);

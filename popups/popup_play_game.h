@@ -3,6 +3,8 @@
 // already won there; its play button hands out the level's gifted boosters (two rainbows on 20,
 // two lightnings on 30, once), offers a booster after a lost attempt and starts the level.
 
+#include <string>
+
 #include "platform/engine/component.h"
 
 namespace engine {
@@ -22,13 +24,16 @@ class PopupPlayGame : public engine::Cloneable<PopupPlayGame> {
     engine::Button* m_btnPlay = nullptr;
     engine::Button* m_btnClose = nullptr;
     engine::Text* m_levelText = nullptr;
+    engine::Text* m_descriptionText = nullptr;  ///< what the level asks ("Pop all bubbles …")
     engine::Image* m_stars[kStars] = {};
     PopupManager* m_host = nullptr;
 
     /// Levels on which no booster offer is made after a lost attempt.
     static bool NotShowBooster(int level);
 
-    /// Shows the stored map level and its best stars; the play button works again.
+    /// The level's name and goal as the menu words them (a challenge step is named by its step).
+    void SetTexts(const std::string& level, const std::string& description);
+    /// Shows the texts set (else the stored map level) and its best stars; play works again.
     void Refresh();
     /// The play button.
     void PlayGame();
@@ -36,6 +41,9 @@ class PopupPlayGame : public engine::Cloneable<PopupPlayGame> {
 
     /// Builds the popup under the host and registers it as PlayGame.
     static PopupPlayGame* Build(PopupManager& host);
+
+  private:
+    std::string levelLine_;
 };
 
 }  // namespace hexpop

@@ -7,6 +7,7 @@
 #include "app/hexpop-sim/flow_json.h"
 #include "app/hexpop-sim/sim_paths.h"
 #include "app/hexpop/keyboard_shortcuts.h"
+#include "backends/headless/headless_services.h"
 #include "backends/http/http_remote_config_service.h"
 #include "backends/sqlite/sqlite_settings_store.h"
 #include "hubs/main_controller.h"
@@ -24,6 +25,7 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/remote_config_service.h"
 #include "platform/settings_store.h"
+#include "platform/url_opener.h"
 #include "sim/bot.h"
 
 namespace fs = std::filesystem;
@@ -55,6 +57,8 @@ FlowSession::FlowSession(const FlowSetup& setup, std::ostream& out) : out_(out) 
     if (const char* url = std::getenv("HEXPOP_REMOTE_CONFIG")) remote.url = url;
     remote.localFile = dataDir / "remote-config.json";
     engine::RemoteConfigServices::SetService(engine::MakeHttpRemoteConfigService(std::move(remote)));
+    // No browser here: the game's page is only written down.
+    engine::UrlOpeners::SetService(std::make_shared<engine::RecordingUrlOpener>());
     engine_->set_assetsRoot(setup.assets.empty() ? FindRepositoryAssets() : setup.assets);
 
     watch_ += engine::SceneManager::sceneLoaded().Subscribe([this](engine::Scene scene) {
@@ -75,6 +79,7 @@ FlowSession::~FlowSession() {
     watch_.Clear();
     engine_.reset();
     engine::RemoteConfigServices::SetService(nullptr);
+    engine::UrlOpeners::SetService(nullptr);
     engine::PlayerPrefs::SetStore(nullptr);
     out_.flush();
 }

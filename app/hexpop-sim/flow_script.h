@@ -3,7 +3,7 @@
 // comment.
 //   tap X Y     touch canvas point X, Y for a frame and let go (canvas units: 1080 × 1920, origin
 //               at the centre, y up — where the UI places its buttons)
-//   key NAME    press a key: escape, space, return, backspace, 1, 2, 3, 4
+//   key NAME    press a key: escape, space, return, backspace, home, 1, 2, 3, 4
 //   wait S      let the game run S seconds of game time
 //   bot         let the bot play the running level to its end
 

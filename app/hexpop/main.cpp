@@ -33,7 +33,9 @@
 #include "app/hexpop/test_scene.h"
 #include "art/fonts.h"
 #include "backends/http/http_remote_config_service.h"
+#include "backends/linux/linux_network_status.h"
 #include "backends/sdl/sdl_backend.h"
+#include "backends/sdl/sdl_url_opener.h"
 #include "backends/sqlite/sqlite_settings_store.h"
 #include "hubs/level_request.h"
 #include "hubs/main_controller.h"
@@ -45,7 +47,9 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
+#include "platform/network_status.h"
 #include "platform/settings_store.h"
+#include "platform/url_opener.h"
 
 namespace {
 
@@ -197,6 +201,8 @@ int main(int argc, char** argv) {
     if (!backend.ok()) return 1;
     engine::Engine game(&backend);
     engine::Random::InitState(o.seed);
+    engine::NetworkStatusServices::SetService(engine::MakeLinuxNetworkStatus());
+    engine::UrlOpeners::SetService(engine::MakeSdlUrlOpener());
 
     if (o.testScene) {
         if (!o.assets.empty()) game.set_assetsRoot(o.assets);
@@ -247,6 +253,10 @@ int main(int argc, char** argv) {
     }
     while (!enough() && game.RunFrame()) {
         ++frame;
+        // The level scene reads the network from the device facts; the menu asks the service.
+        game.device().internetReachability = engine::NetworkAvailable()
+                                                 ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
+                                                 : engine::NetworkReachability::NotReachable;
         if (!statsCounting &&
             std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() >=
                 o.statsAfter) {
@@ -265,6 +275,8 @@ int main(int argc, char** argv) {
         hexpop::MainModel::SaveAllInfo();
     }
     engine::RemoteConfigServices::SetService(nullptr);  // its worker ends before the engine does
+    engine::NetworkStatusServices::SetService(nullptr);
+    engine::UrlOpeners::SetService(nullptr);
     if (o.stats) PrintStats(backend);
     if (!o.screenshot.empty() && !backend.screenshotSaved()) return 1;
     return 0;

@@ -68,9 +68,11 @@ class FlowTest : public testing_support::EngineTest {
         engine::SceneManager::LoadScene(SceneIndex::Loading);
         RunFrames(1);
     }
-    /// Opens a scene directly, with the services the loading scene would have started.
+    /// Opens a scene directly, with the player's state loaded and the services started, as the
+    /// loading scene would have done.
     void OpenScene(int index) {
         RegisterScenes();
+        MainModel::LoadUserInfo();
         StartServices();
         engine::SceneManager::LoadScene(index);
         RunFrames(1);
@@ -100,8 +102,16 @@ class FlowTest : public testing_support::EngineTest {
         return go ? go->GetComponent<MainScene>() : nullptr;
     }
 
-    /// The menu's play button, then the level-start popup's once it has opened.
+    /// Runs until the menu's start-up mask lets taps through (7.3 s after the menu opened).
+    void WaitForMenuButtons() {
+        ASSERT_NE(Menu(), nullptr);
+        ASSERT_TRUE(RunUntil([] { return !Menu()->m_startUpMask->activeSelf(); }, 8));
+    }
+
+    /// The menu's play button (once the start-up mask is down), then the level-start popup's
+    /// once it has opened.
     void PlayFromMenu() {
+        WaitForMenuButtons();
         Tap(Menu()->m_playButton);
         RunSeconds(0.4f);  // the popup scales open
         ASSERT_TRUE(Menu()->m_popups->IsOpen(PopupType::PlayGame));

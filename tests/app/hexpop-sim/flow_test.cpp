@@ -46,8 +46,10 @@ std::vector<std::string> Scenes(const std::vector<json>& lines) {
 
 /// Where the win panel's next button sits on the canvas (the result panel is centred).
 constexpr engine::Vec2 kNextButton{0, -300};
-/// The menu's play button.
-constexpr engine::Vec2 kPlayButton{0, -420};
+/// The menu's play button, and when it takes taps: the menu arrives after the loading screen's
+/// 8 s and its start-up mask lifts 7.3 s later.
+constexpr engine::Vec2 kPlayButton{0, -850};
+constexpr float kMenuButtonsReady = 16;
 constexpr engine::Vec2 kStartPopupPlay{0, -230};  // the level-start popup's play button
 
 int CurrentLevel() {
@@ -90,7 +92,7 @@ TEST(Flow, AReturningPlayerStartsInTheMenuAndAWinOntoLevelBackToMainReturnsThere
     std::ostringstream out;
     {
         FlowSession flow({data.path(), {{"top-level", 6}, {"map-level", 7}}, 1, {}}, out);
-        flow.Wait(9);
+        flow.Wait(kMenuButtonsReady);
         ASSERT_EQ(flow.activeScene(), "Main") << "next level 7 is past the initial levelBackToMain 6";
         flow.Tap(kPlayButton);
         flow.Wait(0.5f);
@@ -104,17 +106,23 @@ TEST(Flow, AReturningPlayerStartsInTheMenuAndAWinOntoLevelBackToMainReturnsThere
         flow.Tap(kNextButton);
         flow.Wait(3);
         EXPECT_EQ(flow.activeScene(), "Main");
-        EXPECT_TRUE(MainModel::menu.nextLevelOnClick);
+        EXPECT_FALSE(MainModel::menu.nextLevelOnClick) << "the menu has opened the next level at once";
+        EXPECT_EQ(MainModel::GetMapLevel(), 8);
     }
-    EXPECT_EQ(Scenes(Lines(out.str())), (std::vector<std::string>{"Loading", "Main", "Level", "Main"}));
+    const std::vector<json> lines = Lines(out.str());
+    EXPECT_EQ(Scenes(lines), (std::vector<std::string>{"Loading", "Main", "Level", "Main"}));
+    ASSERT_TRUE(lines.back().contains("popup"));
+    EXPECT_EQ(lines.back()["popup"], "PlayGame");
+    EXPECT_TRUE(lines.back()["open"].get<bool>());
 }
 
 TEST(Flow, PopupsAreReportedWhenTheyOpenAndClose) {
     TempDir data;
     std::ostringstream out;
     {
-        FlowSession flow({data.path(), {{"top-level", 8}, {"map-level", 9}}, 1, {}}, out);
-        flow.Wait(9);
+        // Level 7 is due no feature popup of the menu's start-up.
+        FlowSession flow({data.path(), {{"top-level", 6}, {"map-level", 7}}, 1, {}}, out);
+        flow.Wait(kMenuButtonsReady);
         flow.Tap(kPlayButton);
         flow.Wait(0.5f);
         flow.Tap(kStartPopupPlay);
@@ -173,7 +181,7 @@ std::pair<int, std::vector<json>> Sim(const std::string& args, const std::string
 
 TEST(FlowCli, AScriptFromStandardInputDrivesTheGameAndEndsWithAResultLine) {
     TempDir scratch;
-    auto [status, lines] = Sim("--flow - --set top-level=8", "wait 9\n", scratch);
+    auto [status, lines] = Sim("--flow - --set top-level=6", "wait 9\n", scratch);
     ASSERT_EQ(status, 0);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(Scenes(lines), (std::vector<std::string>{"Loading", "Main"}));
