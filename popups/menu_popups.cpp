@@ -1,6 +1,7 @@
 #include "popups/menu_popups.h"
 
 #include "popups/popup_gift.h"
+#include "popups/popup_level_stars.h"
 #include "popups/popup_manager.h"
 #include "popups/popup_play_game.h"
 
@@ -11,6 +12,7 @@ PopupManager* BuildMenuPopups(engine::Transform* canvas) {
     // One line per popup: each builds itself under the host and registers its own type.
     PopupPlayGame::Build(*host);
     PopupGift::Build(*host);
+    PopupLevelStars::Build(*host);
     return host;
 }
 

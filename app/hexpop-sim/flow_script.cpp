@@ -15,11 +15,12 @@ namespace hexpop::simapp {
 
 namespace {
 
-constexpr std::array<std::pair<const char*, engine::KeyCode>, 8> kKeys{{
+constexpr std::array<std::pair<const char*, engine::KeyCode>, 9> kKeys{{
     {"escape", engine::KeyCode::Escape},
     {"space", engine::KeyCode::Space},
     {"return", engine::KeyCode::Return},
     {"backspace", engine::KeyCode::Backspace},
+    {"home", engine::KeyCode::Home},
     {"1", engine::KeyCode::Alpha1},
     {"2", engine::KeyCode::Alpha2},
     {"3", engine::KeyCode::Alpha3},
@@ -51,7 +52,8 @@ std::variant<FlowCommand, std::string> ParseCommand(const std::vector<std::strin
         if (auto e = arity(1, "key NAME"); !e.empty()) return e;
         const std::string name = Lower(w[1]);
         auto it = std::find_if(kKeys.begin(), kKeys.end(), [&](const auto& k) { return name == k.first; });
-        if (it == kKeys.end()) return "no key named '" + w[1] + "' (escape, space, return, backspace, 1-4)";
+        if (it == kKeys.end())
+            return "no key named '" + w[1] + "' (escape, space, return, backspace, home, 1-4)";
         c.key = it->second;
         c.kind = Kind::Key;
     } else if (verb == "wait") {

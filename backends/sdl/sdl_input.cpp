@@ -35,6 +35,8 @@ KeyCode KeyFromSdl(SDL_Keycode key) {
             return KeyCode::PageUp;
         case SDLK_PAGEDOWN:
             return KeyCode::PageDown;
+        case SDLK_HOME:
+            return KeyCode::Home;
         default:
             return KeyCode::None;
     }

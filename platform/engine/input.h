@@ -31,6 +31,7 @@ enum class KeyCode {
     Backspace,
     PageUp,
     PageDown,
+    Home,
     Count
 };
 

@@ -88,6 +88,7 @@ TEST(SdlInput, KeysAreReportedOnceAndHeldUntilReleased) {
 TEST(SdlInput, PageKeysAreGameKeys) {
     EXPECT_EQ(KeyFromSdl(SDLK_PAGEUP), KeyCode::PageUp);
     EXPECT_EQ(KeyFromSdl(SDLK_PAGEDOWN), KeyCode::PageDown);
+    EXPECT_EQ(KeyFromSdl(SDLK_HOME), KeyCode::Home);
 }
 
 TEST(SdlInput, WheelLinesAddUpUntilHandedOverWithUpPositiveEvenWhenFlipped) {
