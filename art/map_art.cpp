@@ -1,6 +1,5 @@
 #include "art/map_art.h"
 
-#include <functional>
 #include <string>
 
 #include "art/ball_painter.h"
@@ -37,20 +36,17 @@ float WrapNoise(float x, float y, int period) {
 /// The trail's x (pixels) at pixel row y of a page.
 float TrailX(float y) { return kPageW * (0.5f - kMapPathSway * std::sin(2 * kPi * y / kPageH)); }
 
-/// Paints one landscape, every colour's alpha scaled by fade(y) (1 for a plain page; the blend
-/// page lays the next landscape over the current one this way).
+/// Paints one landscape: its ground, then decorations that continue across the page's edges.
 struct Painter {
     Canvas& cv;
-    std::function<float(float)> fade;
 
-    Rgba At(Rgba c, float y) const { return WithAlpha(c, c.a * fade(y)); }
-    void Ground(const std::function<Rgba(P)>& paint) const {
-        cv.Fill([](P) { return -1000.f; }, [&](P p) { return At(paint(p), p.y); });
+    template <typename Paint>
+    void Ground(Paint&& paint) const {
+        cv.Fill([](P) { return -1000.f; }, paint);
     }
     template <typename Sdf>
     void Solid(Sdf&& sdf, Rgba c, Bounds b = {}) const {
-        cv.Fill(
-            sdf, [&](P p) { return At(c, p.y); }, b);
+        cv.FillSolid(sdf, c, b);
     }
     /// Calls draw(y offset) for a decoration at row y and for its copies a page above and below,
     /// so one that crosses the page's edge continues on the next page.
@@ -261,16 +257,23 @@ void PaintLandscape(const Painter& pt, int landscape) {
 
 Canvas Landscape(int landscape) {
     Canvas cv(kPageW, kPageH);
-    PaintLandscape({cv, [](float) { return 1.f; }}, landscape);
+    PaintLandscape({cv}, landscape);
     return cv;
 }
 
-Canvas BlendUp(int landscape) {
-    Canvas cv(kPageW, kPageH);
-    PaintLandscape({cv, [](float) { return 1.f; }}, landscape);
-    // The next landscape over it, whole at the top and gone by the lower quarter.
-    PaintLandscape({cv, [](float y) { return Smooth(kPageH * 0.78f, kPageH * 0.12f, y); }}, landscape + 1);
-    return cv;
+/// `lower` at the bottom turning into `upper` by the top (whole from the upper eighth, none in the
+/// lower quarter), mixed from the finished pages so neither is painted twice.
+std::shared_ptr<engine::Texture> BlendUp(const engine::Texture& lower, const engine::Texture& upper,
+                                         std::string name) {
+    auto out = std::make_shared<engine::Texture>(lower.width, lower.height, std::move(name));
+    for (int y = 0; y < lower.height; ++y) {
+        const float t = Smooth(lower.height * 0.78f, lower.height * 0.12f, static_cast<float>(y));
+        for (int x = 0; x < lower.width; ++x)
+            for (int c = 0; c < 4; ++c)
+                out->pixel(x, y)[c] =
+                    static_cast<std::uint8_t>(Mix(lower.pixel(x, y)[c], upper.pixel(x, y)[c], t) + 0.5f);
+    }
+    return out;
 }
 
 /// Dashes along the trail, as many as fit a whole number of times, so the trail runs on across
@@ -326,16 +329,20 @@ Canvas Node(int landscape) {
     return cv;
 }
 
+/// Soft light with a bright ring and twelve rays, so the next level stands out on any ground.
 Canvas Glow() {
     Canvas cv(128, 128);
-    cv.Fill(
-        [](P p) {
-            return Circle(p, {64, 64}, 63);
-        },
-        [](P p) {
-            const float d = Len(p - P{64, 64}) / 63;
-            return Rgba{1, 1, 1, std::clamp((1 - d) * (1 - d) * 1.4f, 0.f, 1.f)};
-        });
+    const P c{64, 64};
+    cv.Fill([&](P p) { return Circle(p, c, 63); },
+            [&](P p) {
+                const float d = Len(p - c) / 63;
+                const float a = std::atan2(p.y - c.y, p.x - c.x);
+                const float ray =
+                    Smooth(0.55f, 0.9f, 0.5f + 0.5f * std::cos(a * 12)) * (1 - Smooth(0.45f, 1, d));
+                const float ring = 1 - Smooth(0.04f, 0.12f, std::abs(d - 0.62f));
+                const float core = (1 - d) * (1 - d);
+                return Rgba{1, 1, 1, std::clamp(0.55f * ray + 0.9f * ring + 0.8f * core, 0.f, 1.f)};
+            });
     return cv;
 }
 
@@ -430,8 +437,14 @@ MapSprites Build() {
     for (int i = 0; i < kMapLandscapes; ++i) {
         const auto k = static_cast<std::size_t>(i);
         s.landscape[k] = Make(Landscape(i), "map_landscape_" + std::to_string(i));
-        s.blendUp[k] = Make(BlendUp(i), "map_blend_up_" + std::to_string(i));
         s.node[k] = Make(Node(i), "map_node_" + std::to_string(i));
+    }
+    for (int i = 0; i < kMapLandscapes; ++i) {
+        const std::string name = "map_blend_up_" + std::to_string(i);
+        const auto& lower = *s.landscape[static_cast<std::size_t>(i)]->texture;
+        const auto& upper = *s.landscape[static_cast<std::size_t>((i + 1) % kMapLandscapes)]->texture;
+        s.blendUp[static_cast<std::size_t>(i)] =
+            engine::Sprite::FromTexture(BlendUp(lower, upper, name), kPixelsPerUnit, name);
     }
     s.path = Make(Path(), "map_path");
     s.glow = Make(Glow(), "map_glow");

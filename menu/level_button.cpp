@@ -49,8 +49,12 @@ void LevelButton::SetActive(int index, bool interact, bool isGift, bool isGiftDr
                             int activeStarsCount, bool isPassed) {
     m_index = index;
     const int next = std::min(MainModel::GetTopLevel() + 1, GameConstant::MAX_LEVEL);
-    ui::Show(m_glow, index == next);
-    if (numberText) numberText->text = std::to_string(index);
+    ShowGlow(index == next);
+    if (numberText) {
+        numberText->text = std::to_string(index);
+        numberText->fontSize =
+            index >= 1000 ? MapSceneData::kLongNumberFontSize : MapSceneData::kNumberFontSize;
+    }
 
     const engine::SpritePtr& earned = art::Ui().starLit;
     const engine::SpritePtr& empty = art::Ui().starEmpty;
@@ -83,6 +87,17 @@ void LevelButton::SetActive(int index, bool interact, bool isGift, bool isGiftDr
             m_sprites[static_cast<std::size_t>(((std::max(index, 1) - 1) / kLevelsPerPicture) % count)];
         m_icon->color = locked ? MapSceneData::kLockedTint : engine::Color::White();
     }
+}
+
+void LevelButton::ShowGlow(bool shown) {
+    if (!m_glow || m_glow->activeSelf() == shown) return;
+    m_glow->SetActive(shown);
+    engine::Transform& rays = m_glow->transform();
+    engine::DOKill(rays);
+    if (shown)
+        engine::DORotate(rays, rays.localRotation() - 360, MapSceneData::kGlowTurnSeconds)
+            .SetEase(engine::Ease::Linear)
+            .SetLoops(-1, engine::LoopType::Incremental);
 }
 
 void LevelButton::Show(bool active) {
@@ -123,7 +138,7 @@ void LevelButton::StarAnim(engine::Image* target, int starIndex, engine::Transfo
 void LevelButton::Onclick() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
     MainModel::SaveMapLevel(m_index);
-    ui::Show(m_glow, false);
+    ShowGlow(false);
     MainController::LoadGameScene(m_index);
 }
 

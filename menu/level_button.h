@@ -62,6 +62,8 @@ class LevelButton : public engine::Cloneable<LevelButton> {
     void OnDestroy() override;
 
   private:
+    /// The highlight, its rays turning slowly while it is shown.
+    void ShowGlow(bool shown);
     void StarAnim(engine::Image* target, int starIndex, engine::Transform& starObj);
 
     engine::Subscription stars_;

@@ -44,6 +44,7 @@ LevelButton* MakeLevelButton(engine::Transform* parent, int slot) {
     auto* b = go.AddComponent<LevelButton>();
     b->m_group = go.AddComponent<engine::CanvasGroup>();
     b->m_glow = &Picture("glow", t, kGlowSize, {0, 0}, map.glow, kGlowColor)->gameObject();
+    b->m_glow->SetActive(false);
     b->HardLevel = &Picture("hard", t, kHardSize, {0, 0}, map.hard)->gameObject();
     b->m_icon = ui::MakeImage("icon", t, kNodeSize, {0, 0}, Color::White(), map.node[0]);
     b->m_sprites.assign(map.node.begin(), map.node.end());

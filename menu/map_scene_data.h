@@ -50,11 +50,13 @@ inline constexpr std::array<Color, kLandscapes> kPathColor{
 
 // ---- a node ----
 inline constexpr Vec2 kNodeSize{150, 150};
-inline constexpr Vec2 kGlowSize{250, 250};
+inline constexpr Vec2 kGlowSize{270, 270};
+inline constexpr float kGlowTurnSeconds = 8;  ///< one slow turn of the highlight's rays
 inline constexpr Vec2 kHardSize{196, 196};
 inline constexpr Vec2 kLockSize{78, 78};
 inline constexpr Vec2 kLockAt{0, -50};
 inline constexpr float kNumberFontSize = 58;
+inline constexpr float kLongNumberFontSize = 46;  ///< four digits still fit the badge
 inline constexpr Vec2 kNumberAt{0, 2};
 inline constexpr Vec2 kStarSize{54, 54};
 /// Left, middle and right star, the middle one raised: a crown over the node.
@@ -65,7 +67,7 @@ inline constexpr Vec2 kGiftAt{66, -46};
 inline constexpr Vec2 kGiftDropSize{84, 84};
 inline constexpr Vec2 kGiftDropAt{-66, -40};
 inline constexpr Color kLockedTint = Color::Bytes(150, 150, 170, 255);
-inline constexpr Color kGlowColor = Color::Bytes(255, 236, 120, 230);
+inline constexpr Color kGlowColor = Color::Bytes(255, 196, 40, 255);
 inline constexpr Color kNumberOutline = Color::Bytes(40, 24, 70, 255);
 
 // ---- coming soon ----
