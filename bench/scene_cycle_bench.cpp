@@ -1,4 +1,4 @@
-// Round trips menu → level → menu headless, through the play button's request and the level's
+// Round trips menu → level → menu headless, through the level-start popup's play and the level's
 // home exit 3 s into the level, both behind the fade: 200 of them in one run. Reported: CPU time per round
 // trip, the work of switching the scene (the new one built and started, the old one ended) and the resident
 // memory after the first 20 trips and after all of them, which should be flat.
@@ -56,7 +56,8 @@ struct Session {
 
     /// Runs frames until `scene` is active and one frame more: the switch is the frame that
     /// builds the new scene and ends the old one, plus the next, in which its components start.
-    void RunUntil(const char* scene) {
+    /// False when the scene never came.
+    bool RunUntil(const char* scene) {
         auto timed = [this] {
             const auto start = Clock::now();
             game.RunFrame();
@@ -64,7 +65,9 @@ struct Session {
         };
         double last = 0;
         for (int i = 0; i < 600 && engine::SceneManager::GetActiveScene().name != scene; ++i) last = timed();
+        if (engine::SceneManager::GetActiveScene().name != scene) return false;
         switchMs.push_back(last + timed());
+        return true;
     }
 };
 
@@ -87,12 +90,19 @@ void BM_MenuLevelMenuRoundTrips(benchmark::State& state) {
         double settled = 0;
         std::vector<double> toLevel, toMenu;
         for (int trip = 1; trip <= kTrips; ++trip) {
-            MainController::LoadGameScene(MainModel::GetMapLevel());
-            s.RunUntil("Level");
+            // The level-start popup's play button: straight to the level.
+            MainController::ChangeGameScene(MainModel::GetMapLevel());
+            if (!s.RunUntil("Level")) {
+                state.SkipWithError("the level scene never opened");
+                break;
+            }
             toLevel.push_back(s.switchMs.back());
             for (int f = 0; f < 180; ++f) s.game.RunFrame();  // the board is built and the intro runs
             if (GameSceneMenu* menu = CurrentLevelScene().menu.get()) menu->LoadMainScene();
-            s.RunUntil("Main");
+            if (!s.RunUntil("Main")) {
+                state.SkipWithError("the menu never opened again");
+                break;
+            }
             toMenu.push_back(s.switchMs.back());
             if (trip == kSettledTrips) settled = ResidentMiB();
         }

@@ -53,4 +53,8 @@ int EntryForLevel(int level);
 /// Builds the map's records from the model and the remote values, after the level-file scan.
 MapData BuildMapData();
 
+/// Stores the map's star count as the player's total when it is larger (the total then needs
+/// the menu refreshed); returns whether it did.
+bool StoreStarTotal(const MapData& data);
+
 }  // namespace hexpop

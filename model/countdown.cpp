@@ -1,7 +1,10 @@
 #include "model/countdown.h"
 
 #include <cmath>
+#include <cstdint>
+#include <map>
 
+#include "hubs/hub_state.h"
 #include "model/clock.h"
 #include "model/pref_reader.h"
 #include "model/remote_config.h"
@@ -44,14 +47,39 @@ double StartCountdown(const CountdownKeys& keys) {
     return length - (GameClock::Now() - start);
 }
 
+namespace {
+// The routine counting each countdown now, by its start key. A newer start takes the key over;
+// an older routine finds itself replaced at its next tick and ends without showing or granting.
+struct Runs {
+    std::map<std::string, std::uint64_t, std::less<>> current;
+    std::uint64_t last = 0;
+};
+
+Runs& TheRuns() {
+    static HubState<Runs> runs;
+    return runs;
+}
+
+bool IsCurrent(std::string_view key, std::uint64_t run) {
+    auto it = TheRuns().current.find(key);
+    return it != TheRuns().current.end() && it->second == run;
+}
+}  // namespace
+
 engine::Routine RunCountdown(CountdownKeys keys, std::function<void(const std::string&)> show,
                              std::function<void()> onEnd) {
+    const std::uint64_t run = ++TheRuns().last;
+    TheRuns().current.insert_or_assign(std::string(keys.start.key), run);
     double remaining = StartCountdown(keys);
     for (;;) {
+        if (!IsCurrent(keys.start.key, run)) co_return;
         if (remaining <= 0) {
-            if (onEnd) onEnd();
+            TheRuns().current.erase(std::string(keys.start.key));
+            // The keys go first: an end action that starts the same countdown again (one more
+            // challenge attempt left) must find it absent and start it from its full length.
             engine::PlayerPrefs::DeleteKey(keys.start.key);
             engine::PlayerPrefs::DeleteKey(keys.length.key);
+            if (onEnd) onEnd();
             engine::PlayerPrefs::Save();
             co_return;
         }

@@ -29,8 +29,10 @@ std::string FormatCountdown(double seconds);
 /// Reads (or starts) the countdown, writes both keys back and flushes; returns the time left.
 double StartCountdown(const CountdownKeys& keys);
 
-/// The countdown routine: shows the time left every second; once it is up, runs `onEnd`, deletes
-/// both keys and ends. Start it on the component of the screen that shows it.
+/// The countdown routine: shows the time left every second; once it is up, deletes both keys,
+/// runs `onEnd` and ends. Start it on the component of the screen that shows it. One routine
+/// counts each countdown: starting it again replaces the running one, which then ends at its next
+/// tick without showing or granting anything.
 engine::Routine RunCountdown(CountdownKeys keys, std::function<void(const std::string&)> show,
                              std::function<void()> onEnd);
 

@@ -177,11 +177,19 @@ class MainModel {
     static int GetLevelScore();
     static void SaveLevelScore(int score);
     static void UpdateTotalStar(int count);
-    static void UpdateLevelsMove(int count);
-    /// Move limit of `level`; 0 (logged) beyond the filled part of the list.
+    /// Level `level`'s move limit (1 ≤ level ≤ maxLevel) becomes `count`; the list is kept at
+    /// maxLevel entries (a list stored by an older build is trimmed or padded with 0). Writes the
+    /// list when `save` and it changed; returns whether it changed.
+    static bool UpdateLevelsMove(int level, int count, bool save = true);
+    /// Move limit of `level`; 0 (logged) outside 1 … maxLevel or beyond the filled part of the list.
     static int GetLevelMoves(int level);
-    static void UpdateHardLevel(int level);
-    static void RemoveHardLevel(int level);
+    /// Adds `level` to the hard list (the level-file scan adds only levels not yet in it).
+    static void UpdateHardLevel(int level, bool save = true);
+    /// Removes the first `level` from the hard list; returns whether it was there.
+    static bool RemoveHardLevel(int level, bool save = true);
+    /// Write the move-limit list and the hard list (the level-file scan, once each per scan).
+    static void SaveLevelsMove();
+    static void SaveHardLevels();
 
     // Economy and items.
     static void UpdateTotalCoin(int coin);

@@ -79,30 +79,46 @@ void MainModel::UpdateTotalStar(int count) {
     SaveAllInfo();
 }
 
-void MainModel::UpdateLevelsMove(int count) {
-    player.levelsMoveCount.push_back(count);
-    Store(&PlayerProgress::levelsMoveCount);
+bool MainModel::UpdateLevelsMove(int level, int count, bool save) {
+    if (level < 1 || level > menu.maxLevel) {
+        engine::Debug::LogWarning("UpdateLevelsMove: no level " + std::to_string(level));
+        return false;
+    }
+    auto& moves = player.levelsMoveCount;
+    const auto size = static_cast<std::size_t>(menu.maxLevel);
+    bool changed = moves.size() != size;
+    moves.resize(size, 0);
+    int& slot = moves[static_cast<std::size_t>(level) - 1];
+    changed |= slot != count;
+    slot = count;
+    if (save && changed) SaveLevelsMove();
+    return changed;
 }
 
 int MainModel::GetLevelMoves(int level) {
-    if (level < 1 || static_cast<std::size_t>(level) > player.levelsMoveCount.size()) {
+    if (level < 1 || level > menu.maxLevel ||
+        static_cast<std::size_t>(level) > player.levelsMoveCount.size()) {
         engine::Debug::LogWarning("GetLevelMoves: no move count for level " + std::to_string(level));
         return 0;
     }
     return player.levelsMoveCount[static_cast<std::size_t>(level) - 1];
 }
 
-void MainModel::UpdateHardLevel(int level) {
+void MainModel::UpdateHardLevel(int level, bool save) {
     player.hardLevels.push_back(level);
-    Store(&PlayerProgress::hardLevels);
+    if (save) SaveHardLevels();
 }
 
-void MainModel::RemoveHardLevel(int level) {
-    if (auto it = std::find(player.hardLevels.begin(), player.hardLevels.end(), level);
-        it != player.hardLevels.end())
-        player.hardLevels.erase(it);
-    Store(&PlayerProgress::hardLevels);
+bool MainModel::RemoveHardLevel(int level, bool save) {
+    auto it = std::find(player.hardLevels.begin(), player.hardLevels.end(), level);
+    bool found = it != player.hardLevels.end();
+    if (found) player.hardLevels.erase(it);
+    if (save) SaveHardLevels();
+    return found;
 }
+
+void MainModel::SaveLevelsMove() { Store(&PlayerProgress::levelsMoveCount); }
+void MainModel::SaveHardLevels() { Store(&PlayerProgress::hardLevels); }
 
 // --- Economy and items ---
 

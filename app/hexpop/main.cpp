@@ -16,6 +16,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -63,6 +64,7 @@ struct Options {
     bool testScene = false;
     engine::RendererKind renderer = engine::RendererKind::Auto;
     bool stats = false;
+    double statsAfter = 0;  ///< seconds of wall time before the frame statistics start
     bool alwaysDraw = false;
 };
 
@@ -156,6 +158,8 @@ int main(int argc, char** argv) {
         ->transform(CLI::CheckedTransformer(renderers, CLI::ignore_case))
         ->envname("HEXPOP_RENDERER");
     app.add_flag("--stats", o.stats, "Print frame statistics at exit");
+    app.add_option("--stats-after", o.statsAfter, "Count frame statistics only after this many seconds")
+        ->check(CLI::NonNegativeNumber);
     app.add_flag("--always-draw", o.alwaysDraw, "Draw every frame, even unchanged ones (to measure drawing)");
     CLI11_PARSE(app, argc, argv);
 
@@ -219,6 +223,8 @@ int main(int argc, char** argv) {
     }
 
     long frame = 0;
+    const auto started = std::chrono::steady_clock::now();
+    bool statsCounting = o.statsAfter <= 0;
     auto enough = [&] {
         return backend.finished() || game.quitting() ||
                (o.screenshot.empty() && o.frames > 0 && frame >= o.frames);
@@ -236,6 +242,12 @@ int main(int argc, char** argv) {
     }
     while (!enough() && game.RunFrame()) {
         ++frame;
+        if (!statsCounting &&
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() >=
+                o.statsAfter) {
+            backend.ResetStats();
+            statsCounting = true;
+        }
         if (o.testScene) continue;
         hexpop::HandleKeyboardShortcuts();
         backend.SetTitle(hexpop::WindowTitle());

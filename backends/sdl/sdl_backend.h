@@ -71,6 +71,12 @@ class SdlBackend final : public Backend {
     const std::vector<double>& drawMillis() const { return drawMillis_; }
     long framesDrawn() const { return framesDrawn_; }
     long framesSkipped() const { return framesSkipped_; }
+    /// Forgets the frame statistics so far (a measurement of one stretch of play).
+    void ResetStats() {
+        drawMillis_.clear();
+        framesDrawn_ = framesSkipped_ = 0;
+        changedPixels_ = 0;
+    }
     /// Share of the viewport's pixels repainted per drawn frame, on average (1: everything).
     double repaintedShare() const {
         const double frame = static_cast<double>(viewport_.w) * viewport_.h;

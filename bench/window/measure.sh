@@ -6,7 +6,7 @@
 #   env: IDLE_SECONDS=20 FALL_SECONDS=4 PEER_SECONDS=20 LEVEL=1 WIDTH=540 HEIGHT=960
 #
 # Build first: cmake -S . -B build/measure -G Ninja -DCMAKE_BUILD_TYPE=Release -DHEXPOP_SANITIZE=OFF \
-#   -DHEXPOP_BUILD_BENCH=OFF && ninja -C build/measure hexpop. Needs Xvfb and xdotool (scripts/deps bench);
+#   -DHEXPOP_BUILD_BENCH=OFF && ninja -C build/measure hexpop hexpop-sim. Needs Xvfb and xdotool (scripts/deps bench);
 # the peer is installed here when missing and we are root (apt-get install -y frozen-bubble).
 #
 # CPU is the process's user + system time from /proc/PID/stat over the window, in % of one core
@@ -20,9 +20,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=${1:-$root/build/measure}
 game=$build/app/hexpop
+sim=$build/app/hexpop-sim
 IDLE_SECONDS=${IDLE_SECONDS:-20} FALL_SECONDS=${FALL_SECONDS:-4} PEER_SECONDS=${PEER_SECONDS:-20}
+MAP_SECONDS=${MAP_SECONDS:-10} MENU_WARMUP=${MENU_WARMUP:-17}
 LEVEL=${LEVEL:-1} WIDTH=${WIDTH:-540} HEIGHT=${HEIGHT:-960}
 [ -x "$game" ] || { echo "measure: $game is not built (see the header of $0)" >&2; exit 2; }
+[ -x "$sim" ] || { echo "measure: $sim is not built (see the header of $0)" >&2; exit 2; }
 command -v Xvfb >/dev/null || { echo "measure: Xvfb is missing (scripts/deps bench)" >&2; exit 2; }
 
 peer=/usr/games/frozen-bubble
@@ -90,6 +93,45 @@ echo "measure: hexpop while a big cluster falls (${FALL_SECONDS} s around the sh
 # The script waits 3 s of play, then shoots; the window opens after start-up (about half a second).
 run_game fall 3.3 "$FALL_SECONDS" --level-file "$here/big_fall.txt" --shots "$here/big_fall_shots.txt"
 
+# run_map NAME WARMUP SECONDS SCROLL: the menu of a player at level 400 (its map in the middle);
+# with SCROLL=1 the mouse wheel scrolls the map up and down for the whole measured window. The
+# frame statistics count from the warm-up on, so they are the map's alone.
+run_map() {
+  local name=$1 warm=$2 secs=$3 scroll=$4 pid figures wheel=
+  "$sim" --data-dir "$scratch/data-$name" --set top-level=400 --set map-level=401 --shots - </dev/null \
+    >/dev/null 2>&1
+  "$game" --width "$WIDTH" --height "$HEIGHT" --data-dir "$scratch/data-$name" --stats \
+    --stats-after "$warm" >"$scratch/$name.log" 2>&1 &
+  pid=$!
+  if [ "$scroll" = 1 ] && command -v xdotool >/dev/null; then
+    (
+      sleep "$warm"
+      xdotool mousemove $((WIDTH / 2)) $((HEIGHT / 2))
+      end=$((SECONDS + secs))
+      while [ "$SECONDS" -lt "$end" ]; do
+        xdotool click --repeat 12 --delay 60 5 2>/dev/null  # down the map
+        xdotool click --repeat 12 --delay 60 4 2>/dev/null  # and back up
+      done
+    ) &
+    wheel=$!
+    pids+=("$wheel")
+  fi
+  figures=$(measure "$pid" "$warm" "$secs")
+  [ -n "$wheel" ] && wait "$wheel" 2>/dev/null || true
+  kill -TERM "$pid"
+  wait "$pid" || true
+  local line median p99
+  line=$(grep 'clear-to-present' "$scratch/$name.log" || true)
+  median=$(sed -n 's/.*median \([0-9.]*\) ms.*/\1/p' <<<"$line")
+  p99=$(sed -n 's/.*p99 \([0-9.]*\) ms.*/\1/p' <<<"$line")
+  echo "$figures ${median:--} ${p99:--} $(sed -n 's/.*: \([0-9]*\) frames drawn, \([0-9]*\) skipped.*/\1\/\2/p' <<<"$line")" \
+    >"$scratch/$name"
+}
+echo "measure: hexpop's map standing still in the menu (${IDLE_SECONDS} s after ${MENU_WARMUP} s)"
+run_map map-still "$MENU_WARMUP" "$IDLE_SECONDS" 0
+echo "measure: hexpop's map scrolled by the mouse wheel (${MAP_SECONDS} s)"
+run_map map-scroll "$MENU_WARMUP" "$MAP_SECONDS" 1
+
 peer_run() {  # peer_run NAME KEYS... : the peer's menu (no keys) or a game started from it
   local name=$1 pid
   shift
@@ -122,6 +164,8 @@ fi
 
 read -r idle_cpu idle_mem idle_x idle_med idle_p99 idle_frames <"$scratch/idle"
 read -r fall_cpu fall_mem fall_x fall_med fall_p99 fall_frames <"$scratch/fall"
+read -r still_cpu still_mem still_x still_med still_p99 still_frames <"$scratch/map-still"
+read -r scroll_cpu scroll_mem scroll_x scroll_med scroll_p99 scroll_frames <"$scratch/map-scroll"
 menu_cpu=- menu_mem=- menu_x=- game_cpu=- game_mem=- game_x=-
 [ -f "$scratch/peer-menu" ] && read -r menu_cpu menu_mem menu_x _ <"$scratch/peer-menu"
 [ -f "$scratch/peer-game" ] && read -r game_cpu game_mem game_x _ <"$scratch/peer-game"
@@ -132,8 +176,11 @@ row() { printf '%-34s %9s %10s %9s %11s %9s %12s\n' "$@"; }
 row "run (${WIDTH}x${HEIGHT}, Xvfb)" "CPU %core" "peak MiB" "X %core" "work med ms" "p99 ms" "drawn/skip"
 row "hexpop idle while aiming" "$idle_cpu" "$idle_mem" "$idle_x" "$idle_med" "$idle_p99" "$idle_frames"
 row "hexpop while a big cluster falls" "$fall_cpu" "$fall_mem" "$fall_x" "$fall_med" "$fall_p99" "$fall_frames"
+row "hexpop map standing still" "$still_cpu" "$still_mem" "$still_x" "$still_med" "$still_p99" "$still_frames"
+row "hexpop map scrolling (wheel)" "$scroll_cpu" "$scroll_mem" "$scroll_x" "$scroll_med" "$scroll_p99" "$scroll_frames"
 row "frozen-bubble in game" "$game_cpu" "$game_mem" "$game_x"
 row "frozen-bubble in its menu" "$menu_cpu" "$menu_mem" "$menu_x"
 row "ratio idle aiming / peer in game" "$(ratio "$idle_cpu" "$game_cpu")" "$(ratio "$idle_mem" "$game_mem")" "$(ratio "$idle_x" "$game_x")"
 row "ratio idle aiming / peer menu" "$(ratio "$idle_cpu" "$menu_cpu")" "$(ratio "$idle_mem" "$menu_mem")" "$(ratio "$idle_x" "$menu_x")"
 echo "goals: idle while aiming < 5 %core, frame work p99 < 4 ms at 540x960, peak memory < 150 MB (143 MiB)"
+echo "       map standing still <= 3 %core, map scrolling frame work p99 <= 4 ms"

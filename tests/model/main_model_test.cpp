@@ -60,8 +60,8 @@ TEST_F(MainModelTest, SavedStateSurvivesARestartOnTheDatabaseFile) {
     MainModel::UpdateRescueGirlsCollection(4);
     MainModel::UpdateChallengeLevels(321);
     MainModel::UpdateFirstFail();
-    MainModel::UpdateLevelsMove(25);
-    MainModel::UpdateLevelsMove(30);
+    MainModel::UpdateLevelsMove(1, 25);
+    MainModel::UpdateLevelsMove(2, 30);
     MainModel::SaveMapLevel(2);
 
     // A new process: fresh statics, the same file.
@@ -78,7 +78,8 @@ TEST_F(MainModelTest, SavedStateSurvivesARestartOnTheDatabaseFile) {
     EXPECT_EQ(MainModel::player.playerRescueGirls, std::vector<int>{4});
     EXPECT_EQ(MainModel::player.challengeLevels, std::vector<int>{321});
     EXPECT_FALSE(MainModel::player.firstFail);
-    EXPECT_EQ(MainModel::player.levelsMoveCount, (std::vector<int>{25, 30}));
+    EXPECT_EQ(MainModel::player.levelsMoveCount.size(), 1115u);
+    EXPECT_EQ(MainModel::GetLevelMoves(1), 25);
     EXPECT_EQ(MainModel::GetLevelMoves(2), 30);
     EXPECT_EQ(MainModel::GetMapLevel(), 2);
 }

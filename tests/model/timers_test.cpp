@@ -153,3 +153,39 @@ TEST_F(CountdownTest, AClockSetBackwardsShowsTheLongerTimeUnchanged) {
     auto* screen = Open(LuckySpinCountdown());
     EXPECT_EQ(screen->shown[0], "07:00:00");
 }
+
+TEST_F(CountdownTest, StartingARunningCountdownAgainReplacesItAndGrantsOnce) {
+    GameClock::Set(clock);
+    Prefs::SetString("lucky-spin-start-time", StoredValue::EncodeTimeStamp(clock->Now()));
+    Prefs::SetString("lucky-spin-countdown-time", "3");
+    auto* first = Open(LuckySpinCountdown());
+    auto* second = Open(LuckySpinCountdown());  // the menu's Init ran again
+    RunSeconds(5);
+    EXPECT_EQ(first->ended + second->ended, 1);
+    EXPECT_EQ(first->shown, (std::vector<std::string>{"00:00:03"})) << "the first one stopped showing";
+    EXPECT_EQ(second->shown, (std::vector<std::string>{"00:00:03", "00:00:02", "00:00:01"}));
+
+    // Another countdown is not replaced by either.
+    auto* challenge = Open(ChallengeCountdown());
+    Open(LuckySpinCountdown());
+    RunSeconds(2.5f);
+    EXPECT_EQ(challenge->shown.size(), 3u);
+}
+
+TEST_F(CountdownTest, AnEndActionThatStartsTheCountdownAgainStartsItFromItsFullLength) {
+    GameClock::Set(clock);
+    Prefs::SetString("challenge-start-time", StoredValue::EncodeTimeStamp(clock->Now() - 20000));
+    auto* screen = engine::GameObject::Create("screen")->AddComponent<Screen>();
+    int attempts = 3;
+    std::function<void()> onEnd = [&] {
+        --attempts;  // one attempt gone; with attempts left the menu counts down again
+        if (attempts > 0)
+            screen->StartRoutine(RunCountdown(
+                ChallengeCountdown(), [screen](const std::string& text) { screen->shown.push_back(text); },
+                onEnd));
+    };
+    screen->StartRoutine(RunCountdown(ChallengeCountdown(), {}, onEnd));
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(screen->shown, (std::vector<std::string>{"03:00:00"}));
+    EXPECT_TRUE(Prefs::HasKey("challenge-start-time"));
+}
