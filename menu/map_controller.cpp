@@ -58,13 +58,10 @@ void MapController::Init() {
     currentLevel = data.currentLevel;
     totalStarsCount = data.totalStarsCount;
     jumpEntry = data.jumpEntry;
+    const bool moreStars = StoreStarTotal(data);
     if (m_scrollView) m_scrollView->UpdateData(std::move(data.entries));
     ScrollToEntry(jumpEntry, 0);
-
-    if (MainModel::player.totalStars < totalStarsCount) {
-        MainModel::UpdateTotalStar(totalStarsCount);
-        MainController::LoadMainScene();
-    }
+    if (moreStars) MainController::LoadMainScene();  // the menu shows the new total
     StartRoutine(SetGlow());
     StartRoutine(ISort());
 }

@@ -5,6 +5,7 @@
 #include "art/map_art.h"
 #include "art/ui_sprites.h"
 #include "hubs/hub_state.h"
+#include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/tween.h"
@@ -103,7 +104,10 @@ PopupLevelStars* PopupLevelStars::Build(PopupManager& host) {
         star->raycastTarget = false;
         c->stars[i] = &star->transform();
     }
-    host.Register(PopupType::LevelStars, f.root);
+    // Only the map's star sequence fills it: held in the queue behind another popup until the
+    // sequence is over, it would open empty, with nothing to close it.
+    host.Register(PopupType::LevelStars, f.root,
+                  [](const std::any&) { return MainModel::attempt.passLevel; });
     s_live.popup = c;
     return c;
 }

@@ -2,7 +2,8 @@
 // PopupLevelStars: the stars of the level just passed (PopupType::LevelStars), shown by the level
 // map's star reward sequence. It is only a stage: three big stars in slots and their bursts; the
 // map's sequence pops the stars in one by one, hides the panel and flies copies of them to the
-// level's node, then closes the popup. It has no close button.
+// level's node, then closes the popup. It has no close button, and it opens only while a star
+// sequence runs.
 
 #include <array>
 

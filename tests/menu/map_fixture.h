@@ -3,6 +3,7 @@
 // over it, opened for a player whose progress the test writes into the settings store first.
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,7 @@ class MapTest : public testing_support::EngineTest {
         map = BuildLevelMap(&canvas->transform(), kViewSize, kViewAt);
         engine::GameObject* popupCanvas = ui::MakeCanvas("popup-canvas", Palette::kPopupCanvasOrder);
         popups = BuildMenuPopups(&popupCanvas->transform());
+        if (afterBuild) afterBuild();
     }
 
     MapScrollView& View() const { return *map->m_scrollView; }
@@ -106,7 +108,8 @@ class MapTest : public testing_support::EngineTest {
 
     MapController* map = nullptr;
     PopupManager* popups = nullptr;
-    std::vector<int> loaded;  ///< levels asked for through MainController::LoadGameScene
+    std::vector<int> loaded;           ///< levels asked for through MainController::LoadGameScene
+    std::function<void()> afterBuild;  ///< runs once the scene is built, before the map starts
 
   private:
     engine::Subscription loads_;

@@ -96,6 +96,26 @@ TEST_F(MapStarSequenceTest, TheNodeKeepsItsStarsWhenItsPageIsBoundAgainAfterTheS
     EXPECT_EQ(Lit(*Node(8)), (std::vector<bool>{true, true, true}));
 }
 
+TEST_F(MapStarSequenceTest, BehindAnOpenPopupTheSequenceKeepsItsTimeAndItsPopupNeverOpensLate) {
+    PassLevelEight(2);
+    afterBuild = [this] { popups->OpenPopup(PopupType::PlayGame, {}); };
+    engine::SceneManager::LoadScene(1);
+    RunFrames(2);
+    ASSERT_TRUE(popups->IsOpen(PopupType::PlayGame));
+    EXPECT_FALSE(popups->IsOpen(PopupType::LevelStars)) << "it waits in the queue";
+    EXPECT_EQ(Heard("clear_star1"), 1);
+    RunSeconds(3.6f + 2 + 0.1f);  // the sequence's whole length
+    EXPECT_FALSE(MaskShown());
+    EXPECT_FALSE(MainModel::attempt.passLevel);
+    EXPECT_EQ(Lit(*Node(8)), (std::vector<bool>{true, true, false}));
+
+    MainController::ClosePopup(PopupType::PlayGame, false);
+    RunSeconds(1);
+    EXPECT_FALSE(popups->IsOpen(PopupType::LevelStars));
+    EXPECT_TRUE(popups->m_queue.empty());
+    EXPECT_TRUE(popups->m_prev.empty());
+}
+
 TEST_F(MapStarSequenceTest, TapsOnTheMapWaitForTheSequence) {
     PassLevelEight(1);
     engine::SceneManager::LoadScene(1);
