@@ -42,7 +42,6 @@ void LevelButton::Awake() {
 void LevelButton::OnDestroy() {
     stars_.Reset();
     click_.Reset();
-    if (MapController* map = MapController::Instance()) map->ReleaseActiveButton(this);
 }
 
 void LevelButton::SetActive(int index, bool interact, bool isGift, bool isGiftDrop, bool isHard,
@@ -69,12 +68,7 @@ void LevelButton::SetActive(int index, bool interact, bool isGift, bool isGiftDr
 
     Interactable = interact || isPassed;
     if (button) button->interactable = Interactable;
-    if (MapController* map = MapController::Instance()) {
-        if (interact)
-            map->OfferActiveButton(this);
-        else
-            map->ReleaseActiveButton(this);
-    }
+    m_interact = interact;  // the page then picks the map's active button among its bound nodes
 
     const bool locked = !isPassed && !interact;
     ui::Show(Lock, locked);

@@ -39,6 +39,7 @@ class LevelButton : public engine::Cloneable<LevelButton> {
     engine::Button* button = nullptr;
     engine::Text* numberText = nullptr;
     bool Interactable = false;
+    bool m_interact = false;  ///< a completed level (the avatar may mark it)
     int m_index = 0;
 
     /// Shows level `index` as the map's records describe it.

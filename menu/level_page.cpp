@@ -2,6 +2,7 @@
 
 #include "art/map_art.h"
 #include "menu/level_button.h"
+#include "menu/map_controller.h"
 #include "menu/map_scene_data.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/image.h"
@@ -44,13 +45,15 @@ void LevelPage::UpdateContent(const LevelPageData& itemData) {
             line->color = MapSceneData::kPathColor[static_cast<std::size_t>(landscape)];
 
     if (m_ready && isActiveAndEnabled()) StartRoutine(SettleDrawOrder());
-    if (!levels) return;
-    const auto buttons = Buttons();
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        if (!buttons[i]) continue;
-        buttons[i]->SetActive(itemData.nodes[i]);
-        buttons[i]->Show(itemData.nodes[i].active);
+    if (levels) {
+        const auto buttons = Buttons();
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            if (!buttons[i]) continue;
+            buttons[i]->SetActive(itemData.nodes[i]);
+            buttons[i]->Show(itemData.nodes[i].active);
+        }
     }
+    if (MapController* map = MapController::Instance()) map->UpdateActiveButton();
 }
 
 engine::Routine LevelPage::SettleDrawOrder() {

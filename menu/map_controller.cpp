@@ -74,16 +74,17 @@ void MapController::OnDestroy() {
     if (s_live.map.get() == this) s_live.map = {};
 }
 
-void MapController::OfferActiveButton(LevelButton* button) {
-    LevelButton* current = activeButton.get();
-    if (current && current != button && current->gameObject().activeInHierarchy() &&
-        current->m_index > button->m_index)
-        return;
-    activeButton = button;
-}
-
-void MapController::ReleaseActiveButton(LevelButton* button) {
-    if (activeButton.get() == button) activeButton = {};
+void MapController::UpdateActiveButton() {
+    LevelButton* best = nullptr;
+    if (m_scrollView)
+        for (engine::Transform* child : m_scrollView->container()->children()) {
+            auto* page = child->gameObject().GetComponent<LevelPage>();
+            if (!page || !child->gameObject().activeSelf() || !page->m_nodes || !page->m_nodes->activeSelf())
+                continue;
+            for (LevelButton* button : page->Buttons())
+                if (button && button->m_interact && (!best || button->m_index > best->m_index)) best = button;
+        }
+    activeButton = best;
 }
 
 bool MapController::FindPopupStars() {

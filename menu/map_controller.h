@@ -66,11 +66,9 @@ class MapController : public engine::Cloneable<MapController> {
     /// Two frames after the build: cells nearer the top are drawn over the ones below.
     engine::Routine ISort();
 
-    /// A node of a completed level was bound: it becomes the active button unless a higher
-    /// completed level is bound already.
-    void OfferActiveButton(LevelButton* button);
-    /// The node shows something else now (or goes): it is the active button no longer.
-    void ReleaseActiveButton(LevelButton* button);
+    /// After a page is bound: the active button is the node of the highest completed level among
+    /// the pages now bound (whatever order the list bound them in), or none.
+    void UpdateActiveButton();
 
     void RemapReferences(const engine::CloneMap& map) override;
 

@@ -78,8 +78,8 @@ inline constexpr float kComingSoonFontSize = 84;
 // ---- avatar ----
 inline constexpr Vec2 kAvatarPinSize{150, 190};
 /// The pin stands on the node's top edge (at angle 0); its round head is kAvatarHeadAt.
-inline constexpr Vec2 kAvatarPinAt{0, 190};
-inline constexpr Vec2 kAvatarHeadAt{0, 212};
+inline constexpr Vec2 kAvatarPinAt{0, 205};
+inline constexpr Vec2 kAvatarHeadAt{0, 227};
 inline constexpr Vec2 kAvatarFaceSize{104, 104};
 inline constexpr float kAvatarTurnRate = 2;    ///< of the remaining angle per second
 inline constexpr float kAvatarWobble = 5;      ///< degrees either way

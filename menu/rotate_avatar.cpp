@@ -26,6 +26,11 @@ void RotateAvatar::Update() {
     MapController* map = MapController::Instance();
     if (!group || !map || !map->parentCanvas) return;
     LevelButton* button = map->activeButton.get();
+    if (!button || !button->gameObject().activeInHierarchy()) {
+        // Its page scrolled out of the list: another bound page may hold a completed level.
+        map->UpdateActiveButton();
+        button = map->activeButton.get();
+    }
     const bool shown = button && button->gameObject().activeInHierarchy();
     if (group->gameObject().activeSelf() != shown) group->gameObject().SetActive(shown);
     if (!shown) return;

@@ -119,6 +119,8 @@ TEST_F(MapViewTest, TheBlankPagesTheLastPageAndTheHighlightAtTheEnd) {
     EXPECT_FALSE(Shown(bottom->m_comingsoon));
     EXPECT_FALSE(Shown(bottom->m_line));
     EXPECT_FALSE(Shown(bottom->m_nodes));
+    ASSERT_NE(map->activeButton.get(), nullptr);
+    EXPECT_EQ(map->activeButton->m_index, 12) << "the highest level of the pages bound now (1 and 2)";
 }
 
 TEST_F(MapViewTest, MarkersFollowTheRecordsAndTheBadgeChangesEveryTwentyFourLevels) {
