@@ -11,7 +11,6 @@
 #include "menu/map_scene_data.h"
 #include "menu/map_scroll_view.h"
 #include "model/main_model.h"
-#include "model/remote_config.h"
 #include "model/stored_keys.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
@@ -59,6 +58,7 @@ void MapController::Init() {
     totalStarsCount = data.totalStarsCount;
     jumpEntry = data.jumpEntry;
     const bool moreStars = StoreStarTotal(data);
+    Lock(true);  // until the star sequence is over
     if (m_scrollView) m_scrollView->UpdateData(std::move(data.entries));
     ScrollToEntry(jumpEntry, 0);
     if (moreStars) MainController::LoadMainScene();  // the menu shows the new total
@@ -67,7 +67,14 @@ void MapController::Init() {
 }
 
 void MapController::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Home)) JumpToNextLevel();
+    if (!locked_ && engine::Input::GetKeyDown(engine::KeyCode::Home)) JumpToNextLevel();
+}
+
+void MapController::Lock(bool locked) {
+    locked_ = locked;
+    ui::Show(m_maskLockBtn, locked);
+    // The mask stops the pointer and the wheel; the keys are the list's own.
+    if (m_scrollView) m_scrollView->pageKeys = !locked;
 }
 
 void MapController::OnDestroy() {
@@ -111,7 +118,7 @@ engine::Routine MapController::SetGlow() {
     float totalDelay = 0;
     if (!MainModel::attempt.passLevel) {
         co_await engine::WaitForSeconds(totalDelay);
-        ui::Show(m_maskLockBtn, false);
+        Lock(false);
         co_return;
     }
     starObjs.clear();
@@ -172,7 +179,7 @@ engine::Routine MapController::SetGlow() {
     // The level's record held its stars back for the flight; from now on it shows them.
     RefreshNode(currentLevel);
     co_await engine::WaitForSeconds(totalDelay);
-    ui::Show(m_maskLockBtn, false);
+    Lock(false);
 }
 
 engine::Routine MapController::ISort() {

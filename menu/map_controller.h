@@ -78,11 +78,15 @@ class MapController : public engine::Cloneable<MapController> {
     void OnDestroy() override;
 
   private:
+    /// Holds the map still and deaf to taps (the mask shown, no keys), or lets it go.
+    void Lock(bool locked);
     /// Takes the level-stars popup's pieces; false when the menu has none.
     bool FindPopupStars();
     /// The node of `level` as the store says now (its stars are no longer held back).
     void RefreshNode(int level);
     void ScrollToEntry(int entry, float seconds);
+
+    bool locked_ = false;
 };
 
 /// Builds the level map under `parent`: its view is `size` canvas units centred at `at`.

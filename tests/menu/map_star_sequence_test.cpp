@@ -6,6 +6,7 @@
 #include "art/ui_sprites.h"
 #include "hubs/level_result.h"
 #include "menu/map_scene_data.h"
+#include "platform/engine/input.h"
 #include "platform/engine/time.h"
 #include "platform/engine/ui/image.h"
 #include "popups/popup_level_stars.h"
@@ -124,6 +125,10 @@ TEST_F(MapStarSequenceTest, TapsOnTheMapWaitForTheSequence) {
     const engine::Vec2 seven = Centre(*Node(7)->m_icon);
     Tap(seven);
     EXPECT_TRUE(loaded.empty()) << "the mask swallows the tap";
+    const float still = View().scrollPosition();
+    backend.PressKey(engine::KeyCode::PageUp);
+    RunFrames(20);
+    EXPECT_EQ(View().scrollPosition(), still) << "and the map holds still";
     ASSERT_TRUE(RunUntil([&] { return !MaskShown(); }, 5));
     Tap(seven);
     EXPECT_EQ(loaded, std::vector<int>{7});
