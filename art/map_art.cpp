@@ -277,8 +277,9 @@ std::shared_ptr<engine::Texture> BlendUp(const engine::Texture& lower, const eng
 }
 
 /// Dashes along the trail, as many as fit a whole number of times, so the trail runs on across
-/// pages: a dark edge under a white dash.
-Canvas Path() {
+/// pages: a dark edge under a white dash. From `fromRow` up only (the first page's starts at its
+/// first node).
+Canvas Path(float fromRow = kPageH) {
     Canvas cv(kPageW, kPageH);
     constexpr int kSteps = 2000;
     std::vector<P> curve;
@@ -295,6 +296,7 @@ Canvas Path() {
         const float at = gap * (static_cast<float>(d) + 0.5f);
         while (k + 1 < length.size() && length[k + 1] < at) ++k;
         const P c = curve[k];
+        if (c.y > fromRow) continue;
         const P next = curve[std::min(k + 4, curve.size() - 1)];
         const P prev = curve[k >= 4 ? k - 4 : 0];
         P dir = next - prev;
@@ -447,6 +449,8 @@ MapSprites Build() {
             engine::Sprite::FromTexture(BlendUp(lower, upper, name), kPixelsPerUnit, name);
     }
     s.path = Make(Path(), "map_path");
+    // The lowest node sits half a node spacing (a twelfth of the page) above the page's bottom.
+    s.pathStart = Make(Path(kPageH * 11.f / 12), "map_path_start");
     s.glow = Make(Glow(), "map_glow");
     s.hard = Make(Hard(), "map_hard");
     s.giftDrop = Make(GiftDrop(), "map_gift_drop");

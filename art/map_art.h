@@ -21,6 +21,7 @@ struct MapSprites {
     /// Landscape i at the bottom blending into landscape i + 1 (wrapping) at the top.
     std::array<S, kMapLandscapes> blendUp;
     S path;                              ///< the winding dotted trail over one page (white, tint it)
+    S pathStart;                         ///< the same trail starting at the first page's first node
     std::array<S, kMapLandscapes> node;  ///< the round level badges, one look per landscape
     S glow;                              ///< soft light behind the next level (white, tint it)
     S hard;                              ///< a spiked red ring around a hard level's badge

@@ -41,8 +41,10 @@ void LevelPage::UpdateContent(const LevelPageData& itemData) {
         m_ground->sprite = MapSceneData::BlendsUp(page) ? art.blendUp[static_cast<std::size_t>(landscape)]
                                                         : art.landscape[static_cast<std::size_t>(landscape)];
     if (m_line)
-        if (auto* line = m_line->GetComponent<engine::Image>())
+        if (auto* line = m_line->GetComponent<engine::Image>()) {
             line->color = MapSceneData::kPathColor[static_cast<std::size_t>(landscape)];
+            line->sprite = page == 1 ? art.pathStart : art.path;  // nothing leads below level 1
+        }
 
     if (m_ready && isActiveAndEnabled()) StartRoutine(SettleDrawOrder());
     if (levels) {
