@@ -13,7 +13,6 @@
 #include "model/main_model.h"
 #include "model/stored_keys.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/input.h"
 #include "platform/engine/log.h"
 #include "platform/engine/tween.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -36,7 +35,9 @@ MapController* MapController::Instance() { return s_live.map.get(); }
 
 bool MapController::scrolling() const { return m_scrollView && m_scrollView->scrolling(); }
 
-void MapController::JumpToNextLevel() { ScrollToEntry(jumpEntry, kHomeSeconds); }
+void MapController::JumpToNextLevel() {
+    if (!locked_) ScrollToEntry(jumpEntry, kHomeSeconds);
+}
 
 void MapController::ScrollToEntry(int entry, float seconds) {
     if (!m_scrollView) return;
@@ -64,10 +65,6 @@ void MapController::Init() {
     if (moreStars) MainController::LoadMainScene();  // the menu shows the new total
     StartRoutine(SetGlow());
     StartRoutine(ISort());
-}
-
-void MapController::Update() {
-    if (!locked_ && engine::Input::GetKeyDown(engine::KeyCode::Home)) JumpToNextLevel();
 }
 
 void MapController::Lock(bool locked) {

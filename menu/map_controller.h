@@ -55,7 +55,8 @@ class MapController : public engine::Cloneable<MapController> {
     static MapController* Instance();
     /// The page list is moving (its speed is above 0.1 canvas units a second).
     bool scrolling() const;
-    /// Eases the page holding the next level to play into the middle of the view (Home).
+    /// Eases the page holding the next level to play into the middle of the view (the menu's
+    /// Home key); nothing while the star sequence holds the map.
     void JumpToNextLevel();
 
     /// Builds the records, shows them centred on the next level to play, raises the star total
@@ -74,7 +75,6 @@ class MapController : public engine::Cloneable<MapController> {
 
   protected:
     void Start() override { Init(); }
-    void Update() override;
     void OnDestroy() override;
 
   private:

@@ -127,6 +127,7 @@ TEST_F(MapStarSequenceTest, TapsOnTheMapWaitForTheSequence) {
     EXPECT_TRUE(loaded.empty()) << "the mask swallows the tap";
     const float still = View().scrollPosition();
     backend.PressKey(engine::KeyCode::PageUp);
+    map->JumpToNextLevel();
     RunFrames(20);
     EXPECT_EQ(View().scrollPosition(), still) << "and the map holds still";
     ASSERT_TRUE(RunUntil([&] { return !MaskShown(); }, 5));

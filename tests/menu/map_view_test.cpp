@@ -173,13 +173,13 @@ TEST_F(MapViewTest, ScrollingTheWholeMapKeepsAFewPageCellsEachShowingItsEntry) {
     EXPECT_LE(most, 8);
 }
 
-TEST_F(MapViewTest, HomeEasesBackToTheNextLevelAndTheMapCountsAsScrollingOnTheWay) {
+TEST_F(MapViewTest, BackToTheNextLevelEasesThereAndTheMapCountsAsScrollingOnTheWay) {
     OpenMap(40);
     const float home = View().scrollPosition();
     EXPECT_FALSE(map->scrolling());
     View().JumpTo(0, MapScrollView::Alignment::Upper);
     RunFrames(1);
-    backend.PressKey(engine::KeyCode::Home);
+    map->JumpToNextLevel();  // the menu's Home key
     RunFrames(3);
     EXPECT_TRUE(map->scrolling());
     RunSeconds(MapSceneData::kHomeSeconds + 0.1f);
