@@ -3,6 +3,7 @@
 #include "popups/new_feature_popup.h"
 #include "popups/popup_booster_offer.h"
 #include "popups/popup_gift.h"
+#include "popups/popup_level_stars.h"
 #include "popups/popup_manager.h"
 #include "popups/popup_play_game.h"
 #include "popups/popup_settings.h"
@@ -17,6 +18,7 @@ PopupManager* BuildMenuPopups(engine::Transform* canvas) {
     PopupSettings::Build(*host);
     PopupBoosterOffer::Build(*host);
     NewFeaturePopup::Build(*host);
+    PopupLevelStars::Build(*host);
     return host;
 }
 

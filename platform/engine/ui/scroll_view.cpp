@@ -153,6 +153,12 @@ bool ScrollView::PointerOverView() const {
 
 void ScrollView::Update() {
     const float dt = Time::unscaledDeltaTime();
+    const float before = position_;
+    Move(dt);
+    speed_ = dt > 0 ? std::abs(position_ - before) / dt : 0;
+}
+
+void ScrollView::Move(float dt) {
     if (viewHeight() != laidOutHeight_) Layout();
     HandlePointer(dt);
     if (tracking_) return;
@@ -171,7 +177,7 @@ void ScrollView::Update() {
 void ScrollView::OnDisable() {
     // A hidden list forgets the press and the motion; it comes back at rest where it was.
     tracking_ = dragging_ = animating_ = false;
-    velocity_ = 0;
+    velocity_ = speed_ = 0;
 }
 
 void ScrollView::HandlePointer(float dt) {

@@ -65,6 +65,9 @@ class ScrollView : public Cloneable<ScrollView> {
     int pooledCells() const { return static_cast<int>(cells_.size()); }
     /// The pointer dragged the current press past kDragThreshold.
     bool dragging() const { return dragging_; }
+    /// How fast the content moved over the last frame, canvas units a second (any cause: drag,
+    /// inertia, spring, an eased scroll; a jump does not count).
+    float speed() const { return speed_; }
 
   protected:
     void Update() override;
@@ -78,6 +81,7 @@ class ScrollView : public Cloneable<ScrollView> {
     float TargetFor(int index, Align align) const;
     void SetPosition(float position);
     void Layout();
+    void Move(float dt);
     void HandlePointer(float dt);
     void Settle(float dt);
     bool PointerOverView() const;
@@ -94,6 +98,7 @@ class ScrollView : public Cloneable<ScrollView> {
     bool dragging_ = false;
     float pressY_ = 0, lastY_ = 0;
     float velocity_ = 0;  // canvas units per second, positive = towards the end
+    float speed_ = 0;
 
     bool animating_ = false;
     float animFrom_ = 0, animTo_ = 0, animTime_ = 0, animSeconds_ = 0;

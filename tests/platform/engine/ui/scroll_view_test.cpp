@@ -149,14 +149,20 @@ TEST_F(ScrollViewTest, InertiaCarriesTheListOnAfterReleaseAndStops) {
     RunFrames(10);
     const float coasting = view->scrollPosition();
     EXPECT_GT(coasting, released + 100) << "carries on";
+    RunFrames(1);
+    EXPECT_NEAR(view->speed(), (view->scrollPosition() - coasting) * 60, 1) << "units a second, last frame";
     RunSeconds(4);
     const float stopped = view->scrollPosition();
     EXPECT_GT(stopped, coasting);
     RunSeconds(1);
     EXPECT_EQ(view->scrollPosition(), stopped) << "and stops";
+    EXPECT_EQ(view->speed(), 0);
     ASSERT_FALSE(reported.empty());
     EXPECT_EQ(reported.back(), stopped);
     ExpectCellsInPlace();
+    view->JumpTo(10, ScrollView::Align::Top);
+    RunFrames(1);
+    EXPECT_EQ(view->speed(), 0) << "a jump is no motion";
 }
 
 TEST_F(ScrollViewTest, TheSpringBringsAnOverDraggedListBackToItsEnd) {
