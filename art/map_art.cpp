@@ -450,7 +450,7 @@ MapSprites Build() {
     }
     s.path = Make(Path(), "map_path");
     // The lowest node sits half a node spacing (a twelfth of the page) above the page's bottom.
-    s.pathStart = Make(Path(kPageH * 11.f / 12), "map_path_start");
+    s.pathStart = Make(Path(kPageH * 23.f / 24), "map_path_start");
     s.glow = Make(Glow(), "map_glow");
     s.hard = Make(Hard(), "map_hard");
     s.giftDrop = Make(GiftDrop(), "map_gift_drop");

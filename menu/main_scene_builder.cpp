@@ -45,8 +45,12 @@ engine::Text* MakeCounter(const std::string& name, engine::Transform* parent, en
 
 void BuildTopBar(MainScene& scene, engine::Transform* canvas) {
     const art::UiSprites& art = art::Ui();
-    engine::Image* bar = ui::MakePanel("top-bar", canvas, kTopBarSize, kTopBarAt, Color{0, 0, 0, 0.22f});
+    // Opaque, full width and down to the map's top edge: the map scrolls under it, never through it.
+    engine::Image* bar = ui::MakeImage("top-bar", canvas, kTopBarSize, kTopBarAt, kTopBarColor);
     bar->raycastTarget = false;
+    ui::MakeImage("shadow", &bar->transform(), {kTopBarSize.x, kTopBarShadow},
+                  {0, -(kTopBarSize.y + kTopBarShadow) / 2}, kTopBarShadowColor)
+        ->raycastTarget = false;
     scene.m_starsText = MakeCounter("stars", canvas, kStarsAt, art.starLit);
     scene.m_coinText = MakeCounter("coins", canvas, kCoinsAt, art.coin);
     engine::Image* badge = ui::MakePanel("level", canvas, kLevelBadgeSize, kLevelBadgeAt, kPanelHeaderColor);

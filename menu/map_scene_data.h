@@ -26,9 +26,10 @@ inline constexpr float kNodeSpacing = kPageHeight / 6;
 inline float PathX(float y) {
     return kPathSway * std::sin(2 * std::numbers::pi_v<float> * (y + kPageHeight / 2) / kPageHeight);
 }
-/// Where node `i` (0 = the page's lowest level) sits on the path.
+/// Where node `i` (0 = the page's lowest level) sits on the path. The nodes sit low in their page:
+/// the page above is drawn over this one, so the top node's stars must end inside it.
 inline Vec2 NodePlace(int i) {
-    const float y = -kPageHeight / 2 + kNodeSpacing / 2 + kNodeSpacing * static_cast<float>(i);
+    const float y = -kPageHeight / 2 + kNodeSpacing / 4 + kNodeSpacing * static_cast<float>(i);
     return {PathX(y), y};
 }
 

@@ -48,8 +48,12 @@ inline constexpr float kBarRestSeconds = 15.f;
 inline constexpr float kBarFinishSeconds = 0.1f;
 
 // ---- menu: top bar ----
-inline constexpr Vec2 kTopBarSize{1040, 150};
-inline constexpr Vec2 kTopBarAt{0, 860};
+/// From the map's top edge (y 770) past the canvas top, so a taller window shows no gap either.
+inline constexpr Vec2 kTopBarSize{1400, 300};
+inline constexpr Vec2 kTopBarAt{0, 920};
+inline constexpr Color kTopBarColor = Color::Bytes(40, 28, 92, 255);
+inline constexpr float kTopBarShadow = 10;
+inline constexpr Color kTopBarShadowColor = Color::Bytes(10, 6, 30, 110);
 inline constexpr Vec2 kCounterSize{320, 96};
 inline constexpr Vec2 kStarsAt{-340, 860};
 inline constexpr Vec2 kLevelBadgeAt{0, 860};

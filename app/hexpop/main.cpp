@@ -62,6 +62,7 @@ struct Options {
     std::string dataDir;
     std::string assets;
     int level = 0;
+    bool menu = false;  ///< open the menu at once, whatever the start rule says
     std::string levelFile;
     std::string shots;
     std::string remoteConfig;
@@ -143,6 +144,7 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", o.dataDir, "Folder of the player's data (settings store)");
     app.add_option("--assets", o.assets, "Folder of the game's assets (Levels/level-N.txt)")
         ->check(CLI::ExistingDirectory);
+    app.add_flag("--menu", o.menu, "Open the menu (the level map) at once, skipping the loading screen");
     app.add_option("--level", o.level, "Play this map level (the stored map level stays as it is)")
         ->check(CLI::Range(1, 1115));
     app.add_option("--level-file", o.levelFile,
@@ -229,7 +231,8 @@ int main(int argc, char** argv) {
                 engine::MakeHttpRemoteConfigService(engine::RemoteConfigOptionsFrom(
                     argc, argv, std::getenv("HEXPOP_REMOTE_CONFIG"), engine::PlayerDataDir(o.dataDir))));
             hexpop::RegisterScenes();
-            engine::SceneManager::LoadScene(hexpop::SceneIndex::Loading);
+            if (o.menu) hexpop::StartServices();
+            engine::SceneManager::LoadScene(o.menu ? hexpop::SceneIndex::Main : hexpop::SceneIndex::Loading);
         }
     }
 
