@@ -70,7 +70,11 @@ FlowSession::FlowSession(const FlowSetup& setup, std::ostream& out) : out_(out) 
     watch_ += MainController::closePopupEvent.Subscribe([this](PopupType type) { OnPopup(type, false); });
 
     RegisterScenes();
-    engine::SceneManager::LoadScene(SceneIndex::Loading);
+    if (setup.menu) {
+        MainModel::LoadConfig();  // what the loading scene would have read
+        StartServices();
+    }
+    engine::SceneManager::LoadScene(setup.menu ? SceneIndex::Main : SceneIndex::Loading);
     RunFrames(1);
 }
 
@@ -172,6 +176,7 @@ int RunFlow(const SimOptions& o, std::ostream& out, std::istream& standardInput)
     setup.sets = o.sets;
     setup.seed = o.seed;
     setup.assets = o.assets;
+    setup.menu = o.menu;
     FlowSession session(setup, out);
     for (const FlowCommand& c : std::get<std::vector<FlowCommand>>(parsed)) session.Execute(c);
     out << FlowEndLine(session.activeScene(), session.time()) << '\n';

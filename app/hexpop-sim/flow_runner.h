@@ -29,12 +29,14 @@ struct FlowSetup {
     std::vector<std::pair<std::string, int>> sets;  ///< stored before the game starts
     std::uint64_t seed = 1;
     std::filesystem::path assets;  ///< empty: the repository's
+    bool menu = false;             ///< start in the menu instead of the loading scene
 };
 
 class FlowSession {
   public:
-    /// Starts the game at the loading scene. The remote configuration is read from
-    /// <dataDir>/remote-config.json, or from HEXPOP_REMOTE_CONFIG when that is set.
+    /// Starts the game at the loading scene (or, with `menu`, in the menu with the services started). The
+    /// remote configuration is read from <dataDir>/remote-config.json, or from HEXPOP_REMOTE_CONFIG when that
+    /// is set.
     FlowSession(const FlowSetup& setup, std::ostream& out);
     /// Saves the player's state and lets go of the settings store and the remote service.
     ~FlowSession();

@@ -29,7 +29,9 @@ const char* Usage() {
            "  --geometry           print tile size, grid origin, launch point and walls, then exit\n"
            "  --assets DIR         the assets folder (default: the repository's)\n"
            "  --flow FILE          run the game from the loading scene with a flow script ('-' for standard\n"
-           "                       input: tap X Y | key NAME | wait S | bot); one line per scene and popup\n";
+           "                       input: tap X Y | key NAME | wait S | bot); one line per scene and popup\n"
+           "  --menu               with --flow: start in the menu (the level map), skipping the loading "
+           "scene\n";
 }
 
 std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string>& args) {
@@ -44,6 +46,8 @@ std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string
         std::string v;
         if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--menu") {
+            o.menu = true;
         } else if (a == "--geometry") {
             o.geometry = true;
         } else if (a == "--help" || a == "-h") {
@@ -82,6 +86,7 @@ std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string
         }
     }
     if (o.bot && !o.shots.empty()) return "--bot and --shots exclude each other";
+    if (o.menu && o.flow.empty()) return "--menu starts a flow in the menu: it needs --flow";
     if (!o.flow.empty() && (o.level > 0 || !o.levelFile.empty() || !o.shots.empty() || o.bot || o.geometry))
         return "--flow starts at the loading scene: it takes no --level, --level-file, --shots, --bot or "
                "--geometry";

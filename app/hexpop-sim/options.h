@@ -20,7 +20,8 @@ struct SimOptions {
     bool buyContinue = false;                       ///< --continue buy (default decline)
     bool geometry = false;                          ///< --geometry
     std::string assets;                             ///< --assets DIR (default: the repository's assets)
-    std::string flow;  ///< --flow FILE ("-": standard input): the game from its start
+    std::string flow;   ///< --flow FILE ("-": standard input): the game from its start
+    bool menu = false;  ///< --menu: the flow starts in the menu (the level map), as hexpop --menu
     bool help = false;
 };
 
