@@ -173,8 +173,14 @@ engine::Routine MapController::SetGlow() {
     MainController::ClosePopup(PopupType::LevelStars, false);
     totalDelay += kBeforeClose;
     MainModel::attempt.passLevel = false;
-    // The level's record held its stars back for the flight; from now on it shows them.
+    // The level's record held its stars back for the flight; from now on it shows them, and the
+    // top bar's total counts them (the build left them out while they were on their way).
     RefreshNode(currentLevel);
+    totalStarsCount += StoredKeys::Peek(StoredKeys::levelStars, MainModel::GetTopLevel());  // left out
+    if (MainModel::player.totalStars < totalStarsCount) {
+        MainModel::UpdateTotalStar(totalStarsCount);
+        MainController::LoadMainScene();
+    }
     co_await engine::WaitForSeconds(totalDelay);
     Lock(false);
 }

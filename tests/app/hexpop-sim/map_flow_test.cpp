@@ -80,6 +80,7 @@ TEST(MapFlow, ANewPlayerWinsLevelOneWatchesItsStarsLandOnTheMapAndTapsItsNode) {
     ASSERT_NE(Node(2), nullptr);
     EXPECT_TRUE(Node(2)->m_glow->activeInHierarchy()) << "the highlight moved on";
     EXPECT_FALSE(MainModel::attempt.passLevel);
+    EXPECT_EQ(MainModel::player.totalStars, stars) << "the top bar counts the stars that landed";
     EXPECT_NE(out.str().find(R"("popup":"LevelStars","open":true)"), std::string::npos) << out.str();
 
     // Back on the map after a win, the next level's start popup opens by itself; no thanks, level 1.
