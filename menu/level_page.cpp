@@ -21,10 +21,11 @@ int PageOf(const LevelPageData& item, int entry) {
 std::array<LevelButton*, kLevelPage> LevelPage::Buttons() const {
     std::array<LevelButton*, kLevelPage> out{};
     if (!m_nodes) return out;
+    // The nodes are children top level first (see the page's layout); the list is lowest first.
     std::size_t n = 0;
     for (engine::Transform* child : m_nodes->transform().children())
         if (auto* button = child->gameObject().GetComponent<LevelButton>(); button && n < out.size())
-            out[n++] = button;
+            out[out.size() - 1 - n++] = button;
     return out;
 }
 

@@ -20,7 +20,7 @@ class LevelButton;
 class LevelPage : public engine::Cloneable<LevelPage> {
   public:
     engine::GameObject* m_comingsoon = nullptr;  ///< shown on the top blank page
-    engine::GameObject* m_nodes = nullptr;       ///< holds the six LevelButtons, lowest level first
+    engine::GameObject* m_nodes = nullptr;       ///< holds the six LevelButtons, top level first
     engine::GameObject* m_line = nullptr;        ///< the path through the nodes
     engine::Image* m_ground = nullptr;           ///< the landscape under everything
     bool m_ready = false;

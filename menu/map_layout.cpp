@@ -85,7 +85,8 @@ engine::GameObject* MakeLevelPage(engine::Transform& list) {
 
     engine::RectTransform* nodes = ui::Node("nodes", t, {kPageWidth, kPageHeight}, {0, 0});
     page->m_nodes = &nodes->gameObject();
-    for (int i = 0; i < kLevelPage; ++i) MakeLevelButton(&nodes->transform(), i);
+    // Top node first: a lower node is drawn later, so its crown of stars lies over the node above.
+    for (int i = kLevelPage - 1; i >= 0; --i) MakeLevelButton(&nodes->transform(), i);
     engine.EndBatch();
     return &cell->gameObject();
 }
