@@ -114,7 +114,7 @@ inline constexpr float kNextObjFontSize = 32;
 inline constexpr float kLockShrinkDelay = 0.1f, kLockShrinkSeconds = 0.6f;
 
 // ---- menu: challenge screen ----
-inline constexpr Vec2 kChallengeTitleAt{0, 640};
+inline constexpr Vec2 kChallengeTitleAt{0, 540};  // under the close button, which the title would reach
 inline constexpr Vec2 kChallengeTitleSize{760, 120};
 inline constexpr Vec2 kChallengeCloseAt{440, 640};
 inline constexpr Vec2 kChallengeCloseSize{110, 110};
