@@ -40,6 +40,9 @@ struct CanvasGroupState {
     bool blocksRaycasts = true;
     /// Adds the enabled groups on `object`.
     void Apply(const GameObject& object) {
+        // Most nodes have no group: look before listing them (the list allocates, every node of
+        // every canvas, every frame).
+        if (!object.GetComponent<CanvasGroup>()) return;
         for (auto* g : object.GetComponents<CanvasGroup>()) {
             if (!g->enabled()) continue;
             alpha *= g->alpha;
