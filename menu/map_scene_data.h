@@ -54,8 +54,8 @@ inline constexpr Vec2 kNodeSize{150, 150};
 inline constexpr Vec2 kGlowSize{270, 270};
 /// The highlight's rays turn on by one ray (it has twelve), then rest.
 inline constexpr float kGlowStepDegrees = 30;
-inline constexpr float kGlowStepSeconds = 0.6f;
-inline constexpr float kGlowRestSeconds = 5.4f;
+inline constexpr float kGlowStepSeconds = 0.5f;
+inline constexpr float kGlowRestSeconds = 7.5f;
 inline constexpr Vec2 kHardSize{196, 196};
 inline constexpr Vec2 kLockSize{78, 78};
 inline constexpr Vec2 kLockAt{0, -50};
