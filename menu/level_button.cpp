@@ -88,10 +88,16 @@ void LevelButton::ShowGlow(bool shown) {
     m_glow->SetActive(shown);
     engine::Transform& rays = m_glow->transform();
     engine::DOKill(rays);
-    if (shown)
-        engine::DORotate(rays, rays.localRotation() - 360, MapSceneData::kGlowTurnSeconds)
-            .SetEase(engine::Ease::Linear)
-            .SetLoops(-1, engine::LoopType::Incremental);
+    if (!shown) return;
+    // A turn by one ray, then a rest: rays that never stop would redraw the map every frame. The
+    // rays repeat every step, so the loop's restart looks the same as the pose it left.
+    using namespace MapSceneData;
+    auto turn = engine::DOTween::Sequence();
+    turn.SetTarget(m_glow);
+    turn.Append(engine::DORotate(rays, rays.localRotation() - kGlowStepDegrees, kGlowStepSeconds)
+                    .SetEase(engine::Ease::InOutSine));
+    turn.AppendInterval(kGlowRestSeconds);
+    turn.SetLoops(-1, engine::LoopType::Restart);
 }
 
 void LevelButton::Show(bool active) {

@@ -52,7 +52,10 @@ inline constexpr std::array<Color, kLandscapes> kPathColor{
 // ---- a node ----
 inline constexpr Vec2 kNodeSize{150, 150};
 inline constexpr Vec2 kGlowSize{270, 270};
-inline constexpr float kGlowTurnSeconds = 8;  ///< one slow turn of the highlight's rays
+/// The highlight's rays turn on by one ray (it has twelve), then rest.
+inline constexpr float kGlowStepDegrees = 30;
+inline constexpr float kGlowStepSeconds = 0.5f;
+inline constexpr float kGlowRestSeconds = 7.5f;
 inline constexpr Vec2 kHardSize{196, 196};
 inline constexpr Vec2 kLockSize{78, 78};
 inline constexpr Vec2 kLockAt{0, -50};
@@ -85,6 +88,8 @@ inline constexpr Vec2 kAvatarFaceSize{104, 104};
 inline constexpr float kAvatarTurnRate = 2;    ///< of the remaining angle per second
 inline constexpr float kAvatarWobble = 5;      ///< degrees either way
 inline constexpr float kAvatarWobbleRate = 2;  ///< radians of the wobble's sine per second
+/// The wobble is drawn in steps that move the head this many screen pixels.
+inline constexpr float kAvatarTiltPixels = 2;
 
 // ---- scrolling ----
 inline constexpr float kScrollingSpeed = 0.1f;  ///< faster than this the list counts as moving

@@ -6,6 +6,7 @@
 #include "menu/level_button.h"
 #include "menu/map_controller.h"
 #include "menu/map_scene_data.h"
+#include "platform/engine/device.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/ui/rect_transform.h"
@@ -39,9 +40,17 @@ void RotateAvatar::Update() {
     g.set_position(button->transform().position());
     const float target = group->anchoredPosition().y > 0 ? 180.f : 0.f;
     angle += std::clamp(kAvatarTurnRate * dt, 0.f, 1.f) * ShorterArc(angle, target);
-    g.set_localRotation(angle + kAvatarWobble * std::sin(kAvatarWobbleRate * sinceStart_));
+    const float z = angle + kAvatarWobble * std::sin(kAvatarWobbleRate * sinceStart_);
+    // The slow wobble moves the head less than a pixel most frames: the tilt is written once it
+    // has moved the head kAvatarTiltPixels, so a map at rest redraws a few times a second, not
+    // every frame. A turn to the other half moves it further each frame and stays smooth.
+    const float pixelsPerUnit =
+        static_cast<float>(std::max(1, engine::Screen::width())) / engine::kCanvasWidth;
+    const float step = engine::mathf::Rad2Deg * kAvatarTiltPixels / (kAvatarHeadAt.y * pixelsPerUnit);
+    if (std::abs(ShorterArc(g.localRotation(), z)) < step) return;
+    g.set_localRotation(z);
     // Turned back by the group's rotation of this very frame, so the face never lags a tilt behind.
-    if (mask) mask->set_localRotation(-g.localRotation());
+    if (mask) mask->set_localRotation(-z);
 }
 
 void RotateAvatar::RemapReferences(const engine::CloneMap& map) {

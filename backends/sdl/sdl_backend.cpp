@@ -209,10 +209,17 @@ void SdlBackend::Present(const RenderList& list) {
     bool drawn = false;
     if (surfaceDrawer_) {
         // The damage tracker compares the frames command by command: nothing changed, nothing sent.
+        // An unchanged list is caught by its fingerprint first, which costs far less than placing
+        // every command and text box again to find nothing to repaint.
+        const std::uint64_t hash = HashRenderList(list);
+        const bool same = hashed_ && hash == lastHash_ && !dirty_ && options_.skipUnchanged && !shotFrame;
+        lastHash_ = hash;
+        hashed_ = true;
         if (dirty_ || !options_.skipUnchanged)
             surfaceDrawer_->ForgetTarget();  // a window event may have spoiled it
         const std::vector<SDL_Rect> changed =
-            surfaceDrawer_->Draw(list, viewport_, SDL_GetWindowSurface(window_));
+            same ? std::vector<SDL_Rect>{}
+                 : surfaceDrawer_->Draw(list, viewport_, SDL_GetWindowSurface(window_));
         if (shotFrame) screenshotSaved_ = SaveScreenshot();
         if (!changed.empty()) {
             SDL_UpdateWindowSurfaceRects(window_, changed.data(), static_cast<int>(changed.size()));

@@ -40,6 +40,9 @@ struct CanvasGroupState {
     bool blocksRaycasts = true;
     /// Adds the enabled groups on `object`.
     void Apply(const GameObject& object) {
+        // Most nodes have no group: look before listing them (the list allocates, every node of
+        // every canvas, every frame).
+        if (!object.GetComponent<CanvasGroup>()) return;
         for (auto* g : object.GetComponents<CanvasGroup>()) {
             if (!g->enabled()) continue;
             alpha *= g->alpha;
@@ -62,23 +65,22 @@ inline bool Collapsed(const Transform& t) {
     Vec3 s = t.localScale();
     return s.x == 0 || s.y == 0;
 }
+/// `parentRect`: the rect a RectTransform on `node` sizes itself in (RectTransform::parentRect),
+/// handed down so a deep node does not climb to the canvas again for each graphic.
 template <typename F>
-void VisitNode(const Transform& node, const Affine& toCanvas, CanvasGroupState groups, F& visit) {
+void VisitNode(const Transform& node, const Affine& toCanvas, CanvasGroupState groups, const Rect& parentRect,
+               F& visit) {
     const GameObject& object = node.gameObject();
     groups.Apply(object);
-    Rect rect = RectTransform::CanvasRectUnits();
-    bool haveRect = false;
+    const auto* rt = object.GetComponent<RectTransform>();
+    // A missing layout shows as the default square; children of one size in the whole canvas.
+    const Rect rect = rt ? rt->RectIn(parentRect) : Rect{-50, -50, 100, 100};
     for (auto& c : object.components()) {
         auto* g = ComponentCast<Graphic>(c.get());
         if (!g || !g->enabled()) continue;
-        if (!haveRect) {
-            auto* rt = object.GetComponent<RectTransform>();
-            rect =
-                rt ? rt->rect() : Rect{-50, -50, 100, 100};  // a missing layout shows as the default square
-            haveRect = true;
-        }
         visit(GraphicVisit{*g, toCanvas, rect, groups});
     }
+    const Rect childParent = rt && !object.GetComponent<Canvas>() ? rect : RectTransform::CanvasRectUnits();
     for (Transform* child : node.children()) {
         const GameObject& co = child->gameObject();
         if (!co.activeSelf() || co.destroyed() || Collapsed(*child)) continue;
@@ -86,7 +88,7 @@ void VisitNode(const Transform& node, const Affine& toCanvas, CanvasGroupState g
             continue;  // drawn on its own
         Affine m =
             toCanvas * Affine::TRS(child->localPosition(), child->localRotation(), child->localScale());
-        VisitNode(*child, m, groups, visit);
+        VisitNode(*child, m, groups, childParent, visit);
     }
 }
 }  // namespace detail
@@ -100,7 +102,9 @@ void VisitGraphics(const Canvas& canvas, F&& visit) {
     for (const Transform* t = root.parent(); t; t = t->parent()) groups.Apply(t->gameObject());
     Affine toCanvas = RectTransform::LocalToCanvas(root);
     if (toCanvas.a * toCanvas.d - toCanvas.b * toCanvas.c == 0) return;  // scaled to nothing
-    detail::VisitNode(root, toCanvas, groups, visit);
+    const auto* rt = root.gameObject().GetComponent<RectTransform>();
+    detail::VisitNode(root, toCanvas, groups, rt ? rt->parentRect() : RectTransform::CanvasRectUnits(),
+                      visit);
 }
 
 }  // namespace engine

@@ -25,13 +25,15 @@ Rect RectTransform::parentRect() const {
 }
 
 Vec2 RectTransform::size() const {
-    Rect p = parentRect();
-    return {p.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
-            p.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    const Rect r = RectIn(parentRect());
+    return {r.width, r.height};
 }
 
-Rect RectTransform::rect() const {
-    Vec2 s = size();
+Rect RectTransform::rect() const { return RectIn(parentRect()); }
+
+Rect RectTransform::RectIn(const Rect& p) const {
+    const Vec2 s{p.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+                 p.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
     return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
 }
 

@@ -30,6 +30,8 @@ class RectTransform : public Cloneable<RectTransform> {
     Vec2 size() const;
     /// The rectangle in local space (pivot at 0, 0).
     Rect rect() const;
+    /// rect() given the parent's rect (a walk down the hierarchy already has it).
+    Rect RectIn(const Rect& parent) const;
     /// The rectangle in canvas units (origin at the canvas centre, y up), with scales applied.
     Rect canvasRect() const;
     /// Sets anchors, pivot, size and position in one go.

@@ -51,10 +51,24 @@ void UiEvents::Tick(FramePhase phase) {
     // Judge a release at the button's full size: a tap near its edge must not miss because the
     // button shrank while held.
     if (input.buttonUp(0)) RestorePressedScale();
+    // A frame without a press or release needs no hit test: walking every graphic of every canvas
+    // each frame was most of the cost of a menu at rest. The hover is then found when asked.
+    if (!input.buttonDown(0) && !input.buttonUp(0)) return;
     Graphic* hit = Raycast(input.mousePosition());
     hovered_ = hit ? &hit->gameObject() : nullptr;
+    hoverFrame_ = Engine::Current().time().frameCount;
     if (input.buttonDown(0)) Press(hit);
     if (input.buttonUp(0)) Release(hit);
+}
+
+GameObject* UiEvents::hoveredObject() const {
+    const long frame = Engine::Current().time().frameCount;
+    if (hoverFrame_ != frame) {
+        Graphic* hit = Raycast(Engine::Current().input().mousePosition());
+        hovered_ = hit ? &hit->gameObject() : nullptr;
+        hoverFrame_ = frame;
+    }
+    return hovered_.get();
 }
 
 void UiEvents::Press(Graphic* hit) {

@@ -1,6 +1,6 @@
 #pragma once
-// Pointer → UI: each frame (after input) finds the topmost raycast-target Graphic under the
-// pointer and turns a press and release over the same Button into its onClick.
+// Pointer → UI: on a press or release (after input) finds the topmost raycast-target Graphic
+// under the pointer and turns a press and release over the same Button into its onClick.
 //
 // Hits follow draw order: canvases by sortingOrder, then hierarchy order (later siblings on top).
 // A CanvasGroup with blocksRaycasts false lets the pointer through its subtree.
@@ -26,8 +26,9 @@ class UiEvents : public EngineSystem {
     /// The current engine's UI event system.
     static UiEvents& Get();
 
-    /// The object whose Graphic the pointer was over at the last UI pass (null: none).
-    GameObject* hoveredObject() const { return hovered_.get(); }
+    /// The object whose Graphic the pointer is over this frame (null: none): as the UI pass saw it
+    /// on a press or release, else found on the first question of the frame.
+    GameObject* hoveredObject() const;
     /// The button held down now (null: none).
     Button* pressedButton() const { return pressed_.get(); }
     /// The held button lets go without a click on release (a scroll view took the press as a drag).
@@ -50,7 +51,8 @@ class UiEvents : public EngineSystem {
 
     std::vector<Canvas*> canvases_;
     mutable std::vector<Canvas*> sorted_;
-    Ref<GameObject> hovered_;
+    mutable Ref<GameObject> hovered_;
+    mutable long hoverFrame_ = -1;
     Ref<Button> pressed_;
     Vec3 pressedRestoreScale_{1, 1, 1};
 };
