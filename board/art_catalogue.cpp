@@ -46,7 +46,7 @@ void FillSpritesFromArt(AssetsController& a) {
                                         find(art.boosterIcon, row.name), find(art.aimDot, row.name)});
     a.normalBallSprites = {-1, "NORMAL", art.plain[0], find(art.aimDot, "NORMAL")};
     a.tileSprite = art.tileHighlight;
-    a.starsSprite = {art::Ui().starLit, art::Ui().starEmpty};
+    a.starsSprite = {art::Ui().starEmpty, art::Ui().starLit};  // by stars earned: 0 empty, 1 earned
     a.treasureKeysSprite = {art::Ui().keyIcon};
     a.switchOnSprite = art.switchOn;
     a.switchOffSprite = art.switchOff;
