@@ -3,43 +3,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "backends/headless/headless_backend.h"
-#include "hubs/hub_state.h"
+#include "bench/returning_player.h"
 #include "menu/map_data.h"
 #include "model/level_catalog.h"
-#include "model/main_model.h"
-#include "model/stored_keys.h"
-#include "platform/engine/engine.h"
-#include "platform/engine/log.h"
-#include "platform/settings_store.h"
 
 namespace {
 
-/// A player at level 420 with stars on every level passed, and the shipped levels folder.
-struct PlayedMap {
-    engine::HeadlessBackend backend;
-    std::unique_ptr<engine::Engine> engine;
-
-    PlayedMap() {
-        engine = std::make_unique<engine::Engine>(&backend);
-        engine->set_assetsRoot(std::filesystem::path(HEXPOP_SOURCE_DIR) / "assets");
-        engine::Debug::SetQuiet(true);
-        engine::PlayerPrefs::SetStore(nullptr);
-        hexpop::ResetAllHubState();
-        hexpop::MainModel::player.topLevel = 420;
-        hexpop::MainModel::SaveAllInfo();
-        for (int level = 1; level <= 420; ++level)
-            hexpop::StoredKeys::Write(hexpop::StoredKeys::levelStars, level, 1 + level % 3);
-        hexpop::BuildMapData();  // the lists filled, as a returning player's are
-    }
-    ~PlayedMap() {
-        engine.reset();
-        hexpop::ResetAllHubState();
-        engine::PlayerPrefs::SetStore(nullptr);
-    }
+/// The returning player with the lists filled, as a returning player's are.
+struct PlayedMap : ReturningPlayer {
+    PlayedMap() { hexpop::BuildMapData(); }
 };
 
 void BM_BuildMapDataReadingEveryFile(benchmark::State& state) {

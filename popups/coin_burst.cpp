@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "art/ui_sprites.h"
 #include "hubs/game_constant.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
@@ -86,6 +87,19 @@ void CoinBurst::CountTo(int coins, engine::GameObject& owner) {
                    .SetDelay(kCountDelay)
                    .SetTarget(&owner)
                    .OnComplete([show, coins] { show(coins); });
+}
+
+void CoinBurst::Build(engine::Transform* parent, engine::Vec2 areaSize, engine::Vec2 areaAt,
+                      engine::GameObject* coinBadge, engine::Text* coinText) {
+    area = ui::Node("coin-area", parent, areaSize, areaAt);
+    engine::Image* picture =
+        ui::MakeImage("coin", parent, kCoinSize, {0, 0}, engine::Color::White(), art::Ui().coin);
+    picture->raycastTarget = false;
+    picture->gameObject().SetActive(false);
+    coin = &picture->gameObject();
+    if (coinBadge)
+        if (engine::GameObject* badgeCoin = coinBadge->FindChild("coin")) target = &badgeCoin->transform();
+    figure = coinText;
 }
 
 void CoinBurst::Stop() {

@@ -24,6 +24,12 @@ namespace hexpop {
 class CoinBurst {
   public:
     static constexpr int kCoins = 10;  ///< whatever the amount
+    static constexpr engine::Vec2 kCoinSize{84, 84};
+
+    /// Makes the scatter area (`areaSize` at `areaAt`) and the hidden coin picture under `parent`;
+    /// the coins fly to the "coin" child of `coinBadge` and `coinText` counts them.
+    void Build(engine::Transform* parent, engine::Vec2 areaSize, engine::Vec2 areaAt,
+               engine::GameObject* coinBadge, engine::Text* coinText);
 
     engine::GameObject* coin = nullptr;     ///< the coin picture each flying coin copies
     engine::RectTransform* area = nullptr;  ///< the coins scatter over it (its parent holds them)

@@ -29,7 +29,6 @@ constexpr Vec2 kOfferAt{0, -110}, kOfferSize{700, 140};
 constexpr Vec2 kClaimAt{0, -290}, kClaimSize{480, 140};
 constexpr Vec2 kVideoMarkAt{-180, 4}, kVideoMarkSize{70, 70};
 constexpr Vec2 kScatterAt{0, 90}, kScatterSize{520, 240};
-constexpr Vec2 kFlyingCoinSize{84, 84};
 constexpr float kBeforeCoins = 0.1f, kAfterLastCoin = 2.f;
 constexpr int kMapLevelBombTutorial = 3;
 }  // namespace
@@ -125,16 +124,7 @@ engine::GameObject* IngamePopupAdsCoin::Build(engine::Transform* canvas, engine:
     // The play mark says a video comes first.
     ui::MakeText("video", &c->m_btnClaimReward->transform(), "\u25B6", kVideoMarkSize, kVideoMarkAt, 56,
                  true);
-    c->coins.area = ui::Node("coin-area", f.content, kScatterSize, kScatterAt);
-    engine::Image* coin =
-        ui::MakeImage("coin", f.content, kFlyingCoinSize, {0, 0}, engine::Color::White(), art::Ui().coin);
-    coin->raycastTarget = false;
-    coin->gameObject().SetActive(false);
-    c->coins.coin = &coin->gameObject();
-    if (coinBadge)
-        if (engine::GameObject* badgeCoin = coinBadge->FindChild("coin"))
-            c->coins.target = &badgeCoin->transform();
-    c->coins.figure = coinText;
+    c->coins.Build(f.content, kScatterSize, kScatterAt, coinBadge, coinText);
     f.close->transform().SetAsLastSibling();
     engine::Ref<IngamePopupAdsCoin> self(c);
     ui::OnClick(c->m_btnClaimReward, [self] {

@@ -1,12 +1,8 @@
 #include "popups/ingame_popup_reward.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
-#include "art/ball_sprites.h"
-#include "art/reward_sprites.h"
-#include "art/ui_sprites.h"
 #include "hubs/game_controller.h"
 #include "hubs/main_controller.h"
 #include "model/main_model.h"
@@ -16,6 +12,7 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/text.h"
 #include "popups/popup_frame.h"
+#include "popups/reward_display.h"
 #include "services/sound_manager.h"
 #include "ui/palette.h"
 #include "ui/ui_parts.h"
@@ -33,7 +30,6 @@ constexpr Vec2 kDisplaySize{700, 480}, kDisplayAt{0, 0};
 constexpr Vec2 kCoinIconSize{300, 300}, kBoosterIconSize{240, 240};
 constexpr Vec2 kLabelAt{0, -200}, kLabelSize{700, 110};
 constexpr Vec2 kScatterAt{0, 20}, kScatterSize{560, 220};
-constexpr Vec2 kFlyingCoinSize{84, 84};
 constexpr float kFlyingCoinScale = 0.55f;
 
 constexpr float kPopIn = 0.25f, kBeforeCoins = 0.3f, kAfterLastCoin = 2.f;
@@ -46,35 +42,8 @@ engine::Text* CountText(engine::Transform* button) {
     return text ? text->GetComponent<engine::Text>() : nullptr;
 }
 
-engine::SpritePtr Picture(const RewardRow& row) {
-    if (row.kind == RewardKind::Coins)
-        return art::Rewards().coinPile[static_cast<std::size_t>(row.coinPicture)];
-    const auto& icons = art::Balls().boosterIcon;
-    auto it = icons.find(Name(row.booster));
-    return it == icons.end() ? nullptr : it->second;
-}
-
-std::string Caption(const RewardRow& row, int amount) {
-    if (row.kind == RewardKind::Coins) return "+" + ui::CoinToString(amount);
-    return "+" + std::to_string(amount) + " " + std::string(Name(row.booster));
-}
-
-int SaturatingSum(int a, int b) {
-    const long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
-}
-
-engine::GameObject* BuildDisplay(engine::Transform* parent, int rewardIndex) {
-    const RewardRow& row = kRewards[static_cast<std::size_t>(rewardIndex)];
-    engine::RectTransform* panel =
-        ui::Node("reward-" + std::to_string(rewardIndex), parent, kDisplaySize, kDisplayAt);
-    const Vec2 iconSize = row.kind == RewardKind::Coins ? kCoinIconSize : kBoosterIconSize;
-    ui::MakeImage("icon", &panel->transform(), iconSize, {0, 0}, Color::White(), Picture(row))
-        ->raycastTarget = false;
-    ui::MakeText("text", &panel->transform(), "", kLabelSize, kLabelAt, 84, true, kGold, kOutlineColor);
-    panel->gameObject().SetActive(false);
-    return &panel->gameObject();
-}
+constexpr RewardDisplayLayout kDisplay{kDisplaySize,     kDisplayAt, kCoinIconSize, kBoosterIconSize,
+                                       kBoosterIconSize, kLabelSize, kLabelAt};
 }  // namespace
 
 // --- requests ---
@@ -118,8 +87,7 @@ void IngamePopupReward::DisplayGiftPopup(int reward, int value) {
         if (row && value >= 0) {
             // The spin ticket: nothing in the level spends it, so it is only paid (and saved).
             const int amount = value == 0 ? row->defaultAmount : value;
-            MainController::BonusSpin(amount);
-            MainModel::SaveAllInfo();
+            PayReward(*row, amount);
             engine::Debug::Log("IngamePopupReward: reward " + std::to_string(reward) + " (" +
                                std::to_string(amount) + ") paid; the level shows no picture of it");
         } else {
@@ -132,14 +100,8 @@ void IngamePopupReward::DisplayGiftPopup(int reward, int value) {
     }
     const int amount = value == 0 ? row->defaultAmount : value;
     // Paid (and saved) before anything moves: a reward on screen is one the player has.
-    if (row->kind == RewardKind::Coins)
-        MainController::BonusCoin(amount);
-    else
-        MainController::BonusItems(row->booster, amount, nullptr);
-    if (std::find(m_curentRewardsIndex.begin(), m_curentRewardsIndex.end(), reward) ==
-        m_curentRewardsIndex.end())
-        m_curentRewardsIndex.push_back(reward);
-    m_dictCurentRewards[reward] = SaturatingSum(m_dictCurentRewards[reward], amount);
+    PayReward(*row, amount);
+    QueueReward(m_curentRewardsIndex, m_dictCurentRewards, reward, amount);
     if (!Showing() && isActiveAndEnabled()) pass_ = StartRoutine(ShowPending());
 }
 
@@ -174,7 +136,8 @@ engine::Routine IngamePopupReward::ShowCoins(int amount) {
     engine::GameObject* panel = rewards[static_cast<std::size_t>(index)];
     if (!panel) co_return;
     if (engine::GameObject* text = panel->FindChild("text"))
-        text->GetComponent<engine::Text>()->text = Caption(kRewards[static_cast<std::size_t>(index)], amount);
+        text->GetComponent<engine::Text>()->text =
+            RewardCaption(kRewards[static_cast<std::size_t>(index)], amount);
     panel->SetActive(true);
     panel->transform().set_localScale({0, 0, 1});
     engine::DOScale(panel->transform(), 1.f, kPopIn).SetEase(engine::Ease::OutBack);
@@ -193,7 +156,7 @@ engine::Routine IngamePopupReward::ShowBooster(const RewardRow& row, int amount)
     engine::GameObject* panel = rewards[static_cast<std::size_t>(index)];
     if (!panel) co_return;
     if (engine::GameObject* text = panel->FindChild("text"))
-        text->GetComponent<engine::Text>()->text = Caption(row, amount);
+        text->GetComponent<engine::Text>()->text = RewardCaption(row, amount);
     panel->SetActive(true);
     panel->transform().set_localScale({1, 1, 1});
     engine::GameObject* icon = panel->FindChild("icon");
@@ -250,17 +213,8 @@ engine::GameObject* IngamePopupReward::Build(engine::Transform* canvas,
     auto* c = root->AddComponent<IngamePopupReward>();
     c->m_itemsFinishPos = targets;
     for (int i = 0; i < kShownRewards; ++i)
-        c->rewards[static_cast<std::size_t>(i)] = BuildDisplay(content, i);
-    c->coins.area = ui::Node("coin-area", content, kScatterSize, kScatterAt);
-    engine::Image* coin =
-        ui::MakeImage("coin", content, kFlyingCoinSize, {0, 0}, Color::White(), art::Ui().coin);
-    coin->raycastTarget = false;
-    coin->gameObject().SetActive(false);
-    c->coins.coin = &coin->gameObject();
-    if (coinBadge)
-        if (engine::GameObject* badgeCoin = coinBadge->FindChild("coin"))
-            c->coins.target = &badgeCoin->transform();
-    c->coins.figure = coinText;
+        c->rewards[static_cast<std::size_t>(i)] = BuildRewardDisplay(content, i, kDisplay);
+    c->coins.Build(content, kScatterSize, kScatterAt, coinBadge, coinText);
     return root;
 }
 

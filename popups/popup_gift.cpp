@@ -1,10 +1,8 @@
 #include "popups/popup_gift.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 
-#include "art/ball_sprites.h"
 #include "art/reward_sprites.h"
 #include "art/ui_sprites.h"
 #include "hubs/game_constant.h"
@@ -20,6 +18,7 @@
 #include "platform/engine/ui/ui_tweens.h"
 #include "popups/popup_frame.h"
 #include "popups/popup_manager.h"
+#include "popups/reward_display.h"
 #include "services/sound_manager.h"
 #include "ui/palette.h"
 #include "ui/ui_parts.h"
@@ -50,68 +49,8 @@ constexpr int kFlyingCoins = 10;  // whatever the amount
 constexpr float kCoinSpawnGap = 0.05f, kCoinScatter = 0.1f, kCoinCollectGap = 0.1f, kCoinFlight = 0.5f;
 constexpr float kRaysTurnSeconds = 12;
 
-constexpr int SaturatingSum(int a, int b) {
-    const long long sum = static_cast<long long>(a) + b;
-    return static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max()));
-}
-
-engine::SpritePtr Picture(const RewardRow& row) {
-    switch (row.kind) {
-        case RewardKind::Coins:
-            return art::Rewards().coinPile[static_cast<std::size_t>(row.coinPicture)];
-        case RewardKind::Booster: {
-            const auto& icons = art::Balls().boosterIcon;
-            auto it = icons.find(Name(row.booster));
-            return it == icons.end() ? nullptr : it->second;
-        }
-        case RewardKind::Spin:
-            return art::Rewards().spinTicket;
-    }
-    return nullptr;
-}
-
-std::string Caption(const RewardRow& row, int amount) {
-    switch (row.kind) {
-        case RewardKind::Coins:
-            return "+" + ui::CoinToString(amount);
-        case RewardKind::Booster:
-            return "+" + std::to_string(amount) + " " + std::string(Name(row.booster));
-        case RewardKind::Spin:
-            return "+" + std::to_string(amount) + (amount == 1 ? " FREE SPIN" : " FREE SPINS");
-    }
-    return {};
-}
-
-/// Credits and saves through the hub, as every reward feature does.
-void Pay(const RewardRow& row, int amount) {
-    switch (row.kind) {
-        case RewardKind::Coins:
-            MainController::BonusCoin(amount);
-            break;
-        case RewardKind::Booster:
-            MainController::BonusItems(row.booster, amount, nullptr);
-            break;
-        case RewardKind::Spin:
-            MainController::BonusSpin(amount);
-            // BonusSpin leaves the spin count to the next save; a reward does not wait for one.
-            MainModel::SaveAllInfo();
-            break;
-    }
-}
-
-engine::GameObject* BuildDisplay(engine::Transform* parent, int rewardIndex) {
-    const RewardRow& row = kRewards[static_cast<std::size_t>(rewardIndex)];
-    engine::RectTransform* panel =
-        ui::Node("reward-" + std::to_string(rewardIndex), parent, kDisplaySize, kDisplayAt);
-    const Vec2 iconSize = row.kind == RewardKind::Coins     ? kCoinIconSize
-                          : row.kind == RewardKind::Booster ? kBoosterIconSize
-                                                            : kTicketSize;
-    ui::MakeImage("icon", &panel->transform(), iconSize, {0, 0}, Color::White(), Picture(row))
-        ->raycastTarget = false;
-    ui::MakeText("text", &panel->transform(), "", kLabelSize, kLabelAt, 84, true, kGold, kOutlineColor);
-    panel->gameObject().SetActive(false);
-    return &panel->gameObject();
-}
+constexpr RewardDisplayLayout kDisplay{kDisplaySize, kDisplayAt, kCoinIconSize, kBoosterIconSize,
+                                       kTicketSize,  kLabelSize, kLabelAt};
 }  // namespace
 
 // --- requests ---
@@ -162,11 +101,8 @@ void PopupGift::DisplayGiftPopup(int reward, int value) {
     const int amount = value == 0 ? row->defaultAmount : value;
     // Paid (and saved) before anything is shown: a reward on screen is a reward the player has,
     // whatever cuts the animation short.
-    Pay(*row, amount);
-    if (std::find(m_curentRewardsIndex.begin(), m_curentRewardsIndex.end(), reward) ==
-        m_curentRewardsIndex.end())
-        m_curentRewardsIndex.push_back(reward);
-    m_dictCurentRewards[reward] = SaturatingSum(m_dictCurentRewards[reward], amount);
+    PayReward(*row, amount);
+    QueueReward(m_curentRewardsIndex, m_dictCurentRewards, reward, amount);
     if (!Showing() && isActiveAndEnabled()) pass_ = StartRoutine(ShowPending());
 }
 
@@ -198,7 +134,7 @@ engine::Routine PopupGift::ShowCoins(int amount) {
     engine::GameObject* panel = rewards[static_cast<std::size_t>(index)];
     if (!panel) co_return;
     if (engine::GameObject* text = panel->FindChild("text"))
-        text->GetComponent<engine::Text>()->text = Caption(*RewardFor(index), amount);
+        text->GetComponent<engine::Text>()->text = RewardCaption(*RewardFor(index), amount);
     panel->SetActive(true);
     panel->transform().set_localScale({0, 0, 1});
     engine::DOScale(panel->transform(), 1.f, 0.25f).SetEase(engine::Ease::OutBack);
@@ -298,7 +234,7 @@ engine::Routine PopupGift::ShowStock(const RewardRow& row, int amount) {
     engine::GameObject* panel = rewards[static_cast<std::size_t>(index)];
     if (!panel) co_return;
     if (engine::GameObject* text = panel->FindChild("text"))
-        text->GetComponent<engine::Text>()->text = Caption(row, amount);
+        text->GetComponent<engine::Text>()->text = RewardCaption(row, amount);
     panel->SetActive(true);
     panel->transform().set_localScale({0, 0, 1});
     engine::DOScale(panel->transform(), 1.f, 0.2f).SetEase(engine::Ease::Linear);
@@ -364,7 +300,7 @@ PopupGift* PopupGift::Build(PopupManager& host) {
     rays->transform().SetSiblingIndex(1);  // over the panel, under its header
     c->m_rays = &rays->transform();
     for (std::size_t i = 0; i < kRewards.size(); ++i)
-        c->rewards[i] = BuildDisplay(f.content, static_cast<int>(i));
+        c->rewards[i] = BuildRewardDisplay(f.content, static_cast<int>(i), kDisplay);
 
     engine::Image* stock =
         ui::MakeImage("stock", f.content, kStockSize, kStockAt, kStockColor, art::Ui().pill);

@@ -69,6 +69,17 @@ measure() {
     'BEGIN {printf "%.1f %s %.1f", 100 * d / hz / s, m, 100 * x / hz / s}'
 }
 
+# record NAME FIGURES: the measured figures and the frame statistics of $scratch/NAME.log into
+# $scratch/NAME, as one line.
+record() {
+  local name=$1 figures=$2 line median p99
+  line=$(grep 'clear-to-present' "$scratch/$name.log" || true)
+  median=$(sed -n 's/.*median \([0-9.]*\) ms.*/\1/p' <<<"$line")
+  p99=$(sed -n 's/.*p99 \([0-9.]*\) ms.*/\1/p' <<<"$line")
+  echo "$figures ${median:--} ${p99:--} $(sed -n 's/.*: \([0-9]*\) frames drawn, \([0-9]*\) skipped.*/\1\/\2/p' <<<"$line")" \
+    >"$scratch/$name"
+}
+
 # run_game NAME WARMUP SECONDS ARGS... : one hexpop run, its figures into $scratch/NAME.
 run_game() {
   local name=$1 warm=$2 secs=$3 pid figures
@@ -79,12 +90,7 @@ run_game() {
   figures=$(measure "$pid" "$warm" "$secs")
   kill -TERM "$pid"  # SDL turns it into a quit: the game prints its statistics and leaves
   wait "$pid" || true
-  local line median p99
-  line=$(grep 'clear-to-present' "$scratch/$name.log" || true)
-  median=$(sed -n 's/.*median \([0-9.]*\) ms.*/\1/p' <<<"$line")
-  p99=$(sed -n 's/.*p99 \([0-9.]*\) ms.*/\1/p' <<<"$line")
-  echo "$figures ${median:--} ${p99:--} $(sed -n 's/.*: \([0-9]*\) frames drawn, \([0-9]*\) skipped.*/\1\/\2/p' <<<"$line")" \
-    >"$scratch/$name"
+  record "$name" "$figures"
 }
 
 echo "measure: hexpop at ${WIDTH}x${HEIGHT} on $DISPLAY, idle while aiming (level $LEVEL, ${IDLE_SECONDS} s)"
@@ -120,12 +126,7 @@ run_map() {
   [ -n "$wheel" ] && wait "$wheel" 2>/dev/null || true
   kill -TERM "$pid"
   wait "$pid" || true
-  local line median p99
-  line=$(grep 'clear-to-present' "$scratch/$name.log" || true)
-  median=$(sed -n 's/.*median \([0-9.]*\) ms.*/\1/p' <<<"$line")
-  p99=$(sed -n 's/.*p99 \([0-9.]*\) ms.*/\1/p' <<<"$line")
-  echo "$figures ${median:--} ${p99:--} $(sed -n 's/.*: \([0-9]*\) frames drawn, \([0-9]*\) skipped.*/\1\/\2/p' <<<"$line")" \
-    >"$scratch/$name"
+  record "$name" "$figures"
 }
 echo "measure: hexpop's map standing still in the menu (${IDLE_SECONDS} s after ${MENU_WARMUP} s)"
 run_map map-still "$MENU_WARMUP" "$IDLE_SECONDS" 0
