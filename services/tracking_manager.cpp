@@ -56,5 +56,11 @@ void TrackingManager::WatchAdsChallengeGamesceneRewardedCoin() {}
 void TrackingManager::BehaviourWatchAdsBombLV3() {}
 void TrackingManager::WatchAdsBooster() {}
 void TrackingManager::WatchAdsChallengeBooster() {}
+void TrackingManager::ShowInterstitial(const std::string&) {}
+void TrackingManager::InterstitialShow() {}
+void TrackingManager::InterstitialComplete() {}
+void TrackingManager::VideoRewardShow() {}
+void TrackingManager::VideoRewardComplete() {}
+void TrackingManager::AdsImpression(const engine::AdImpression&) {}
 
 }  // namespace hexpop

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/ad_service.h"
+
 namespace hexpop {
 
 class TrackingManager {
@@ -65,6 +67,14 @@ class TrackingManager {
     static void BehaviourWatchAdsBombLV3();
     static void WatchAdsBooster();
     static void WatchAdsChallengeBooster();
+    // Ads: an interstitial requested and shown at a placement, the shows and completions of
+    // interstitials and rewarded videos, and the network's impression data.
+    static void ShowInterstitial(const std::string& placement);
+    static void InterstitialShow();
+    static void InterstitialComplete();
+    static void VideoRewardShow();
+    static void VideoRewardComplete();
+    static void AdsImpression(const engine::AdImpression& impression);
 };
 
 }  // namespace hexpop
