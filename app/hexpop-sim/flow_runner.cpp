@@ -59,7 +59,7 @@ FlowSession::FlowSession(const FlowSetup& setup, std::ostream& out) : out_(out) 
     engine::RemoteConfigServices::SetService(engine::MakeHttpRemoteConfigService(std::move(remote)));
     // No browser here: the game's page is only written down.
     engine::UrlOpeners::SetService(std::make_shared<engine::RecordingUrlOpener>());
-    engine_->set_assetsRoot(setup.assets.empty() ? FindRepositoryAssets() : setup.assets);
+    engine_->set_assetsRoot(FindGameAssets(setup.assets));
 
     watch_ += engine::SceneManager::sceneLoaded().Subscribe([this](engine::Scene scene) {
         open_.clear();  // popups end with their scene

@@ -142,7 +142,7 @@ int RunSimulation(const SimOptions& o, std::ostream& out, std::istream& standard
         if (auto* error = std::get_if<std::string>(&file)) return fail(kExitNoLevel, *error);
         request->file = std::move(std::get<LevelText>(file));
     }
-    game.set_assetsRoot(o.assets.empty() ? FindRepositoryAssets() : fs::path(o.assets));
+    game.set_assetsRoot(FindGameAssets(o.assets));
     StartGame(std::move(request));
 
     sim::LevelDriver driver(

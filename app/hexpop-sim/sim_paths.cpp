@@ -1,30 +1,39 @@
 #include "app/hexpop-sim/sim_paths.h"
 
+#include <fstream>
 #include <random>
 #include <string>
-#include <vector>
 
+#include "platform/asset_dir.h"
 #include "platform/engine/log.h"
 
 namespace fs = std::filesystem;
 
 namespace hexpop::simapp {
 
-fs::path FindRepositoryAssets() {
-    std::vector<fs::path> candidates{fs::current_path() / "assets"};
+fs::path FindGameAssets(const fs::path& named) {
+    const engine::AssetSearch search = engine::FindAssetFolder(named, engine::ExecutablePath());
+    if (!search.found.empty()) return search.found;
+    engine::Debug::LogError(engine::DescribeMissingAssets(search));
+    return named.empty() ? fs::path("assets") : named;
+}
+
+std::string DescribeLevelSet(const fs::path& assets) {
     std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec)
-        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path();
-             dir = dir.parent_path())
-            candidates.push_back(dir / "assets");
-#ifdef HEXPOP_ASSETS_DIR
-    candidates.emplace_back(HEXPOP_ASSETS_DIR);
-#endif
-    for (const fs::path& c : candidates)
-        if (fs::is_directory(c / "Levels", ec)) return c;
-    engine::Debug::LogWarning("hexpop-sim: no assets folder with Levels found (use --assets)");
-    return "assets";
+    int files = 0;
+    for (fs::directory_iterator it(assets / "Levels", ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".txt") ++files;
+    // The table's first paragraph names what wrote the set: "Written by levelgen (seed S, version V)."
+    std::string origin = "no calibration table";
+    std::ifstream table(assets / "level-calibration.md");
+    for (std::string line; table && std::getline(table, line);)
+        if (const auto at = line.find("Written by levelgen ("); at != std::string::npos) {
+            const auto close = line.find(')', at);
+            origin = "generator " +
+                     line.substr(at + 21, close == std::string::npos ? std::string::npos : close - at - 21);
+            break;
+        }
+    return std::to_string(files) + " level files, " + origin + ", in " + assets.string();
 }
 
 ScratchFolder::ScratchFolder(const char* what) {

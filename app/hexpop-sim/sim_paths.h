@@ -1,12 +1,18 @@
 #pragma once
-// Folders a simulator run uses: the repository's assets, and scratch folders of its own.
+// Folders a run uses: the game's assets, and scratch folders of its own.
 
 #include <filesystem>
+#include <string>
 
 namespace hexpop::simapp {
 
-/// The repository's assets, found from the working folder or above the executable.
-std::filesystem::path FindRepositoryAssets();
+/// The game's assets: `named` when given, else the installed share/hexpop beside bin/, else the
+/// repository's assets/ above the executable. Logs the folders tried when none holds Levels/.
+std::filesystem::path FindGameAssets(const std::filesystem::path& named = {});
+
+/// "1135 level files, generator seed 20240611, version 1, in DIR": what a level set holds and
+/// which generator run wrote it (from its calibration table).
+std::string DescribeLevelSet(const std::filesystem::path& assets);
 
 /// A folder of our own under the system's temporary folder, removed when it goes.
 class ScratchFolder {

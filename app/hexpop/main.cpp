@@ -28,6 +28,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/hexpop-sim/sim_paths.h"
 #include "app/hexpop/keyboard_shortcuts.h"
 #include "app/hexpop/scripted_play.h"
 #include "app/hexpop/test_scene.h"
@@ -107,22 +108,6 @@ void PrintStats(const engine::SdlBackend& backend) {
     std::fflush(stdout);
 }
 
-/// The assets folder: the one named, else "assets" here, else the repository's next to the build.
-fs::path FindAssets(const std::string& named) {
-    if (!named.empty()) return named;
-    std::vector<fs::path> candidates{fs::current_path() / "assets"};
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec)
-        for (fs::path dir = exe.parent_path(); !dir.empty() && dir != dir.root_path();
-             dir = dir.parent_path())
-            candidates.push_back(dir / "assets");
-    for (const fs::path& c : candidates)
-        if (fs::is_directory(c / "Levels", ec)) return c;
-    engine::Debug::LogWarning("no assets folder with Levels found; levels will not load (use --assets)");
-    return "assets";
-}
-
 /// The player's data: the SQLite settings store in the data folder, then the stored progress.
 void OpenPlayerData(const std::string& dataDir) {
     const fs::path dir = engine::PlayerDataDir(dataDir);
@@ -157,6 +142,10 @@ int main(int argc, char** argv) {
     app.add_option("--remote-config", o.remoteConfig,
                    "Address of the remote configuration document (else HEXPOP_REMOTE_CONFIG, else "
                    "remote-config.json in the data folder)");
+    app.set_version_flag("--version", [] {
+        return std::string("hexpop ") + HEXPOP_VERSION +
+               "\nlevels: " + hexpop::simapp::DescribeLevelSet(hexpop::simapp::FindGameAssets());
+    });
     app.add_flag("--test-scene", o.testScene, "Open the window test scene instead of the game");
     const std::map<std::string, engine::RendererKind> renderers{
         {"auto", engine::RendererKind::Auto},
@@ -223,7 +212,7 @@ int main(int argc, char** argv) {
                                                           : std::max(1, hexpop::MainModel::GetMapLevel()));
             request->file = std::move(levelFile);
         }
-        game.set_assetsRoot(FindAssets(o.assets));
+        game.set_assetsRoot(hexpop::simapp::FindGameAssets(o.assets));
         if (request) {
             hexpop::StartGame(std::move(request));  // designers: straight into the level
         } else {

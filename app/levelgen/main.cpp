@@ -32,6 +32,8 @@
 #include "content/difficulty_curve.h"
 #include "content/level_generator.h"
 #include "content/level_summary.h"
+#include "platform/asset_dir.h"
+#include "platform/engine/log.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ namespace fs = std::filesystem;
 
 struct Options {
     fs::path out;
-    fs::path assets = "assets";
+    fs::path assets;  ///< empty: the installed or the repository's (FindAssetFolder)
     std::uint64_t seed = kDefaultSeed;
     int version = kGeneratorVersion;
     std::string levels = "1-1115";
@@ -344,7 +346,10 @@ int main(int argc, char** argv) {
     CLI::App app{"levelgen: generates, checks and previews Hexpop's level files"};
     app.add_option("--out", o.out,
                    "Folder of the level files (default <assets>/Levels); with --preview the PNG");
-    app.add_option("--assets", o.assets, "The game's assets folder (levels and the calibration table)");
+    app.add_option(
+        "--assets", o.assets,
+        "The game's assets folder (levels and the calibration table; default: the installed or the "
+        "repository's)");
     app.add_option("--seed", o.seed, "Generator seed");
     app.add_option("--version", o.version, "Generator version");
     app.add_option("--levels", o.levels, "Map levels to write, A-B");
@@ -359,6 +364,12 @@ int main(int argc, char** argv) {
     app.add_option("--preview", o.preview, "Render level N to the PNG given with --out")
         ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
+    if (o.assets.empty()) {
+        const engine::AssetSearch search = engine::FindAssetFolder({}, engine::ExecutablePath());
+        if (search.found.empty())
+            engine::Debug::LogWarning("levelgen: " + engine::DescribeMissingAssets(search));
+        o.assets = search.found.empty() ? fs::path("assets") : search.found;
+    }
 
     if (o.preview > 0) {
         if (o.out.empty()) {
