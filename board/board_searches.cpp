@@ -117,8 +117,8 @@ void MainModel::UpdateRemainPoolColor(int color) {
         attempt.remainPoolColor.push_back(color);
 }
 
-std::optional<std::string> MainModel::GetLevelTextAssests(const std::string& level) {
-    return engine::Resources::LoadText("Levels/level-" + level);
+engine::Resources::TextLoad MainModel::GetLevelTextAssests(const std::string& level) {
+    return engine::Resources::LoadTextChecked("Levels/level-" + level);
 }
 
 }  // namespace hexpop

@@ -77,16 +77,17 @@ bool HexGridLayout::LoadLevelData(int levelIndex) {
 
 bool HexGridLayout::LoadLevelFile(int levelIndex) {
     std::string name = levelOverride.empty() ? RemoteConfig::GetTestLevel(levelIndex) : levelOverride;
-    std::optional<std::string> text = MainModel::GetLevelTextAssests(name);
-    if (!text && levelOverride.empty() && name != std::to_string(levelIndex)) {
+    engine::Resources::TextLoad load = MainModel::GetLevelTextAssests(name);
+    if (!load.text && levelOverride.empty() && name != std::to_string(levelIndex)) {
         name = std::to_string(levelIndex);  // a missing test level falls back to the level's own file
-        text = MainModel::GetLevelTextAssests(name);
+        load = MainModel::GetLevelTextAssests(name);
     }
-    if (!text) {
-        FailLoad({"level-" + name, 0, "the level file is missing"});
+    if (!load.text) {
+        FailLoad({"level-" + name, 0,
+                  load.missing ? "the level file is missing" : "the level file " + load.problem});
         return false;
     }
-    return ProcessGameDataFromString(*text, "level-" + name);
+    return ProcessGameDataFromString(*load.text, "level-" + name);
 }
 
 bool HexGridLayout::ProcessGameDataFromString(const std::string& mapText, const std::string& fileName) {

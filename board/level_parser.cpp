@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/ball_type.h"
+#include "platform/engine/utf8.h"
 
 namespace hexpop {
 
@@ -36,9 +37,12 @@ std::optional<int> ParseInt(std::string_view piece) {
 }
 
 /// Quotes a bad piece for an error, cut short so a damaged file cannot flood the log.
+/// Control characters show as '?', and bytes that are not UTF-8 as U+FFFD; the cut never splits a
+/// character.
 std::string Quote(std::string_view piece) {
     std::string out = "\"";
-    for (char c : piece.substr(0, 24)) out += (static_cast<unsigned char>(c) < 32) ? '?' : c;
+    for (char c : engine::Utf8::Repaired(engine::Utf8::Prefix(piece, 24)))
+        out += (static_cast<unsigned char>(c) < 32) ? '?' : c;
     if (piece.size() > 24) out += "...";
     return out + "\"";
 }
@@ -48,6 +52,8 @@ class Parser {
     Parser(std::string_view fileName, std::optional<GridSize> previous) : file_(fileName), size_(previous) {}
 
     LevelParseResult Run(std::string_view text) {
+        // Editors on some systems start a UTF-8 file with a byte-order mark; it is no part of line 1.
+        if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
         int lineNo = 0;
         while (!text.empty() || lineNo == 0) {
             std::size_t nl = text.find('\n');
@@ -110,6 +116,7 @@ class Parser {
                                         std::to_string(kMaxMoveLimit));
             level_.moveLimit = n[1];
             hasLimit_ = true;
+            limitLine_ = lineNo;
         } else if (StartsWith(line, "HARD_LEVEL ")) {
             // The board ignores it; only the first field matters to the level map.
             std::string_view rest = Trim(line.substr(11));
@@ -161,6 +168,10 @@ class Parser {
         if (!size_) return Fail(0, "no SIZE line");
         if (!hasLimit_) return Fail(0, "no LIMIT line");
         if (rows_.empty()) return Fail(0, "no grid rows");
+        // A level that can never end would hold the player forever: no move to make, nothing to
+        // clear, or bubbles down to the grid's last row with no row below for a shot to land in.
+        if (level_.moveLimit == 0)
+            return Fail(limitLine_, "LIMIT gives no moves; a level needs at least one");
         const int columns = size_->x;
         if (static_cast<int>(rows_.size()) > size_->y)
             return Fail(
@@ -175,6 +186,22 @@ class Parser {
             if (y % 2 == 1) row.back() = -1;
             level_.emptyCells += static_cast<int>(std::count(row.begin(), row.end(), -1));
         }
+        // A file of nothing but empty cells for the whole grid becomes a random board (the board's
+        // safeguard); one that lists fewer rows and no bubble has nothing to clear.
+        const bool anyBubble = std::any_of(rows_.begin(), rows_.end(), [](const std::vector<int>& row) {
+            return std::any_of(row.begin(), row.end(), [](int v) { return v != -1; });
+        });
+        if (!anyBubble && level_.emptyCells < columns * size_->y)
+            return Fail(0, "the grid holds no bubble to clear");
+        if (static_cast<int>(rows_.size()) == size_->y) {
+            const std::vector<int>& last = rows_.back();
+            const std::size_t usable = last.size() - ((rows_.size() - 1) % 2 == 1 ? 1 : 0);
+            if (std::none_of(last.begin(), last.begin() + static_cast<std::ptrdiff_t>(usable),
+                             [](int v) { return v == -1; }))
+                return Fail(rowLines_.back(), "bubbles fill the grid's last row (" +
+                                                  std::to_string(size_->y) +
+                                                  ") and there is no row below it for a shot to land in");
+        }
         // A later LIMIT line may lower the limit below a list read earlier.
         if (static_cast<int>(level_.definedBulletColor.size()) > level_.moveLimit)
             level_.definedBulletColor.resize(level_.moveLimit);
@@ -187,6 +214,7 @@ class Parser {
     std::string_view file_;
     std::optional<GridSize> size_;
     bool hasLimit_ = false;
+    int limitLine_ = 0;
     LevelData level_;
     std::vector<std::vector<int>> rows_;
     std::vector<int> rowLines_;

@@ -12,6 +12,7 @@
 #include "hubs/booster.h"
 #include "hubs/hub_state.h"
 #include "hubs/level_result.h"
+#include "platform/engine/resources.h"
 
 namespace engine {
 class GameObject;
@@ -154,8 +155,8 @@ class MainModel {
                                                                bool reset, bool skip);
     static void ResetRemainPoolColor() { attempt.remainPoolColor.clear(); }
     static void UpdateRemainPoolColor(int color);
-    /// The level's text ("Levels/level-" + level), or nothing when it is missing.
-    static std::optional<std::string> GetLevelTextAssests(const std::string& level);
+    /// The level's text ("Levels/level-" + level), or why there is none (missing, unusable).
+    static engine::Resources::TextLoad GetLevelTextAssests(const std::string& level);
 
     // ------------------------------------------------------------------------------------------
     // Loading and saving.

@@ -3,11 +3,15 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/engine/utf8.h"
+
 namespace hexpop::simapp {
 
 std::string JsonString(const std::string& text) {
     std::string out = "\"";
-    for (unsigned char c : text) {
+    // JSON is UTF-8: a byte that is not part of a character (a damaged level file's name or line)
+    // becomes U+FFFD rather than making the whole line unreadable.
+    for (unsigned char c : engine::Utf8::Repaired(text)) {
         switch (c) {
             case '"':
                 out += "\\\"";

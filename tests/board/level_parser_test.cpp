@@ -87,6 +87,16 @@ TEST_P(LevelParserErrors, NameTheFileTheLineAndTheFault) {
     EXPECT_EQ(r.error().Message().rfind("level-7", 0), 0u);
 }
 
+/// Every cell of a 2 × 100 grid holds a bubble (the odd rows' last cell is always empty).
+const char* FullGrid() {
+    static const std::string text = [] {
+        std::string t = "SIZE 2/100\nLIMIT 0/9\n";
+        for (int y = 0; y < 100; ++y) t += "1 2\n";
+        return t;
+    }();
+    return text.c_str();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, LevelParserErrors,
     testing::Values(
@@ -104,6 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"NotAKind", "SIZE 3/10\nLIMIT 0/5\n0 68 0\n", 3, "not a bubble kind"},
         BadFile{"AbsurdColumns", "SIZE 100000/10\nLIMIT 0/5\n0\n", 1, "columns"},
         BadFile{"AbsurdMoves", "SIZE 3/10\nLIMIT 0/100000\n0 0 0\n", 2, "moves"},
+        // Levels that would never end: no move, nothing to clear, or no row left for a shot.
+        BadFile{"NoMoves", "SIZE 3/10\nLIMIT 0/0\n0 1 2\n", 2, "LIMIT gives no moves"},
+        BadFile{"NothingToClear", "SIZE 3/10\nLIMIT 0/5\n-1 -1 -1\n-1 -1 -1\n", 0, "no bubble to clear"},
+        BadFile{"BubblesDownToTheLastRow", FullGrid(), 102, "no row below it"},
         BadFile{"MoreRowsThanTheGrid",
                 "SIZE 1/0\nLIMIT 0/1\n"
                 "0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0"
@@ -115,6 +129,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "0\n0\n",
                 103, "grid holds 100"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LevelParser, SkipsAByteOrderMarkAndQuotesBadPiecesAsWholeCharacters) {
+    auto withMark = ParseLevelText("\xEF\xBB\xBFSIZE 3/10\nLIMIT 0/5\n0 1 2\n", "level-7");
+    ASSERT_TRUE(withMark.ok()) << withMark.error().Message();
+    EXPECT_EQ(withMark.level().columns, 3);
+    // 'a' and 13 two-byte characters: a cut at 24 bytes would split the twelfth; it backs off to 23.
+    std::string piece = "a";
+    for (int i = 0; i < 13; ++i) piece += "\xC3\xA9";
+    auto bad = ParseLevelText("SIZE 3/10\nLIMIT 0/5\n0 " + piece + " 0\n", "level-7");
+    ASSERT_FALSE(bad.ok());
+    const std::string& what = bad.error().what;
+    EXPECT_NE(what.find("\"" + piece.substr(0, 23) + "...\""), std::string::npos) << what;
+}
 
 TEST(LevelParser, HardLevelFlagAlone) {
     EXPECT_TRUE(hexpop::ReadHardLevelFlag("SIZE 3/3\nHARD_LEVEL 1/0\n"));

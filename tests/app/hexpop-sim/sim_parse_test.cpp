@@ -78,6 +78,8 @@ TEST(ShotScript, NamesTheLineOfTheFirstFault) {
 
 TEST(SimJson, EscapesTextAndWritesResultLines) {
     EXPECT_EQ(JsonString("a\"b\\c\nd\x01"), "\"a\\\"b\\\\c\\nd\\u0001\"");
+    // Well-formed characters pass; a byte that is not UTF-8 becomes U+FFFD, so the line stays JSON.
+    EXPECT_EQ(JsonString("caf\xC3\xA9 \xFF\xC3"), "\"caf\xC3\xA9 \xEF\xBF\xBD\xEF\xBF\xBD\"");
     EXPECT_EQ(JsonNumber(0.9), "0.9");
     EXPECT_EQ(JsonNumber(-4.95), "-4.95");
     EXPECT_EQ(JsonNumber(3), "3");
