@@ -113,8 +113,9 @@ void Shooter::UpdateBulletPool() {
         GenerateBulletPool(n);
         StartRoutine(ChangeBulletPhase(kReloadDelay));
     } else if (n > pool) {
-        engine::Debug::LogError("Shooter: the queue holds " + std::to_string(n) + " bullets for " +
-                                std::to_string(pool) + " moves; removing the extra ones");
+        // Moves were taken (a minus bubble popped): the queue follows. This is play, not a fault.
+        engine::Debug::Log("Shooter: " + std::to_string(n - std::max(pool, 0)) +
+                           " moves taken; the queue drops its last bullets");
         ++MainModel::attempt.tempBulletCount;
         StartRoutine(CalTotalPoolBallChangeTxt("-", launcher_scene::kMinusColor));
         for (int i = n; i > std::max(pool, 0); --i) {
