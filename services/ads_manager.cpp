@@ -362,7 +362,9 @@ void AdsManager::StartResumeDelay() {
 }
 
 engine::Routine AdsManager::ResumeDelay() {
-    for (int i = 0; i < kResumeDelayFrames; ++i) co_await engine::NextFrame();
+    // Counted by frame number: a routine started in an Update resumes in that frame's routine pass.
+    const long until = engine::Time::frameCount() + kResumeDelayFrames;
+    co_await engine::WaitUntil([until] { return engine::Time::frameCount() >= until; });
     m_resumeFromAds = false;
 }
 
