@@ -129,16 +129,17 @@ void AdsManager::OnSdkInitialized() {
 
 void AdsManager::ShowBanner() {
     AdsManager* ads = Instance();
-    engine::AdMediationService* sdk = Sdk();
-    if (!ads || !sdk || !RemoteConfig::values.showAdBanner) return;
-    sdk->ShowBanner();
+    if (!ads || !RemoteConfig::values.showAdBanner) return;
+    // The scenes ask as they start, usually before the banner has loaded: it shows when it has.
+    ads->bannerWanted_ = true;
+    if (engine::AdMediationService* sdk = Sdk(); sdk && ads->m_bannerReady) sdk->ShowBanner();
 }
 
 void AdsManager::HideBanner() {
     AdsManager* ads = Instance();
-    engine::AdMediationService* sdk = Sdk();
-    if (!ads || !sdk || !RemoteConfig::values.showAdBanner) return;
-    sdk->HideBanner();
+    if (!ads || !RemoteConfig::values.showAdBanner) return;
+    ads->bannerWanted_ = false;
+    if (engine::AdMediationService* sdk = Sdk(); sdk && ads->m_bannerReady) sdk->HideBanner();
 }
 
 void AdsManager::LoadBanner() {
@@ -151,6 +152,7 @@ void AdsManager::LoadBanner() {
 void AdsManager::OnBannerLoaded() {
     engine::Debug::Log("=========ADS:: BANNER LOADED");
     m_bannerReady = true;
+    if (bannerWanted_) ShowBanner();
 }
 
 void AdsManager::OnBannerLoadFailed(const std::string& description) {

@@ -120,6 +120,7 @@ class AdsManager : public engine::Cloneable<AdsManager> {
     engine::RoutineHandle guard_, interstitialReload_, bannerRetry_, resumeDelay_;
     engine::Subscription init_, pause_;
     bool initialising_ = false;
+    bool bannerWanted_ = false;  ///< a scene asked for the banner (shown once it has loaded)
 };
 
 // Out of the class: the struct's member initializers are not usable inside it.

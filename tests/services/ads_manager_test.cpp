@@ -244,7 +244,9 @@ TEST_F(AdsTest, AFailedInterstitialLoadIsRetriedEveryFiveSeconds) {
 
 TEST_F(AdsTest, TheBannerRetriesEveryHalfSecondUntilItLoadsAndShowsOnlyWhenSwitchedOn) {
     mediation->bannerLoadFailures = {"no fill", "no fill", "no network"};
+    AdsManager::ShowBanner();  // the scene starts before the ads do
     StartAds();
+    EXPECT_FALSE(mediation->bannerVisible);
     EXPECT_TRUE(Logged("=========ADS:: BANNER LOADING..."));
     EXPECT_TRUE(Logged("=========ADS:: BANNER LOAD FAIL::no fill"));
     EXPECT_FALSE(ads->m_bannerReady);
@@ -252,11 +254,10 @@ TEST_F(AdsTest, TheBannerRetriesEveryHalfSecondUntilItLoadsAndShowsOnlyWhenSwitc
     EXPECT_EQ(mediation->Count("LoadBanner"), 4);
     EXPECT_TRUE(Logged("=========ADS:: BANNER LOAD FAIL::no network"));
     EXPECT_TRUE(ads->m_bannerReady);
+    EXPECT_TRUE(mediation->bannerVisible) << "shown once loaded, as the scene asked";
     RunSeconds(2);
     EXPECT_EQ(mediation->Count("LoadBanner"), 4);
 
-    AdsManager::ShowBanner();
-    EXPECT_TRUE(mediation->bannerVisible);
     AdsManager::HideBanner();
     EXPECT_FALSE(mediation->bannerVisible);
     RemoteConfig::values.showAdBanner = false;
