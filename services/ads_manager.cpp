@@ -49,7 +49,7 @@ void AdsManager::Register() {
         if (self) self->OnInit();
     });
     pause_ = engine::Application::pauseChanged().Subscribe([self](bool paused) {
-        if (self) self->OnApplicationPause(paused);
+        if (self && s_state.instance == self.get()) self->OnApplicationPause(paused);
     });
 }
 
@@ -61,6 +61,8 @@ void AdsManager::OnDestroy() {
 }
 
 void AdsManager::Update() {
+    // A hub reset with the engine still running (the tools between levels) leaves an old one.
+    if (s_state.instance != this) return;
     if (engine::AdMediationService* sdk = Sdk()) sdk->Update(engine::Time::unscaledDeltaTime());
 }
 
