@@ -234,6 +234,7 @@ TEST_F(AdsTest, AFailedInterstitialLoadIsRetriedEveryFiveSeconds) {
     mediation->interstitialLoadFailures = {"no fill", "timeout"};
     StartAds();
     EXPECT_EQ(mediation->Count("LoadInterstitial"), 1);
+    AdsManager::ShowVideoReward([] {});  // a video in the meantime leaves the reload pending
     RunSeconds(AdsManager::kInterstitialReloadSeconds - 0.1f);
     EXPECT_EQ(mediation->Count("LoadInterstitial"), 1);
     RunSeconds(0.2f);
