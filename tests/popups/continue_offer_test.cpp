@@ -142,6 +142,25 @@ TEST_F(ContinueOfferTest, TooFewCoinsTakeNothingAndKeepTheOfferOpen) {
     EXPECT_NE(LevelSession::phase(), LevelSession::Phase::Lost);
 }
 
+TEST_F(ContinueOfferTest, TooFewCoinsThenAVideoPaysAHundredStoredCoins) {
+    UseAds();
+    MainModel::player.totalCoin = 50;
+    RunOutOfMoves();
+    Buy()->Click();
+    RunSeconds(1);
+    ASSERT_TRUE(IsOpen(PopupType::CoinAds));
+    engine::GameObject* coinAds = Popup(PopupType::CoinAds);
+    ButtonAt(coinAds, "content/claim")->Click();
+    EXPECT_FALSE(ButtonAt(coinAds, "content/claim")->IsInteractable());
+    EXPECT_FALSE(ButtonAt(coinAds, "content/close")->IsInteractable());
+    RunSeconds(1.1f);
+    EXPECT_EQ(MainModel::player.totalCoin, 150);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("user-coin", 0), 150) << "stored with the reward";
+    ASSERT_TRUE(RunUntil([this] { return !IsOpen(PopupType::CoinAds); }, 5)) << "closes after the burst";
+    EXPECT_TRUE(IsOpen(PopupType::MovesCoin)) << "back to the offer, which the player can now buy";
+    EXPECT_TRUE(Buy()->IsInteractable());
+}
+
 TEST_F(ContinueOfferTest, DecliningEndsTheLevelWithTheLosePanel) {
     RunOutOfMoves();
     ASSERT_TRUE(IsOpen(PopupType::MovesCoin));
