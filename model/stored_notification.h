@@ -1,0 +1,17 @@
+#pragma once
+// The desktop notification service's schedule, kept in the settings store (stored_keys.cpp), so a
+// second start finds the daily notification scheduled and does not make another.
+
+#include "platform/kept_notifications.h"
+
+namespace hexpop {
+
+class StoredNotificationKeeper final : public engine::NotificationKeeper {
+  public:
+    /// The kept schedule; none while no identifier is stored.
+    std::optional<engine::KeptNotification> Load() override;
+    /// Writes the schedule and flushes the store (it must survive a crash of this run).
+    void Save(const engine::KeptNotification& kept) override;
+};
+
+}  // namespace hexpop
