@@ -98,7 +98,7 @@ const IntKey notificationId{"notification-id", 0};
 const TextKey notificationChannel{"notification-channel", {}}, notificationTitle{"notification-title", {}},
     notificationText{"notification-text", {}};
 // First fire time, repeat interval (seconds) and the occurrence last shown (0: never).
-const SecondsKey notificationFirstFire{"notification-first-fire", 0}, notificationRepeat{"notification-repeat", 0},
-    notificationLastDelivered{"notification-last-delivered", 0};
+const SecondsKey notificationFirstFire{"notification-first-fire", 0},
+    notificationRepeat{"notification-repeat", 0}, notificationLastDelivered{"notification-last-delivered", 0};
 
 }  // namespace hexpop::StoredKeys

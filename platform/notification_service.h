@@ -68,8 +68,10 @@ class PushMessagingService {
   public:
     virtual ~PushMessagingService() = default;
     /// The registration token, when the service hands one out (again when it changes).
-    [[nodiscard]] virtual Subscription SubscribeTokenReceived(std::function<void(const std::string&)> handler) = 0;
-    [[nodiscard]] virtual Subscription SubscribeMessageReceived(std::function<void(const PushMessage&)> handler) = 0;
+    [[nodiscard]] virtual Subscription SubscribeTokenReceived(
+        std::function<void(const std::string&)> handler) = 0;
+    [[nodiscard]] virtual Subscription SubscribeMessageReceived(
+        std::function<void(const PushMessage&)> handler) = 0;
 };
 
 namespace NotificationServices {

@@ -32,8 +32,8 @@ void NotificationManager::Awake() {
     if (!service->PermissionGranted()) service->RequestPermission();
     if (service->Status(ID_18H) != engine::NotificationStatus::Unknown) return;  // made on an earlier start
 
-    service->RegisterChannel({std::string(CHANNEL_18H), std::string(kChannelName), std::string(kChannelDescription),
-                              engine::NotificationImportance::Default});
+    service->RegisterChannel({std::string(CHANNEL_18H), std::string(kChannelName),
+                              std::string(kChannelDescription), engine::NotificationImportance::Default});
     engine::RepeatingNotification daily;
     daily.id = ID_18H;
     daily.channel = CHANNEL_18H;

@@ -46,7 +46,8 @@ class DbusNotificationService final : public KeptNotificationService {
         if (!connection_) return false;
         MessagePtr message = NewNotifyMessage(NotifyCallFor(notification, channel, shownId_));
         DropPending();  // a reply still out for yesterday's no longer matters
-        if (!message || !dbus_connection_send_with_reply(connection_, message.get(), &pending_, kReplyTimeoutMs) ||
+        if (!message ||
+            !dbus_connection_send_with_reply(connection_, message.get(), &pending_, kReplyTimeoutMs) ||
             !pending_) {
             pending_ = nullptr;
             Debug::LogWarning("notifications: the notification could not be sent over D-Bus");
@@ -59,7 +60,8 @@ class DbusNotificationService final : public KeptNotificationService {
   private:
     void Connect(const std::string& address) {
         if (address.empty()) {
-            Debug::Log("notifications: no D-Bus session bus; the daily reminder is kept but not shown this session");
+            Debug::Log(
+                "notifications: no D-Bus session bus; the daily reminder is kept but not shown this session");
             return;
         }
         DBusError error;
@@ -100,7 +102,8 @@ class DbusNotificationService final : public KeptNotificationService {
             shownId_ = *id;  // tomorrow's replaces today's if it is still on screen
         } else if (!refusalLogged_) {
             refusalLogged_ = true;
-            Debug::Log("notifications: the desktop's notification service did not show the reminder (" + error + ")");
+            Debug::Log("notifications: the desktop's notification service did not show the reminder (" +
+                       error + ")");
         }
     }
 

@@ -10,9 +10,15 @@ NotifyCall NotifyCallFor(const RepeatingNotification& notification, const Notifi
     call.body = notification.text;
     if (channel) {
         switch (channel->importance) {
-            case NotificationImportance::Low: call.urgency = 0; break;
-            case NotificationImportance::Default: call.urgency = 1; break;
-            case NotificationImportance::High: call.urgency = 2; break;
+            case NotificationImportance::Low:
+                call.urgency = 0;
+                break;
+            case NotificationImportance::Default:
+                call.urgency = 1;
+                break;
+            case NotificationImportance::High:
+                call.urgency = 2;
+                break;
         }
     }
     return call;
@@ -33,13 +39,14 @@ bool AppendHints(DBusMessageIter* args, std::uint8_t urgency) {
            dbus_message_iter_open_container(&entry, DBUS_TYPE_VARIANT, "y", &variant) &&
            dbus_message_iter_append_basic(&variant, DBUS_TYPE_BYTE, &urgency) &&
            dbus_message_iter_close_container(&entry, &variant) &&
-           dbus_message_iter_close_container(&hints, &entry) && dbus_message_iter_close_container(args, &hints);
+           dbus_message_iter_close_container(&hints, &entry) &&
+           dbus_message_iter_close_container(args, &hints);
 }
 }  // namespace
 
 MessagePtr NewNotifyMessage(const NotifyCall& call) {
-    MessagePtr message(
-        dbus_message_new_method_call(kNotificationsName, kNotificationsPath, kNotificationsInterface, "Notify"));
+    MessagePtr message(dbus_message_new_method_call(kNotificationsName, kNotificationsPath,
+                                                    kNotificationsInterface, "Notify"));
     if (!message) return nullptr;
     DBusMessageIter args, actions;
     dbus_message_iter_init_append(message.get(), &args);
@@ -50,7 +57,8 @@ MessagePtr NewNotifyMessage(const NotifyCall& call) {
                        AppendString(&args, call.appIcon) && AppendString(&args, call.summary) &&
                        AppendString(&args, call.body) &&
                        dbus_message_iter_open_container(&args, DBUS_TYPE_ARRAY, "s", &actions) &&
-                       dbus_message_iter_close_container(&args, &actions) && AppendHints(&args, call.urgency) &&
+                       dbus_message_iter_close_container(&args, &actions) &&
+                       AppendHints(&args, call.urgency) &&
                        dbus_message_iter_append_basic(&args, DBUS_TYPE_INT32, &timeout);
     return built ? std::move(message) : nullptr;
 }
@@ -71,7 +79,8 @@ std::optional<std::uint32_t> NotifyReplyId(DBusMessage* reply, std::string& erro
     DBusError failure;
     dbus_error_init(&failure);
     if (!dbus_message_get_args(reply, &failure, DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID)) {
-        error = std::string("unexpected reply: ") + (failure.message ? failure.message : "no notification id");
+        error =
+            std::string("unexpected reply: ") + (failure.message ? failure.message : "no notification id");
         dbus_error_free(&failure);
         return std::nullopt;
     }

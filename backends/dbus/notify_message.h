@@ -25,7 +25,7 @@ struct NotifyCall {
     std::string appIcon;
     std::string summary;
     std::string body;
-    std::uint8_t urgency = 1;      ///< hint "urgency": 0 low, 1 normal, 2 critical
+    std::uint8_t urgency = 1;         ///< hint "urgency": 0 low, 1 normal, 2 critical
     std::int32_t expireTimeout = -1;  ///< milliseconds; -1: the server's default
 };
 

@@ -38,17 +38,16 @@ TEST(KeptNotifications, TheLatestOccurrenceIsTheLastRepeatAtOrBeforeNow) {
         double repeat = kDay;
     };
     const Case cases[] = {
-        {kFirst - 1, std::nullopt},
-        {kFirst, kFirst},
-        {kFirst + kDay - 1, kFirst},
-        {kFirst + 3 * kDay + 7, kFirst + 3 * kDay},
+        {kFirst - 1, std::nullopt},         {kFirst, kFirst},
+        {kFirst + kDay - 1, kFirst},        {kFirst + 3 * kDay + 7, kFirst + 3 * kDay},
         {kFirst + 3 * kDay, kFirst, 0},  // no repeat: only the first
         {kFirst + 3 * kDay, kFirst, -kDay},
     };
     for (const Case& c : cases) {
         engine::RepeatingNotification n = Daily();
         n.repeatSeconds = c.repeat;
-        EXPECT_EQ(engine::LatestOccurrence(n, c.now), c.expected) << "now " << c.now << " repeat " << c.repeat;
+        EXPECT_EQ(engine::LatestOccurrence(n, c.now), c.expected)
+            << "now " << c.now << " repeat " << c.repeat;
     }
 }
 

@@ -157,7 +157,8 @@ TEST_F(NotificationManagerTest, TodaysFireTimeIsSixInTheEveningOfTheLocalDay) {
     for (const Case& c : cases) {
         clock->SetNow(c.now);
         clock->SetUtcOffset(c.utcOffset);
-        EXPECT_EQ(NotificationManager::TodayAtFireTime(), c.expected) << "now " << c.now << " offset " << c.utcOffset;
+        EXPECT_EQ(NotificationManager::TodayAtFireTime(), c.expected)
+            << "now " << c.now << " offset " << c.utcOffset;
     }
 }
 
@@ -187,7 +188,8 @@ class PushNotificationManagerTest : public NotificationManagerTest {};
 TEST_F(PushNotificationManagerTest, SubscribesOnlyOnceTheAppServicesAreReady) {
     auto push = std::make_shared<engine::RecordingPushMessaging>();
     engine::PushMessagingServices::SetService(push);
-    auto* manager = engine::GameObject::Create("Notifications")->AddComponent<hexpop::PushNotificationManager>();
+    auto* manager =
+        engine::GameObject::Create("Notifications")->AddComponent<hexpop::PushNotificationManager>();
     RunFrames(30);
     EXPECT_EQ(push->tokenReceived.handlerCount(), 0u);
     EXPECT_FALSE(manager->registered());
