@@ -130,8 +130,8 @@ TEST(DbusNotifyMessage, AReplyGivesTheServersIdAndAnErrorReplyItsName) {
     dbus_message_append_args(reply.get(), DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID);
     EXPECT_EQ(engine::NotifyReplyId(reply.get(), error), 42u);
 
-    MessagePtr refused(
-        dbus_message_new_error(call.get(), "org.freedesktop.DBus.Error.ServiceUnknown", "nobody owns the name"));
+    MessagePtr refused(dbus_message_new_error(call.get(), "org.freedesktop.DBus.Error.ServiceUnknown",
+                                              "nobody owns the name"));
     EXPECT_EQ(engine::NotifyReplyId(refused.get(), error), std::nullopt);
     EXPECT_EQ(error, "org.freedesktop.DBus.Error.ServiceUnknown: nobody owns the name");
 
@@ -172,7 +172,8 @@ TEST(DbusNotificationService, AnUnreachableBusLogsOnceAndStillKeepsTheSchedule) 
 class PrivateBus {
   public:
     PrivateBus() {
-        FILE* out = popen("dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null </dev/null", "r");
+        FILE* out =
+            popen("dbus-daemon --session --fork --print-address=1 --print-pid=1 2>/dev/null </dev/null", "r");
         if (!out) return;
         char line[512];
         if (fgets(line, sizeof line, out)) address_ = Trim(line);
@@ -203,8 +204,9 @@ class FakeNotificationServer {
         dbus_error_init(&error);
         connection_ = dbus_connection_open_private(address.c_str(), &error);
         if (connection_ && dbus_bus_register(connection_, &error))
-            owner_ = dbus_bus_request_name(connection_, engine::kNotificationsName, DBUS_NAME_FLAG_DO_NOT_QUEUE,
-                                           &error) == DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER;
+            owner_ =
+                dbus_bus_request_name(connection_, engine::kNotificationsName, DBUS_NAME_FLAG_DO_NOT_QUEUE,
+                                      &error) == DBUS_REQUEST_NAME_REPLY_PRIMARY_OWNER;
         dbus_error_free(&error);
     }
     ~FakeNotificationServer() {
@@ -220,7 +222,8 @@ class FakeNotificationServer {
             dbus_connection_read_write(connection_, 50);
             while (DBusMessage* raw = dbus_connection_pop_message(connection_)) {
                 MessagePtr message(raw);
-                if (!dbus_message_is_method_call(message.get(), engine::kNotificationsInterface, "Notify")) continue;
+                if (!dbus_message_is_method_call(message.get(), engine::kNotificationsInterface, "Notify"))
+                    continue;
                 MessagePtr reply(dbus_message_new_method_return(message.get()));
                 const dbus_uint32_t id = ++lastId_;
                 dbus_message_append_args(reply.get(), DBUS_TYPE_UINT32, &id, DBUS_TYPE_INVALID);
