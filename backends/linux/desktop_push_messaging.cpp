@@ -4,15 +4,21 @@
 
 namespace engine {
 
-Subscription DesktopPushMessaging::SubscribeTokenReceived(std::function<void(const std::string&)> handler) {
+void DesktopPushMessaging::LogRegistration() {
+    if (logged_) return;
+    logged_ = true;
     Debug::Log(
-        "push messaging: token handler registered (the desktop has no push service; no token will come)");
+        "push messaging: registered on the desktop, which has no push service: no token or message will "
+        "come");
+}
+
+Subscription DesktopPushMessaging::SubscribeTokenReceived(std::function<void(const std::string&)> handler) {
+    LogRegistration();
     return tokenReceived_.Subscribe(std::move(handler));
 }
 
 Subscription DesktopPushMessaging::SubscribeMessageReceived(std::function<void(const PushMessage&)> handler) {
-    Debug::Log(
-        "push messaging: message handler registered (the desktop has no push service; no message will come)");
+    LogRegistration();
     return messageReceived_.Subscribe(std::move(handler));
 }
 

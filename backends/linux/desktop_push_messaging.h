@@ -14,6 +14,9 @@ class DesktopPushMessaging final : public PushMessagingService {
     Subscription SubscribeMessageReceived(std::function<void(const PushMessage&)> handler) override;
 
   private:
+    void LogRegistration();
+
+    bool logged_ = false;
     Event<const std::string&> tokenReceived_;
     Event<const PushMessage&> messageReceived_;
 };
