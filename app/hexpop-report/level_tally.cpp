@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kMaxLevel = 1000000;
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool StartsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
 
 /// `text` is `prefix` followed by one or more digits.
 bool NumberedAfter(std::string_view text, std::string_view prefix) {
@@ -72,7 +74,8 @@ bool LevelTally::Add(const EventLine& line, std::string& why) {
     }
     const EventKind kind = Classify(line.event);
     int level = 0;
-    if (kind == EventKind::Start || kind == EventKind::Win || kind == EventKind::Fail || kind == EventKind::Retry) {
+    if (kind == EventKind::Start || kind == EventKind::Win || kind == EventKind::Fail ||
+        kind == EventKind::Retry) {
         const std::optional<long long> value = line.IntParam("game_level");
         if (!value || *value < 1 || *value > kMaxLevel) {
             why = line.event + " without an integer \"game_level\" from 1 to " + std::to_string(kMaxLevel);
@@ -88,16 +91,27 @@ bool LevelTally::Add(const EventLine& line, std::string& why) {
             ++levels_[level].starts;
             currentLevel_[line.session] = level;
             break;
-        case EventKind::Win: ++levels_[level].wins; break;
-        case EventKind::Fail: ++levels_[level].fails; break;
-        case EventKind::Retry: ++levels_[level].retries; break;
-        case EventKind::Booster: ++here->boosters; break;
-        case EventKind::Video: ++here->videos; break;
+        case EventKind::Win:
+            ++levels_[level].wins;
+            break;
+        case EventKind::Fail:
+            ++levels_[level].fails;
+            break;
+        case EventKind::Retry:
+            ++levels_[level].retries;
+            break;
+        case EventKind::Booster:
+            ++here->boosters;
+            break;
+        case EventKind::Video:
+            ++here->videos;
+            break;
         case EventKind::Leave:
             if (current != currentLevel_.end()) currentLevel_.erase(current);
             break;
         case EventKind::Twin:
-        case EventKind::Other: break;
+        case EventKind::Other:
+            break;
     }
     return true;
 }

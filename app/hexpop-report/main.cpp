@@ -29,14 +29,16 @@ int main(int argc, char** argv) {
     bool rotated = false;
     app.add_option("events", events, "the events file (default: events.jsonl in the data folder)");
     app.add_option("--data-dir", dataDir, "the player's data folder holding events.jsonl");
-    app.add_flag("--rotated", rotated, "also read the rotated files events.jsonl.3, .2 and .1 (oldest first)");
+    app.add_flag("--rotated", rotated,
+                 "also read the rotated files events.jsonl.3, .2 and .1 (oldest first)");
     app.add_option("--svg", svg, "where to write the funnel chart (empty: nowhere)");
     CLI11_PARSE(app, argc, argv);
 
     fs::path file = events;
     if (file.empty()) {
-        const fs::path dir =
-            dataDir.empty() ? engine::DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")) : fs::path(dataDir);
+        const fs::path dir = dataDir.empty()
+                                 ? engine::DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))
+                                 : fs::path(dataDir);
         file = dir / "events.jsonl";
     }
     LevelTally tally;

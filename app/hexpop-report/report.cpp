@@ -13,12 +13,12 @@ namespace {
 constexpr std::size_t kBadSamples = 10;
 
 void Row(std::ostream& out, const std::string& label, const LevelCounts& c, bool withRate) {
-    out << std::left << std::setw(10) << label << std::right << std::setw(8) << c.starts << std::setw(8) << c.wins
-        << std::setw(8) << c.fails << std::setw(9) << c.retries << std::setw(10) << c.boosters << std::setw(8)
-        << c.videos;
+    out << std::left << std::setw(10) << label << std::right << std::setw(8) << c.starts << std::setw(8)
+        << c.wins << std::setw(8) << c.fails << std::setw(9) << c.retries << std::setw(10) << c.boosters
+        << std::setw(8) << c.videos;
     if (withRate && c.starts > 0)
-        out << std::setw(8) << std::lround(100.0 * static_cast<double>(c.wins) / static_cast<double>(c.starts))
-            << '%';
+        out << std::setw(8)
+            << std::lround(100.0 * static_cast<double>(c.wins) / static_cast<double>(c.starts)) << '%';
     out << '\n';
 }
 }  // namespace
@@ -61,9 +61,9 @@ void ReadFiles(const std::vector<fs::path>& files, LevelTally& tally, ReadSummar
 }
 
 void PrintTable(std::ostream& out, const LevelTally& tally) {
-    out << std::left << std::setw(10) << "level" << std::right << std::setw(8) << "starts" << std::setw(8) << "wins"
-        << std::setw(8) << "fails" << std::setw(9) << "retries" << std::setw(10) << "boosters" << std::setw(8)
-        << "videos" << std::setw(9) << "win rate" << '\n';
+    out << std::left << std::setw(10) << "level" << std::right << std::setw(8) << "starts" << std::setw(8)
+        << "wins" << std::setw(8) << "fails" << std::setw(9) << "retries" << std::setw(10) << "boosters"
+        << std::setw(8) << "videos" << std::setw(9) << "win rate" << '\n';
     LevelCounts total;
     for (const auto& [level, c] : tally.levels()) {
         Row(out, std::to_string(level), c, true);
@@ -82,9 +82,9 @@ void PrintTable(std::ostream& out, const LevelTally& tally) {
 }
 
 void PrintSummary(std::ostream& out, const LevelTally& tally, const ReadSummary& summary) {
-    out << "read " << summary.read.size() << " file(s), " << summary.lines << " lines: " << tally.analyticsLines()
-        << " analytics, " << tally.attributionLines() << " attribution (left out: the same events again), "
-        << summary.bad << " bad (skipped)\n";
+    out << "read " << summary.read.size() << " file(s), " << summary.lines
+        << " lines: " << tally.analyticsLines() << " analytics, " << tally.attributionLines()
+        << " attribution (left out: the same events again), " << summary.bad << " bad (skipped)\n";
     for (const std::string& sample : summary.badSamples) out << "  " << sample << '\n';
     if (summary.bad > static_cast<long>(summary.badSamples.size()))
         out << "  … and " << summary.bad - static_cast<long>(summary.badSamples.size()) << " more\n";

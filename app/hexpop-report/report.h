@@ -11,8 +11,8 @@
 namespace hexpop::report {
 
 struct ReadSummary {
-    long lines = 0;  ///< non-blank lines read
-    long bad = 0;    ///< lines skipped as unreadable
+    long lines = 0;                       ///< non-blank lines read
+    long bad = 0;                         ///< lines skipped as unreadable
     std::vector<std::string> badSamples;  ///< "file:line: why" of the first few bad lines
     std::vector<std::filesystem::path> read, missing;
 };

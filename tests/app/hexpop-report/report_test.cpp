@@ -73,7 +73,8 @@ TEST(HexpopReport, EventNamesMapToWhatTheyCountWithTheNumberedTwinsLeftOut) {
 TEST(HexpopReport, APlayersLevelsAreCountedOnceEachWithBoostersAndVideosInTheLevelBeingPlayed) {
     const Read r = ReadFixture("events.jsonl");
     ASSERT_EQ(r.tally.levels().size(), 2u);
-    EXPECT_EQ(r.tally.levels().at(1), Counts(2, 1, 1, 1, 2, 2));  // the booster video after the retry counts here
+    EXPECT_EQ(r.tally.levels().at(1),
+              Counts(2, 1, 1, 1, 2, 2));  // the booster video after the retry counts here
     EXPECT_EQ(r.tally.levels().at(2), Counts(2, 1, 0, 1, 0, 0));
     EXPECT_EQ(r.tally.outside(), Counts(0, 0, 0, 0, 0, 1));  // the lucky-spin video in the menu
     EXPECT_EQ(r.tally.analyticsLines(), r.tally.attributionLines());
@@ -99,7 +100,8 @@ TEST(HexpopReport, BadLinesAreSkippedAndCountedWithTheirReasons) {
     ASSERT_EQ(r.summary.badSamples.size(), 8u);
     EXPECT_NE(r.summary.badSamples[0].find("bad.jsonl:2: not a JSON object"), std::string::npos);
     EXPECT_NE(r.summary.badSamples[2].find("unknown service \"metrics\""), std::string::npos);
-    EXPECT_NE(r.summary.badSamples[3].find("FAIL_LEVEL without an integer \"game_level\""), std::string::npos);
+    EXPECT_NE(r.summary.badSamples[3].find("FAIL_LEVEL without an integer \"game_level\""),
+              std::string::npos);
 }
 
 TEST(HexpopReport, AnEventLineKeepsItsTypedParameters) {
@@ -114,7 +116,8 @@ TEST(HexpopReport, AnEventLineKeepsItsTypedParameters) {
     EXPECT_EQ(std::get<std::string>(line->params.at("currency")), "USD");
     EXPECT_EQ(line->IntParam("game_level"), 3);
     EXPECT_EQ(line->IntParam("currency"), std::nullopt);
-    EXPECT_TRUE(ParseEventLine(R"({"time":"t","session":"s","service":"analytics","event":"LOADING_START"})", why));
+    EXPECT_TRUE(
+        ParseEventLine(R"({"time":"t","session":"s","service":"analytics","event":"LOADING_START"})", why));
 }
 
 TEST(HexpopReport, TheChartHasAPairOfBarsPerLevelScaledToTheMostStarts) {
@@ -145,9 +148,11 @@ TEST(HexpopReport, TheProgramPrintsTheTableAndWritesTheChart) {
     const std::string out =
         RunReport("--data-dir " + Fixture("rotated").string() + " --rotated --svg " + svg.string(), status);
     EXPECT_EQ(status, 0) << out;
-    EXPECT_NE(out.find("level       starts    wins   fails  retries  boosters  videos win rate"), std::string::npos)
+    EXPECT_NE(out.find("level       starts    wins   fails  retries  boosters  videos win rate"),
+              std::string::npos)
         << out;
-    EXPECT_NE(out.find("5                1       0       1        0         2       1       0%"), std::string::npos)
+    EXPECT_NE(out.find("5                1       0       1        0         2       1       0%"),
+              std::string::npos)
         << out;
     EXPECT_NE(out.find("read 2 file(s), 12 lines: 6 analytics, 6 attribution"), std::string::npos) << out;
     std::ifstream chart(svg);
