@@ -1,6 +1,9 @@
 #include "model/stored_notification.h"
 
+#include <string>
+
 #include "model/stored_keys.h"
+#include "platform/engine/log.h"
 #include "platform/settings_store.h"
 
 namespace hexpop {
@@ -17,6 +20,11 @@ std::optional<engine::KeptNotification> StoredNotificationKeeper::Load() {
     kept.notification.firstFireTime = Read(notificationFirstFire);
     kept.notification.repeatSeconds = Read(notificationRepeat);
     kept.lastDelivered = Read(notificationLastDelivered);
+    if (kept.notification.firstFireTime <= 0 || kept.notification.repeatSeconds <= 0) {
+        engine::Debug::Log("notifications: the kept schedule of notification " + std::to_string(id) +
+                           " has no usable time; it counts as not scheduled");
+        return std::nullopt;
+    }
     return kept;
 }
 

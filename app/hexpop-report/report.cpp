@@ -50,8 +50,10 @@ void ReadEvents(std::istream& in, const std::string& name, LevelTally& tally, Re
 
 void ReadFiles(const std::vector<fs::path>& files, LevelTally& tally, ReadSummary& summary) {
     for (const fs::path& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
+        std::error_code error;
+        std::ifstream in;
+        if (fs::is_regular_file(file, error)) in.open(file, std::ios::binary);
+        if (!in.is_open()) {
             summary.missing.push_back(file);
             continue;
         }

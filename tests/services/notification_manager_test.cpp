@@ -16,6 +16,7 @@
 #include "model/system_variable.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
+#include "platform/settings_store.h"
 #include "services/push_notification_manager.h"
 #include "tests/support/support.h"
 
@@ -109,6 +110,16 @@ TEST_F(NotificationManagerTest, StartingAgainTheNextDayKeepsTheOneScheduleAndSho
     // Delivered counts as made too: a third start adds nothing.
     auto third = Start();
     EXPECT_TRUE(third->sent.empty());
+}
+
+TEST_F(NotificationManagerTest, AKeptScheduleWhoseTimeDoesNotReadBackIsMadeAgain) {
+    Start();
+    engine::PlayerPrefs::SetString("notification-first-fire", "tomorrow");
+    auto second = Start();
+    ASSERT_EQ(second->sent.size(), 1u);
+    EXPECT_EQ(second->sent[0].firstFireTime, kMidnight + 18 * kHour);
+    EXPECT_EQ(LinesWith("notification-first-fire"), 1);  // the value that did not decode
+    EXPECT_EQ(LinesWith("no usable time"), 1);
 }
 
 TEST_F(NotificationManagerTest, AStartAfterSixSchedulesTodaysPastTimeAndShowsTheFirstOneTomorrow) {
