@@ -52,7 +52,9 @@ void KeptNotificationService::Update(double now) {
     if (!kept) return;
     if (!watchingSince_) watchingSince_ = now;
     const std::optional<double> due = LatestOccurrence(kept->notification, now);
-    if (!due || *due <= std::max({*watchingSince_, kept->lastDelivered, handledThrough_})) return;
+    // A delivery stamped later than now was made under a clock set wrong: it holds nothing back.
+    const double delivered = kept->lastDelivered <= now ? kept->lastDelivered : 0;
+    if (!due || *due <= std::max({*watchingSince_, delivered, handledThrough_})) return;
     handledThrough_ = *due;
     auto channel = channels_.find(kept->notification.channel);
     if (!Show(kept->notification, channel == channels_.end() ? nullptr : &channel->second)) return;

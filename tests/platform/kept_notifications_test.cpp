@@ -65,6 +65,16 @@ TEST(KeptNotifications, ALongSleepShowsOneAndAClockPutBackShowsNone) {
     EXPECT_EQ(service.shown.size(), 1u);
 }
 
+TEST(KeptNotifications, ADeliveryStampedInTheFutureByAWrongClockHoldsNothingBack) {
+    auto keeper = std::make_shared<MemoryKeeper>();
+    keeper->kept = engine::KeptNotification{Daily(), kFirst + 365 * kDay};
+    engine::RecordingNotificationService service(keeper);
+    service.Update(kFirst + 2 * kDay - 60);
+    service.Update(kFirst + 2 * kDay);
+    ASSERT_EQ(service.shown.size(), 1u);
+    EXPECT_EQ(keeper->kept->lastDelivered, kFirst + 2 * kDay);
+}
+
 TEST(KeptNotifications, OnlyTheKeptIdentifierHasAStatusAndANewOneReplacesIt) {
     auto keeper = std::make_shared<MemoryKeeper>();
     engine::RecordingNotificationService service(keeper);
