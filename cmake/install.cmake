@@ -4,7 +4,7 @@
 # icon theme's pictures and the AppStream metainfo go where desktops look for them.
 include(GNUInstallDirs)
 
-set(targets hexpop-sim levelgen)
+set(targets hexpop-sim levelgen hexpop-report)
 if(TARGET hexpop)
   list(PREPEND targets hexpop)
 endif()

@@ -8,6 +8,8 @@
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/game_object.h"
+#include "services/notification_manager.h"
+#include "services/push_notification_manager.h"
 
 namespace hexpop {
 
@@ -36,6 +38,10 @@ PersistentServices StartPersistentServices() {
     config->AddComponent<FlowValueGuard>();
     made.remoteConfig = config->AddComponent<RemoteConfigLoader>();
     made.loader = engine::GameObject::Create("Loader")->AddComponent<Loader>();
+    engine::GameObject* notifications = engine::GameObject::Create("Notifications");
+    engine::DontDestroyOnLoad(notifications);
+    made.notifications = notifications->AddComponent<NotificationManager>();
+    made.push = notifications->AddComponent<PushNotificationManager>();
     return made;
 }
 

@@ -150,11 +150,14 @@ double Read(const SecondsKey& key) {
     return key.fallback;
 }
 
+std::string Read(const TextKey& key) { return PrefReader::Text(key.key, key.fallback); }
+
 void Write(const IntKey& key, int value) { Prefs::SetInt(key.key, value); }
 void Write(const FlagKey& key, bool value) { Prefs::SetInt(key.key, value ? 1 : 0); }
 void Write(const LevelKey& key, int level, int value) { Prefs::SetInt(key.For(level), value); }
 void Write(const SecondsKey& key, double seconds) {
     Prefs::SetString(key.key, StoredValue::EncodeTimeStamp(seconds));
 }
+void Write(const TextKey& key, std::string_view text) { Prefs::SetString(key.key, text); }
 
 }  // namespace hexpop::StoredKeys

@@ -92,4 +92,13 @@ const FlagKey colorblindSetting{"colorblind-setting", false};
 // The window covers the display (applied when the game starts; a desktop choice, no phone has it).
 const FlagKey fullscreenSetting{"fullscreen-setting", false};
 
+// The daily notification as the desktop keeps it between runs (StoredNotificationKeeper): no
+// system holds a schedule for a game that is closed. Identifier 0: none kept.
+const IntKey notificationId{"notification-id", 0};
+const TextKey notificationChannel{"notification-channel", {}}, notificationTitle{"notification-title", {}},
+    notificationText{"notification-text", {}};
+// First fire time, repeat interval (seconds) and the occurrence last shown (0: never).
+const SecondsKey notificationFirstFire{"notification-first-fire", 0},
+    notificationRepeat{"notification-repeat", 0}, notificationLastDelivered{"notification-last-delivered", 0};
+
 }  // namespace hexpop::StoredKeys

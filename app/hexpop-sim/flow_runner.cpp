@@ -8,6 +8,7 @@
 #include "app/hexpop-sim/sim_paths.h"
 #include "app/hexpop/keyboard_shortcuts.h"
 #include "backends/headless/headless_services.h"
+#include "backends/headless/recording_notifications.h"
 #include "backends/http/http_remote_config_service.h"
 #include "backends/sqlite/sqlite_settings_store.h"
 #include "hubs/main_controller.h"
@@ -16,6 +17,7 @@
 #include "menu/process_reset.h"
 #include "menu/scenes.h"
 #include "model/main_model.h"
+#include "model/stored_notification.h"
 #include "platform/data_dir.h"
 #include "platform/engine/device.h"
 #include "platform/engine/log.h"
@@ -23,6 +25,7 @@
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/time.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/notification_service.h"
 #include "platform/remote_config_service.h"
 #include "platform/settings_store.h"
 #include "platform/url_opener.h"
@@ -59,6 +62,10 @@ FlowSession::FlowSession(const FlowSetup& setup, std::ostream& out) : out_(out) 
     engine::RemoteConfigServices::SetService(engine::MakeHttpRemoteConfigService(std::move(remote)));
     // No browser here: the game's page is only written down.
     engine::UrlOpeners::SetService(std::make_shared<engine::RecordingUrlOpener>());
+    // No desktop either: the daily reminder is kept in the flow's data folder, shown to a list.
+    engine::NotificationServices::SetService(
+        std::make_shared<engine::RecordingNotificationService>(std::make_shared<StoredNotificationKeeper>()));
+    engine::PushMessagingServices::SetService(std::make_shared<engine::RecordingPushMessaging>());
     engine_->set_assetsRoot(FindGameAssets(setup.assets));
 
     watch_ += engine::SceneManager::sceneLoaded().Subscribe([this](engine::Scene scene) {
@@ -84,6 +91,8 @@ FlowSession::~FlowSession() {
     engine_.reset();
     engine::RemoteConfigServices::SetService(nullptr);
     engine::UrlOpeners::SetService(nullptr);
+    engine::NotificationServices::SetService(nullptr);
+    engine::PushMessagingServices::SetService(nullptr);
     engine::PlayerPrefs::SetStore(nullptr);
     out_.flush();
 }

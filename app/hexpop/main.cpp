@@ -33,7 +33,9 @@
 #include "app/hexpop/scripted_play.h"
 #include "app/hexpop/test_scene.h"
 #include "art/fonts.h"
+#include "backends/dbus/dbus_notification_service.h"
 #include "backends/http/http_remote_config_service.h"
+#include "backends/linux/desktop_push_messaging.h"
 #include "backends/linux/linux_network_status.h"
 #include "backends/sdl/sdl_backend.h"
 #include "backends/sdl/sdl_url_opener.h"
@@ -43,12 +45,14 @@
 #include "menu/scenes.h"
 #include "model/main_model.h"
 #include "model/stored_keys.h"
+#include "model/stored_notification.h"
 #include "platform/data_dir.h"
 #include "platform/engine/device.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
 #include "platform/network_status.h"
+#include "platform/notification_service.h"
 #include "platform/settings_store.h"
 #include "platform/url_opener.h"
 
@@ -203,6 +207,10 @@ int main(int argc, char** argv) {
     }
     if (!o.testScene) {
         OpenPlayerData(o.dataDir);
+        // The daily reminder is kept with the player's data and shown by the desktop.
+        engine::NotificationServices::SetService(
+            engine::MakeDbusNotificationService(std::make_shared<hexpop::StoredNotificationKeeper>()));
+        engine::PushMessagingServices::SetService(engine::MakeDesktopPushMessaging());
         // The player's window mode; a screenshot keeps the size it was asked for.
         if (o.screenshot.empty())
             engine::Screen::set_fullScreen(hexpop::StoredKeys::Peek(hexpop::StoredKeys::fullscreenSetting));
@@ -269,6 +277,8 @@ int main(int argc, char** argv) {
     engine::RemoteConfigServices::SetService(nullptr);  // its worker ends before the engine does
     engine::NetworkStatusServices::SetService(nullptr);
     engine::UrlOpeners::SetService(nullptr);
+    engine::NotificationServices::SetService(nullptr);
+    engine::PushMessagingServices::SetService(nullptr);
     if (o.stats) PrintStats(backend);
     if (!o.screenshot.empty() && !backend.screenshotSaved()) return 1;
     return 0;
