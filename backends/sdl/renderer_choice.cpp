@@ -19,6 +19,21 @@ bool LooksSoftware(std::string name) {
 }
 }  // namespace
 
+bool HasGpuDeviceNode(const std::filesystem::path& dev) {
+    std::error_code ec;
+    auto any = [&](const std::filesystem::path& folder, auto&& matches) {
+        for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+            if (matches(it->path().filename().string())) return true;
+        return false;
+    };
+    auto starts = [](const std::string& name, const char* prefix) { return name.rfind(prefix, 0) == 0; };
+    return any(dev / "dri",
+               [&](const std::string& n) { return starts(n, "card") || starts(n, "renderD"); }) ||
+           any(dev, [&](const std::string& n) {
+               return starts(n, "nvidia") && n.size() > 6 && std::isdigit(static_cast<unsigned char>(n[6]));
+           });
+}
+
 std::string ProbeOpenGlRenderer() {
     // Mesa's software rasteriser would start a thread per core for this one question and keep
     // them for the life of the process; the probe needs none.
@@ -47,6 +62,9 @@ RendererDecision ChooseRenderer(RendererKind asked) {
     if (asked == RendererKind::Accelerated) return {false, "asked for"};
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (driver == "offscreen" || driver == "dummy") return {true, "video driver " + driver + " has no GPU"};
+    // Asking OpenGL loads its driver: for a software rasteriser some 57 MiB and 60 ms, kept for the
+    // life of the process. Without a GPU device there is nothing to ask.
+    if (!HasGpuDeviceNode()) return {true, "no GPU device node"};
     const std::string gl = ProbeOpenGlRenderer();
     if (gl.empty()) return {true, "no OpenGL"};
     if (LooksSoftware(gl)) return {true, "OpenGL is a software rasteriser (" + gl + ")"};
