@@ -25,7 +25,10 @@ SdlAudioDevice::SdlAudioDevice(bool openDevice) {
                           "); the game plays silently");
         return;
     }
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, 1024) != 0) {
+    // The clips' own format first (no change allowed: SDL converts for the card); a system that
+    // refuses gets the common 16-bit stereo and the clips are converted.
+    if (Mix_OpenAudioDevice(kFrequency, AUDIO_F32SYS, 1, 1024, nullptr, 0) != 0 &&
+        Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, 1024) != 0) {
         Debug::LogWarning(std::string("audio: cannot open the mixer (") + Mix_GetError() +
                           "); the game plays silently");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -47,6 +50,12 @@ SdlAudioDevice::~SdlAudioDevice() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool SdlAudioDevice::PlaysAsItIs(const AudioClip& clip) const {
+    if (format_ != AUDIO_F32SYS || channels_ != 1 || clip.sampleRate != frequency_) return false;
+    return std::all_of(clip.samples.begin(), clip.samples.end(),
+                       [](float s) { return std::isfinite(s) && s >= -1.f && s <= 1.f; });
+}
+
 Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClipPtr& clip) {
     // A live entry at this address is this clip; a dead one belonged to a clip since freed.
     if (auto it = clips_.find(clip.get()); it != clips_.end() && !it->second.clip.expired())
@@ -56,22 +65,46 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClipPtr& clip) {
         Debug::LogWarning("audio: clip '" + clip->name + "' has no samples or no sample rate; not played");
         return nullptr;
     }
+    Converted converted;
+    converted.clip = clip;
+    if (PlaysAsItIs(*clip)) {
+        converted.shared = clip;
+        converted.chunk =
+            Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<float*>(clip->samples.data())),
+                              static_cast<Uint32>(clip->samples.size() * sizeof(float)));
+        if (!converted.chunk) return nullptr;
+        return clips_.emplace(clip.get(), std::move(converted)).first->second.chunk;
+    }
     SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 1, clip->sampleRate, format_,
                                                  static_cast<Uint8>(channels_), frequency_);
     if (!stream) {
         Debug::LogWarning("audio: cannot convert clip '" + clip->name + "': " + SDL_GetError());
         return nullptr;
     }
-    std::vector<float> samples(clip->samples);
-    for (float& s : samples) s = std::isfinite(s) ? std::clamp(s, -1.f, 1.f) : 0.f;  // keep bad data quiet
-    SDL_AudioStreamPut(stream, samples.data(), static_cast<int>(samples.size() * sizeof(float)));
+    // In pieces, taking the output as it comes: the stream never holds more than a piece.
+    constexpr std::size_t kPiece = 16384;
+    float piece[kPiece];
+    auto drain = [&] {
+        const int available = SDL_AudioStreamAvailable(stream);
+        if (available <= 0) return;
+        const std::size_t at = converted.bytes.size();
+        converted.bytes.resize(at + static_cast<std::size_t>(available));
+        const int got = SDL_AudioStreamGet(stream, converted.bytes.data() + at, available);
+        converted.bytes.resize(at + static_cast<std::size_t>(std::max(got, 0)));
+    };
+    for (std::size_t at = 0; at < clip->samples.size(); at += kPiece) {
+        const std::size_t n = std::min(kPiece, clip->samples.size() - at);
+        for (std::size_t i = 0; i < n; ++i) {
+            const float s = clip->samples[at + i];
+            piece[i] = std::isfinite(s) ? std::clamp(s, -1.f, 1.f) : 0.f;  // keep bad data quiet
+        }
+        SDL_AudioStreamPut(stream, piece, static_cast<int>(n * sizeof(float)));
+        drain();
+    }
     SDL_AudioStreamFlush(stream);
-    Converted converted;
-    converted.clip = clip;
-    converted.bytes.resize(static_cast<std::size_t>(SDL_AudioStreamAvailable(stream)));
-    int got = SDL_AudioStreamGet(stream, converted.bytes.data(), static_cast<int>(converted.bytes.size()));
+    drain();
     SDL_FreeAudioStream(stream);
-    converted.bytes.resize(static_cast<std::size_t>(std::max(got, 0)));
+    converted.bytes.shrink_to_fit();
     if (converted.bytes.empty()) return nullptr;
     converted.chunk = Mix_QuickLoad_RAW(converted.bytes.data(), static_cast<Uint32>(converted.bytes.size()));
     if (!converted.chunk) return nullptr;
@@ -80,7 +113,7 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClipPtr& clip) {
 
 void SdlAudioDevice::DropStaleClips() {
     for (auto it = clips_.begin(); it != clips_.end();) {
-        if (it->second.clip.expired()) {
+        if (it->second.stale()) {
             retired_.push_back(std::move(it->second));  // moving keeps the bytes where the chunk points
             it = clips_.erase(it);
         } else {

@@ -1,6 +1,9 @@
 #pragma once
-// Audio through SDL_mixer at 44.1 kHz. Clips (mono float) are converted to the device format once
-// and kept per clip. Without a sound device the mixer stays silent: Play returns 0, nothing fails.
+// Audio through SDL_mixer at 44.1 kHz. The mixer runs in the clips' own format (mono float), so a
+// clip is played from its own samples without a second copy; SDL converts the mix for the sound
+// card as it goes. A clip the mixer cannot take as it is (another rate, bad samples, a mixer that
+// had to open in another format) is converted once, in pieces, and kept per clip. Without a sound
+// device the mixer stays silent: Play returns 0, nothing fails.
 
 #include <SDL_mixer.h>
 
@@ -36,10 +39,15 @@ class SdlAudioDevice final : public AudioDevice {
 
   private:
     struct Converted {
-        std::weak_ptr<const AudioClip> clip;  // the entry is stale once the clip is gone
+        std::weak_ptr<const AudioClip> clip;  // a converted entry is stale once the clip is gone
+        AudioClipPtr shared;                  // a chunk over the clip's own samples keeps it alive;
+                                              // stale once no one else holds the clip
         std::vector<std::uint8_t> bytes;      // owned here: Mix_QuickLoad_RAW does not copy
         Mix_Chunk* chunk = nullptr;
+        bool stale() const { return shared ? shared.use_count() == 1 : clip.expired(); }
     };
+    /// True when the mixer can play `clip`'s samples as they are.
+    bool PlaysAsItIs(const AudioClip& clip) const;
     Mix_Chunk* ChunkFor(const AudioClipPtr& clip);
     void DropStaleClips();
     int ChannelOf(VoiceId voice) const;

@@ -95,6 +95,28 @@ TEST_F(SdlAudioTest, ClipsFreedWhileCachedAreConvertedAfreshNotReused) {
     }
 }
 
+TEST_F(SdlAudioTest, AClipPlayedFromItsOwnSamplesOutlivesTheGamesLastReference) {
+    SdlAudioDevice audio;
+    ASSERT_TRUE(audio.open());
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    EXPECT_EQ(format, AUDIO_F32SYS) << "the mixer runs in the clips' own format";
+    EXPECT_EQ(channels, 1);
+    AudioClipPtr song = Tone(2, SdlAudioDevice::kFrequency);  // the game's own rate
+    const std::weak_ptr<const AudioClip> watch = song;
+    VoiceId voice = audio.Play(song, 1, true);
+    ASSERT_NE(voice, 0u);
+    song.reset();  // the game lets go while it still sounds
+    EXPECT_NE(audio.Play(Tone(0.05f), 1, false), 0u);  // a new clip sweeps stale entries
+    SDL_Delay(50);                                     // the mixer thread keeps reading the samples
+    EXPECT_TRUE(audio.IsPlaying(voice));
+    EXPECT_FALSE(watch.expired()) << "samples still sounding are kept";
+    audio.Stop(voice);
+    EXPECT_NE(audio.Play(Tone(0.05f), 1, false), 0u);
+    EXPECT_TRUE(watch.expired()) << "and let go once they are silent";
+}
+
 TEST(SdlAudioWithoutDevice, StaysSilentAndNeverFails) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     std::vector<std::string> lines;
