@@ -107,7 +107,7 @@ TEST_F(SdlAudioTest, AClipPlayedFromItsOwnSamplesOutlivesTheGamesLastReference) 
     const std::weak_ptr<const AudioClip> watch = song;
     VoiceId voice = audio.Play(song, 1, true);
     ASSERT_NE(voice, 0u);
-    song.reset();  // the game lets go while it still sounds
+    song.reset();                                      // the game lets go while it still sounds
     EXPECT_NE(audio.Play(Tone(0.05f), 1, false), 0u);  // a new clip sweeps stale entries
     SDL_Delay(50);                                     // the mixer thread keeps reading the samples
     EXPECT_TRUE(audio.IsPlaying(voice));
