@@ -8,6 +8,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/game_object.h"
+#include "services/attribution_manager.h"
 
 namespace hexpop {
 
@@ -36,6 +37,7 @@ PersistentServices StartPersistentServices() {
     config->AddComponent<FlowValueGuard>();
     made.remoteConfig = config->AddComponent<RemoteConfigLoader>();
     made.loader = engine::GameObject::Create("Loader")->AddComponent<Loader>();
+    AttributionManager::Create();
     return made;
 }
 

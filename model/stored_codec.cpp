@@ -142,6 +142,7 @@ void detail::NoRowFor(const char* what) {
 int Peek(const IntKey& key) { return Prefs::GetInt(key.key, key.fallback); }
 bool Peek(const FlagKey& key) { return Prefs::GetInt(key.key, key.fallback ? 1 : 0) == 1; }
 int Peek(const LevelKey& key, int level) { return Prefs::GetInt(key.For(level), key.fallback); }
+std::string Peek(const TextKey& key) { return Prefs::GetString(key.key, key.fallback); }
 
 double Read(const SecondsKey& key) {
     std::string text = PrefReader::Text(key.key, StoredValue::EncodeTimeStamp(key.fallback));
@@ -156,5 +157,6 @@ void Write(const LevelKey& key, int level, int value) { Prefs::SetInt(key.For(le
 void Write(const SecondsKey& key, double seconds) {
     Prefs::SetString(key.key, StoredValue::EncodeTimeStamp(seconds));
 }
+void Write(const TextKey& key, const std::string& value) { Prefs::SetString(key.key, value); }
 
 }  // namespace hexpop::StoredKeys

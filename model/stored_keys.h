@@ -119,6 +119,7 @@ struct Key {
 using IntKey = Key<int>;
 using FlagKey = Key<bool>;
 using SecondsKey = Key<double>;
+using TextKey = Key<std::string>;
 
 /// One integer per level under "<level><suffix>".
 struct LevelKey {
@@ -134,11 +135,14 @@ int Peek(const LevelKey& key, int level);
 /// The stored seconds, or the default when absent; a text that is not a number gives the default
 /// (logged).
 double Read(const SecondsKey& key);
+/// The stored text, or the default when absent.
+std::string Peek(const TextKey& key);
 /// Writes the value (no flush).
 void Write(const IntKey& key, int value);
 void Write(const FlagKey& key, bool value);
 void Write(const LevelKey& key, int level, int value);
 void Write(const SecondsKey& key, double seconds);
+void Write(const TextKey& key, const std::string& value);
 
 extern const IntKey mapLevel;
 extern const LevelKey levelStars, levelScore;
@@ -149,6 +153,8 @@ extern const SecondsKey challengeStartTime, challengeCountdownTime, luckySpinSta
     luckySpinCountdownTime;
 extern const IntKey dayCount;
 extern const FlagKey musicSetting, soundSetting, colorblindSetting, fullscreenSetting;
+extern const FlagKey analyticsSetting;
+extern const TextKey analyticsInstallId;
 
 }  // namespace StoredKeys
 }  // namespace hexpop

@@ -28,8 +28,11 @@ struct FlowSetup {
     std::filesystem::path dataDir;                  ///< the player's settings store (required)
     std::vector<std::pair<std::string, int>> sets;  ///< stored before the game starts
     std::uint64_t seed = 1;
-    std::filesystem::path assets;  ///< empty: the repository's
-    bool menu = false;             ///< start in the menu instead of the loading scene
+    std::filesystem::path assets;   ///< empty: the repository's
+    bool menu = false;              ///< start in the menu instead of the loading scene
+    bool analytics = true;          ///< record the events (events.jsonl in the data folder)
+    std::string analyticsUrl = {};  ///< also send them to this collector (else HEXPOP_ANALYTICS_URL)
+    std::string analyticsKey = {};  ///< the collector's project key (else HEXPOP_ANALYTICS_KEY)
 };
 
 class FlowSession {
@@ -38,7 +41,7 @@ class FlowSession {
     /// remote configuration is read from <dataDir>/remote-config.json, or from HEXPOP_REMOTE_CONFIG when that
     /// is set.
     FlowSession(const FlowSetup& setup, std::ostream& out);
-    /// Saves the player's state and lets go of the settings store and the remote service.
+    /// Saves the player's state and lets go of the settings store and the services.
     ~FlowSession();
     FlowSession(const FlowSession&) = delete;
     FlowSession& operator=(const FlowSession&) = delete;
