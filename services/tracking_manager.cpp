@@ -7,6 +7,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
+#include "platform/engine/time.h"
 #include "platform/random_id.h"
 #include "platform/settings_store.h"
 
@@ -142,8 +143,13 @@ engine::Routine TrackingManager::Sending() {
     co_await engine::WaitUntil([] { return SystemVariable::flags.servicesReady; });
     engine::Debug::Log("tracking: the app services are ready; sending starts");
     ApplyChoiceToServices();
+    long lastFrame = -1;
     for (;;) {
-        SendNext();
+        // Once per frame, even when the routine is resumed twice in its first frame.
+        if (const long frame = engine::Time::frameCount(); frame != lastFrame) {
+            lastFrame = frame;
+            SendNext();
+        }
         co_await engine::NextFrame();
     }
 }
