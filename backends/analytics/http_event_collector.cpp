@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 
 #include "backends/analytics/event_outbox.h"
@@ -29,10 +30,20 @@ std::string BatchUrl(std::string url) {
     return url + "/batch/";
 }
 
+std::string SecondsText(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", seconds);
+    return text;
+}
+
 std::string Dump(const Params& json) {
     return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 }  // namespace
+
+double NextRetryPause(double previous, double first, double max) {
+    return previous <= 0 ? std::min(first, max) : std::min(previous * 2, max);
+}
 
 std::string BatchElement(const RecordedEvent& event, const std::string& distinctId) {
     Params properties = event.params;
@@ -156,12 +167,11 @@ void HttpEventCollector::Run() {
             const auto sent = static_cast<std::int64_t>(rows.size());
             results_.Post([this, sent] { stats_.sent += sent; });
         } else {
-            pause = pause == 0 ? options_.firstRetrySeconds : std::min(pause * 2, options_.maxRetrySeconds);
+            pause = NextRetryPause(pause, options_.firstRetrySeconds, options_.maxRetrySeconds);
             retryAt = Steady::now() + Seconds(pause);
-            const auto retry = static_cast<std::int64_t>(pause);
-            results_.Post([this, error = std::move(attempt.error), retry, pause] {
+            results_.Post([this, error = std::move(attempt.error), pause] {
                 ++stats_.failures;
-                stats_.retrySeconds = retry;
+                stats_.retrySeconds = pause;
                 Debug::LogWarning("analytics: the collector did not take the batch (" + error +
                                   "); retry in " + std::to_string(pause) + " s");
             });
@@ -210,7 +220,7 @@ HttpEventCollector::Attempt HttpEventCollector::Send(const std::string& body) {
     if (code != CURLE_OK)
         return {false, false,
                 code == CURLE_OPERATION_TIMEDOUT
-                    ? "no answer within " + std::to_string(options_.timeoutSeconds) + " s"
+                    ? "no answer within " + SecondsText(options_.timeoutSeconds) + " s"
                     : std::string(errorText[0] ? errorText : curl_easy_strerror(code))};
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);

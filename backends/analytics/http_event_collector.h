@@ -34,10 +34,13 @@ struct CollectorOptions {
 
 /// What the main thread knows of the worker's work (counts since start).
 struct CollectorStats {
-    std::int64_t sent = 0;          ///< events acknowledged
-    std::int64_t failures = 0;      ///< batches that failed
-    std::int64_t retrySeconds = 0;  ///< the pause after the last failure
+    std::int64_t sent = 0;      ///< events acknowledged
+    std::int64_t failures = 0;  ///< batches that failed
+    double retrySeconds = 0;    ///< the pause after the last failure
 };
+
+/// The pause after a failed send: `first`, then doubling up to `max` (`previous` 0: none yet).
+double NextRetryPause(double previous, double first, double max);
 
 /// One element of a batch: the event with `distinct_id` among its properties and a unique id
 /// (the collector can drop a batch it receives twice).
