@@ -30,6 +30,7 @@
 #include "platform/remote_config_service.h"
 #include "platform/settings_store.h"
 #include "platform/url_opener.h"
+#include "services/attribution_manager.h"
 #include "sim/bot.h"
 
 namespace fs = std::filesystem;
@@ -75,6 +76,7 @@ FlowSession::FlowSession(const FlowSetup& setup, std::ostream& out) : out_(out) 
         engine::AnalyticsServices::SetService(services.analytics);
         engine::AttributionServices::SetService(services.attribution);
     }
+    ReadAttributionSettings();
     // No browser here: the game's page is only written down.
     engine::UrlOpeners::SetService(std::make_shared<engine::RecordingUrlOpener>());
     engine_->set_assetsRoot(setup.assets.empty() ? FindRepositoryAssets() : setup.assets);
@@ -106,6 +108,12 @@ FlowSession::~FlowSession() {
     engine::UrlOpeners::SetService(nullptr);
     engine::PlayerPrefs::SetStore(nullptr);
     out_.flush();
+}
+
+void ReadAttributionSettings() {
+    if (const char* key = std::getenv("HEXPOP_ATTRIBUTION_DEV_KEY"))
+        AttributionManager::settings.devKey = key;
+    if (const char* id = std::getenv("HEXPOP_ATTRIBUTION_APP_ID")) AttributionManager::settings.appID = id;
 }
 
 void FlowSession::OnPopup(PopupType type, bool open) {

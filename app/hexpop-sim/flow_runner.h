@@ -73,6 +73,10 @@ class FlowSession {
     std::set<PopupType> open_;
 };
 
+/// The attribution service's credentials from HEXPOP_ATTRIBUTION_DEV_KEY and HEXPOP_ATTRIBUTION_APP_ID
+/// (unset: empty; no credential is ever written into the game).
+void ReadAttributionSettings();
+
 /// hexpop-sim --flow: runs the script (FILE, or standard input for "-") and prints the lines,
 /// then {"result":"ok",…}. Exit status 0, or 1 for a script or option that is faulty.
 int RunFlow(const SimOptions& options, std::ostream& out, std::istream& standardInput);

@@ -28,6 +28,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/hexpop-sim/flow_runner.h"
 #include "app/hexpop/keyboard_shortcuts.h"
 #include "app/hexpop/scripted_play.h"
 #include "app/hexpop/test_scene.h"
@@ -233,6 +234,7 @@ int main(int argc, char** argv) {
         engine::analytics::Services analytics = engine::analytics::MakeServices(std::move(sinks));
         engine::AnalyticsServices::SetService(analytics.analytics);
         engine::AttributionServices::SetService(analytics.attribution);
+        hexpop::simapp::ReadAttributionSettings();
         // The player's window mode; a screenshot keeps the size it was asked for.
         if (o.screenshot.empty())
             engine::Screen::set_fullScreen(hexpop::StoredKeys::Peek(hexpop::StoredKeys::fullscreenSetting));
