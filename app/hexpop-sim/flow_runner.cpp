@@ -12,11 +12,13 @@
 #include "backends/http/http_remote_config_service.h"
 #include "backends/sqlite/sqlite_settings_store.h"
 #include "hubs/main_controller.h"
+#include "hubs/system_controller.h"
 #include "level/game_scene.h"
 #include "level/level_scene.h"
 #include "menu/process_reset.h"
 #include "menu/scenes.h"
 #include "model/main_model.h"
+#include "model/remote_config.h"
 #include "model/stored_keys.h"
 #include "platform/analytics_service.h"
 #include "platform/attribution_service.h"
@@ -75,6 +77,7 @@ FlowSession::FlowSession(const FlowSetup& setup, std::ostream& out) : out_(out) 
         engine::analytics::Services services = engine::analytics::MakeServices(std::move(sinks));
         engine::AnalyticsServices::SetService(services.analytics);
         engine::AttributionServices::SetService(services.attribution);
+        watch_ += FollowRemoteCollector(services.sinks);
     }
     ReadAttributionSettings();
     // No browser here: the game's page is only written down.
@@ -108,6 +111,13 @@ FlowSession::~FlowSession() {
     engine::UrlOpeners::SetService(nullptr);
     engine::PlayerPrefs::SetStore(nullptr);
     out_.flush();
+}
+
+engine::Subscription FollowRemoteCollector(std::shared_ptr<engine::analytics::EventSinks> sinks) {
+    return SystemController::configLoadedEvt.Subscribe([sinks] {
+        if (!RemoteConfig::values.analyticsUrl.empty())
+            sinks->StartCollector(RemoteConfig::values.analyticsUrl);
+    });
 }
 
 void ReadAttributionSettings() {

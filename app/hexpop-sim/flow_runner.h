@@ -16,6 +16,7 @@
 
 #include "app/hexpop-sim/flow_script.h"
 #include "app/hexpop-sim/options.h"
+#include "backends/analytics/analytics_sinks.h"
 #include "backends/headless/headless_backend.h"
 #include "hubs/popup_type.h"
 #include "platform/engine/engine.h"
@@ -76,6 +77,10 @@ class FlowSession {
 /// The attribution service's credentials from HEXPOP_ATTRIBUTION_DEV_KEY and HEXPOP_ATTRIBUTION_APP_ID
 /// (unset: empty; no credential is ever written into the game).
 void ReadAttributionSettings();
+
+/// Once the remote values are in, starts the collector they name (ANALYTICS_URL) when the options
+/// named none. The subscription lasts as long as the returned handle.
+engine::Subscription FollowRemoteCollector(std::shared_ptr<engine::analytics::EventSinks> sinks);
 
 /// hexpop-sim --flow: runs the script (FILE, or standard input for "-") and prints the lines,
 /// then {"result":"ok",…}. Exit status 0, or 1 for a script or option that is faulty.

@@ -219,6 +219,7 @@ int main(int argc, char** argv) {
     engine::NetworkStatusServices::SetService(engine::MakeLinuxNetworkStatus());
     engine::UrlOpeners::SetService(engine::MakeSdlUrlOpener());
 
+    engine::Subscription remoteCollector;
     if (o.testScene) {
         if (!o.assets.empty()) game.set_assetsRoot(o.assets);
         game.BeginBatch();
@@ -227,13 +228,16 @@ int main(int argc, char** argv) {
     }
     if (!o.testScene) {
         OpenPlayerData(o.dataDir);
-        engine::analytics::SinkOptions sinks = engine::analytics::SinkOptionsFrom(
-            argc, argv, std::getenv("HEXPOP_ANALYTICS_URL"), std::getenv("HEXPOP_ANALYTICS_KEY"),
-            engine::PlayerDataDir(o.dataDir));
-        sinks.enabled = hexpop::StoredKeys::Peek(hexpop::StoredKeys::analyticsSetting);
-        engine::analytics::Services analytics = engine::analytics::MakeServices(std::move(sinks));
-        engine::AnalyticsServices::SetService(analytics.analytics);
-        engine::AttributionServices::SetService(analytics.attribution);
+        if (!o.noAnalytics) {
+            engine::analytics::SinkOptions sinks = engine::analytics::SinkOptionsFrom(
+                argc, argv, std::getenv("HEXPOP_ANALYTICS_URL"), std::getenv("HEXPOP_ANALYTICS_KEY"),
+                engine::PlayerDataDir(o.dataDir));
+            sinks.enabled = hexpop::StoredKeys::Peek(hexpop::StoredKeys::analyticsSetting);
+            engine::analytics::Services analytics = engine::analytics::MakeServices(std::move(sinks));
+            engine::AnalyticsServices::SetService(analytics.analytics);
+            engine::AttributionServices::SetService(analytics.attribution);
+            remoteCollector = hexpop::simapp::FollowRemoteCollector(analytics.sinks);
+        }
         hexpop::simapp::ReadAttributionSettings();
         // The player's window mode; a screenshot keeps the size it was asked for.
         if (o.screenshot.empty())
@@ -299,7 +303,8 @@ int main(int argc, char** argv) {
         hexpop::MainModel::SaveAllInfo();
     }
     engine::RemoteConfigServices::SetService(nullptr);  // its worker ends before the engine does
-    engine::AnalyticsServices::SetService(nullptr);     // the collector stores what is still waiting
+    remoteCollector.Reset();
+    engine::AnalyticsServices::SetService(nullptr);  // the collector stores what is still waiting
     engine::AttributionServices::SetService(nullptr);
     engine::NetworkStatusServices::SetService(nullptr);
     engine::UrlOpeners::SetService(nullptr);

@@ -30,17 +30,21 @@ SinkOptions SinkOptionsFrom(int argc, const char* const* argv, const char* envir
     return options;
 }
 
-EventSinks::EventSinks(SinkOptions options) : session_(RandomUuid()), enabled_(options.enabled) {
-    if (options.localFile) file_.emplace(options.dataDir / kEventsFile, session_);
-    if (!options.collectorUrl.empty()) {
-        CollectorOptions collector = options.collector;
-        collector.url = options.collectorUrl;
-        collector.apiKey = options.collectorKey;
-        collector.outbox = options.dataDir / kOutboxFile;
-        collector_ = std::make_unique<HttpEventCollector>(std::move(collector));
-        if (!enabled_) collector_->DeleteUnsent();
-        Debug::Log("analytics: events also go to " + options.collectorUrl);
-    }
+EventSinks::EventSinks(SinkOptions options)
+    : options_(std::move(options)), session_(RandomUuid()), enabled_(options_.enabled) {
+    if (options_.localFile) file_.emplace(options_.dataDir / kEventsFile, session_);
+    if (!options_.collectorUrl.empty()) StartCollector(options_.collectorUrl);
+}
+
+void EventSinks::StartCollector(const std::string& url) {
+    if (collector_ || url.empty()) return;
+    CollectorOptions collector = options_.collector;
+    collector.url = url;
+    collector.apiKey = options_.collectorKey;
+    collector.outbox = options_.dataDir / kOutboxFile;
+    collector_ = std::make_unique<HttpEventCollector>(std::move(collector));
+    if (!enabled_) collector_->DeleteUnsent();
+    Debug::Log("analytics: events also go to " + url);
 }
 
 void EventSinks::Record(const RecordedEvent& event) {

@@ -45,6 +45,8 @@ class EventSinks {
     void SetEnabled(bool enabled);
     void SetInstallId(const std::string& id) { installId_ = id; }
     void Poll();
+    /// Starts the HTTP collector at `url` when none runs yet (a remote value may name one late).
+    void StartCollector(const std::string& url);
 
     bool enabled() const { return enabled_; }
     const std::string& session() const { return session_; }
@@ -52,6 +54,7 @@ class EventSinks {
     HttpEventCollector* collector() { return collector_.get(); }
 
   private:
+    SinkOptions options_;
     std::string session_;
     std::string installId_;
     bool enabled_;

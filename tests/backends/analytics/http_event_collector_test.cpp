@@ -254,4 +254,20 @@ TEST_F(HttpEventCollectorTest, TheOptOutStopsBothSinksAndDeletesWhatWasNotSent) 
     EXPECT_EQ(server.acceptedNames(), Names(0, 1)) << "the outbox held nothing from before the opt-out";
 }
 
+TEST_F(HttpEventCollectorTest, ACollectorNamedLateTakesTheEventsFromThenOn) {
+    CollectorServer server;
+    SinkOptions options;
+    options.dataDir = dir.path();
+    options.collector = Options(server.url());
+    Services services = MakeServices(options);
+    services.analytics->LogEvent("LOADING_START");
+    EXPECT_EQ(services.sinks->collector(), nullptr);
+    services.sinks->StartCollector(server.url());          // the remote value arrived
+    services.sinks->StartCollector("http://127.0.0.1:1");  // a second one changes nothing
+    services.analytics->LogEvent("LOADING_FINISH");
+    ASSERT_TRUE(
+        Until(*services.sinks->collector(), [&] { return services.sinks->collector()->stats().sent == 1; }));
+    EXPECT_EQ(server.acceptedNames(), std::vector<std::string>{"LOADING_FINISH"});
+}
+
 }  // namespace
