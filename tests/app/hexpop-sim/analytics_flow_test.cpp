@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -28,6 +28,16 @@ std::vector<json> Events(const std::filesystem::path& file) {
     std::ifstream in(file);
     for (std::string line; std::getline(in, line);) events.push_back(json::parse(line));
     return events;
+}
+
+/// "2027-01-02T11:22:33.456Z": digits where the pattern has 9.
+bool IsUtcMillis(const std::string& time) {
+    const std::string pattern = "9999-99-99T99:99:99.999Z";
+    if (time.size() != pattern.size()) return false;
+    for (std::size_t i = 0; i < time.size(); ++i)
+        if (pattern[i] == '9' ? !std::isdigit(static_cast<unsigned char>(time[i])) : time[i] != pattern[i])
+            return false;
+    return true;
 }
 
 /// Plays level 1 with the bot and goes on to the menu (the return rule sends level 1 there).
@@ -53,8 +63,7 @@ TEST(AnalyticsFlow, ANewPlayersFirstWinAndReturnToTheMenuAreRecordedInOrder) {
     int shots = 0;
     for (const json& e : events) {
         EXPECT_EQ(e["session"], events.front()["session"]);
-        EXPECT_TRUE(std::regex_match(e["time"].get<std::string>(),
-                                     std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)")));
+        EXPECT_TRUE(IsUtcMillis(e["time"].get<std::string>())) << e["time"];
         const std::string name = e["event"];
         std::string shown = name;
         if (e["params"].contains("game_level")) shown += "(" + e["params"]["game_level"].dump() + ")";
