@@ -22,7 +22,7 @@ constexpr engine::Vec2 kPanelSize{860, 1160};
 constexpr engine::Vec2 kSwitchesAt{0, 70};
 constexpr engine::Vec2 kAnalyticsRowAt{0, -390}, kAnalyticsRowSize{760, 240};
 constexpr engine::Vec2 kAnalyticsSwitchAt{-270, 20};
-constexpr engine::Vec2 kInstallIdAt{110, 20}, kInstallIdSize{500, 200};
+constexpr engine::Vec2 kInstallIdAt{110, 20}, kInstallIdSize{560, 200};
 }  // namespace
 
 void PopupSettings::AnalyticsOnClick() {
