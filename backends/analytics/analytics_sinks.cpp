@@ -21,12 +21,6 @@ SinkOptions SinkOptionsFrom(int argc, const char* const* argv, const char* envir
         if (arg == "--analytics-url") options.collectorUrl = argv[i + 1];
         if (arg == "--analytics-key") options.collectorKey = argv[i + 1];
     }
-    // --no-analytics wins wherever it stands.
-    for (int i = 1; i < argc; ++i)
-        if (std::string_view(argv[i]) == "--no-analytics") {
-            options.localFile = false;
-            options.collectorUrl.clear();
-        }
     return options;
 }
 

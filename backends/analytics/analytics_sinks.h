@@ -27,8 +27,9 @@ struct SinkOptions {
     CollectorOptions collector;
 };
 
-/// `--analytics-url URL` / `--analytics-key KEY` / `--no-analytics` in the arguments, else the
-/// environment's HEXPOP_ANALYTICS_URL / HEXPOP_ANALYTICS_KEY (either may be null).
+/// `--analytics-url URL` / `--analytics-key KEY` in the arguments, else the environment's
+/// HEXPOP_ANALYTICS_URL / HEXPOP_ANALYTICS_KEY (either may be null). (--no-analytics makes no
+/// services at all; the app checks it.)
 SinkOptions SinkOptionsFrom(int argc, const char* const* argv, const char* environmentUrl,
                             const char* environmentKey, const std::filesystem::path& dataDir);
 
