@@ -29,6 +29,7 @@
 #include "services/ads_manager.h"
 #include "services/iar_manager.h"
 #include "services/sound_manager.h"
+#include "services/tracking_manager.h"
 #include "ui/fade_transition.h"
 #include "ui/ui_parts.h"
 
@@ -36,6 +37,9 @@ namespace hexpop {
 
 namespace {
 using namespace MenuSceneData;
+
+/// Below this next level a return to the menu counts as an interrupted level.
+constexpr int kInterruptTrackedLevels = 6;
 
 /// A top bar figure, its font shrunk for long figures so it stays inside its pill.
 void ShowFigure(engine::Text* text, const std::string& figure) {
@@ -114,6 +118,9 @@ void MainScene::Start() {
     StartRoutine(StartUpRoutine());
     SetContentVisibility();
     AdsManager::ShowBanner();
+    // A player still among the first levels who is back in the menu left a level unfinished.
+    if (MainModel::GetTopLevel() + 1 <= kInterruptTrackedLevels)
+        TrackingManager::InterruptLevel(MainModel::GetMapLevel());
 }
 
 void MainScene::Init() {
@@ -178,11 +185,13 @@ void MainScene::PlayOnClick() {
 void MainScene::QuestOnClick() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
     OpenFeature(PopupType::Quest);
+    TrackingManager::ImpressionOpenQuest();
 }
 
 void MainScene::CoinRewardOnClick() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
     OpenFeature(PopupType::CoinAds);
+    TrackingManager::ImpressionOpenRewardedAds();
 }
 
 void MainScene::DailyRewardOnClick() {
@@ -193,6 +202,7 @@ void MainScene::DailyRewardOnClick() {
 void MainScene::PiggyOnClick() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
     OpenFeature(PopupType::Piggy);
+    TrackingManager::ImpressionOpenPiggy();
 }
 
 void MainScene::LuckySpinOnclick() {
@@ -202,6 +212,7 @@ void MainScene::LuckySpinOnclick() {
     if (m_btnLuckySpin && m_popups && m_popups->IsRegistered(PopupType::LuckySpin))
         m_btnLuckySpin->interactable = false;
     OpenFeature(PopupType::LuckySpin);
+    TrackingManager::ImpressionOpenSpin();
 }
 
 void MainScene::RescueGirlsOnclick() {
@@ -209,12 +220,14 @@ void MainScene::RescueGirlsOnclick() {
     MainModel::SaveOldRescueGirlsCollection();
     ui::Show(m_rescueBadge, false);
     OpenFeature(PopupType::RescueCollection);
+    TrackingManager::ImpressionOpenRescue();
 }
 
 void MainScene::ChallengeOnClick() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
     MainModel::attempt.isChallengeLevel = true;
     SetContentVisibility();
+    TrackingManager::ImpressionOpenChallenge();
 }
 
 void MainScene::CloseChallengeOnClick() {
@@ -230,7 +243,7 @@ void MainScene::SettingOnClick() {
 
 void MainScene::RatingOnClick() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
-    IARManager::RequestReview();
+    IARManager::RequestReview(&TrackingManager::ImpressionInAppReview);
 }
 
 // --- hub events ---

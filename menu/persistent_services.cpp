@@ -10,6 +10,7 @@
 #include "platform/engine/game_object.h"
 #include "services/notification_manager.h"
 #include "services/push_notification_manager.h"
+#include "services/attribution_manager.h"
 
 namespace hexpop {
 
@@ -42,6 +43,7 @@ PersistentServices StartPersistentServices() {
     engine::DontDestroyOnLoad(notifications);
     made.notifications = notifications->AddComponent<NotificationManager>();
     made.push = notifications->AddComponent<PushNotificationManager>();
+    AttributionManager::Create();
     return made;
 }
 

@@ -67,6 +67,7 @@ const std::vector<Entry>& Table() {
         Kept(&R::giftFreeCount),
         Kept(&R::m_interstitialTimes),
         {"GAME_PAGE_URL", &R::gamePageUrl, V(std::string())},
+        {"ANALYTICS_URL", &R::analyticsUrl, V(std::string())},
     };
     return table;
 }

@@ -38,6 +38,8 @@ struct RemoteValues {
     int giftFreeCount = 1;
     /// The game's page, opened for a review on desktop (empty: no review is asked for).
     std::string gamePageUrl;
+    /// A collector the analytics events also go to, unless the player's options name one.
+    std::string analyticsUrl;
     /// The interstitial spacing as the service sent it (JSON text)…
     std::string m_interstitialTimes;
     /// …and parsed (ParseInterstitialTimes, ApplyValues).

@@ -91,6 +91,10 @@ const FlagKey musicSetting{"music-setting", true}, soundSetting{"sound-setting",
 const FlagKey colorblindSetting{"colorblind-setting", false};
 // The window covers the display (applied when the game starts; a desktop choice, no phone has it).
 const FlagKey fullscreenSetting{"fullscreen-setting", false};
+// The player lets the game report what happens in it (off: nothing is kept or sent), and the
+// random id of this installation that the reports carry (made on first start, new after an opt-out).
+const FlagKey analyticsSetting{"analytics-setting", true};
+const TextKey analyticsInstallId{"analytics-install-id", {}};
 
 // The daily notification as the desktop keeps it between runs (StoredNotificationKeeper): no
 // system holds a schedule for a game that is closed. Identifier 0: none kept.

@@ -156,6 +156,8 @@ extern const FlagKey musicSetting, soundSetting, colorblindSetting, fullscreenSe
 extern const IntKey notificationId;
 extern const TextKey notificationChannel, notificationTitle, notificationText;
 extern const SecondsKey notificationFirstFire, notificationRepeat, notificationLastDelivered;
+extern const FlagKey analyticsSetting;
+extern const TextKey analyticsInstallId;
 
 }  // namespace StoredKeys
 }  // namespace hexpop

@@ -11,6 +11,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/settings_store.h"
 #include "services/sound_manager.h"
+#include "services/tracking_manager.h"
 #include "ui/palette.h"
 #include "ui/ui_parts.h"
 
@@ -41,6 +42,8 @@ Face FaceOf(Setting setting) {
             return {"colorblind", "\u25B2\u25A0\u25CF", 40, "symbols"};
         case Setting::FullScreen:
             return {"fullscreen", "\u21F1", 60, "full screen"};
+        case Setting::Analytics:
+            return {"analytics", "\u2261", 70, "analytics"};
     }
     return {"switch", "?", 60, "switch"};
 }
@@ -67,6 +70,8 @@ bool IsOn(Setting setting) {
         case Setting::FullScreen:
             return engine::Engine::HasCurrent() ? engine::Screen::fullScreen()
                                                 : StoredKeys::Peek(StoredKeys::fullscreenSetting);
+        case Setting::Analytics:
+            return TrackingManager::IsCollecting();
     }
     return false;
 }
@@ -90,6 +95,9 @@ void Flip(Setting setting) {
             if (engine::Engine::HasCurrent()) engine::Screen::set_fullScreen(on);
             StoredKeys::Write(StoredKeys::fullscreenSetting, on);
             engine::PlayerPrefs::Save();
+            break;
+        case Setting::Analytics:
+            TrackingManager::SetCollecting(on);
             break;
     }
 }

@@ -14,7 +14,8 @@ class Transform;
 
 namespace hexpop {
 
-enum class Setting { Music, Sound, Vibration, ColorBlind, FullScreen };
+/// Analytics sits in the menu's settings popup only, beside the install id it shows.
+enum class Setting { Music, Sound, Vibration, ColorBlind, FullScreen, Analytics };
 
 inline constexpr std::array<Setting, 5> kSettings{Setting::Music, Setting::Sound, Setting::Vibration,
                                                   Setting::ColorBlind, Setting::FullScreen};

@@ -7,17 +7,23 @@
 #include "app/hexpop-sim/flow_json.h"
 #include "app/hexpop-sim/sim_paths.h"
 #include "app/hexpop/keyboard_shortcuts.h"
+#include "backends/analytics/analytics_sinks.h"
 #include "backends/headless/headless_services.h"
 #include "backends/headless/recording_notifications.h"
 #include "backends/http/http_remote_config_service.h"
 #include "backends/sqlite/sqlite_settings_store.h"
 #include "hubs/main_controller.h"
+#include "hubs/system_controller.h"
 #include "level/game_scene.h"
 #include "level/level_scene.h"
 #include "menu/process_reset.h"
 #include "menu/scenes.h"
 #include "model/main_model.h"
 #include "model/stored_notification.h"
+#include "model/remote_config.h"
+#include "model/stored_keys.h"
+#include "platform/analytics_service.h"
+#include "platform/attribution_service.h"
 #include "platform/data_dir.h"
 #include "platform/engine/device.h"
 #include "platform/engine/log.h"
@@ -29,6 +35,7 @@
 #include "platform/remote_config_service.h"
 #include "platform/settings_store.h"
 #include "platform/url_opener.h"
+#include "services/attribution_manager.h"
 #include "sim/bot.h"
 
 namespace fs = std::filesystem;
@@ -60,6 +67,22 @@ FlowSession::FlowSession(const FlowSetup& setup, std::ostream& out) : out_(out) 
     if (const char* url = std::getenv("HEXPOP_REMOTE_CONFIG")) remote.url = url;
     remote.localFile = dataDir / "remote-config.json";
     engine::RemoteConfigServices::SetService(engine::MakeHttpRemoteConfigService(std::move(remote)));
+    if (setup.analytics) {
+        engine::analytics::SinkOptions sinks;
+        sinks.dataDir = dataDir;
+        sinks.collectorUrl = setup.analyticsUrl;
+        if (const char* url = std::getenv("HEXPOP_ANALYTICS_URL"); url && sinks.collectorUrl.empty())
+            sinks.collectorUrl = url;
+        sinks.collectorKey = setup.analyticsKey;
+        if (const char* key = std::getenv("HEXPOP_ANALYTICS_KEY"); key && sinks.collectorKey.empty())
+            sinks.collectorKey = key;
+        sinks.enabled = StoredKeys::Peek(StoredKeys::analyticsSetting);
+        engine::analytics::Services services = engine::analytics::MakeServices(std::move(sinks));
+        engine::AnalyticsServices::SetService(services.analytics);
+        engine::AttributionServices::SetService(services.attribution);
+        watch_ += FollowRemoteCollector(services.sinks);
+    }
+    ReadAttributionSettings();
     // No browser here: the game's page is only written down.
     engine::UrlOpeners::SetService(std::make_shared<engine::RecordingUrlOpener>());
     // No desktop either: the daily reminder is kept in the flow's data folder, shown to a list.
@@ -90,11 +113,26 @@ FlowSession::~FlowSession() {
     watch_.Clear();
     engine_.reset();
     engine::RemoteConfigServices::SetService(nullptr);
+    engine::AnalyticsServices::SetService(nullptr);  // the collector stores what is still waiting
+    engine::AttributionServices::SetService(nullptr);
     engine::UrlOpeners::SetService(nullptr);
     engine::NotificationServices::SetService(nullptr);
     engine::PushMessagingServices::SetService(nullptr);
     engine::PlayerPrefs::SetStore(nullptr);
     out_.flush();
+}
+
+engine::Subscription FollowRemoteCollector(std::shared_ptr<engine::analytics::EventSinks> sinks) {
+    return SystemController::configLoadedEvt.Subscribe([sinks] {
+        if (!RemoteConfig::values.analyticsUrl.empty())
+            sinks->StartCollector(RemoteConfig::values.analyticsUrl);
+    });
+}
+
+void ReadAttributionSettings() {
+    if (const char* key = std::getenv("HEXPOP_ATTRIBUTION_DEV_KEY"))
+        AttributionManager::settings.devKey = key;
+    if (const char* id = std::getenv("HEXPOP_ATTRIBUTION_APP_ID")) AttributionManager::settings.appID = id;
 }
 
 void FlowSession::OnPopup(PopupType type, bool open) {
@@ -186,6 +224,9 @@ int RunFlow(const SimOptions& o, std::ostream& out, std::istream& standardInput)
     setup.seed = o.seed;
     setup.assets = o.assets;
     setup.menu = o.menu;
+    setup.analytics = !o.noAnalytics;
+    setup.analyticsUrl = o.analyticsUrl;
+    setup.analyticsKey = o.analyticsKey;
     FlowSession session(setup, out);
     for (const FlowCommand& c : std::get<std::vector<FlowCommand>>(parsed)) session.Execute(c);
     out << FlowEndLine(session.activeScene(), session.time()) << '\n';

@@ -16,6 +16,7 @@
 
 #include "app/hexpop-sim/flow_script.h"
 #include "app/hexpop-sim/options.h"
+#include "backends/analytics/analytics_sinks.h"
 #include "backends/headless/headless_backend.h"
 #include "hubs/popup_type.h"
 #include "platform/engine/engine.h"
@@ -28,8 +29,11 @@ struct FlowSetup {
     std::filesystem::path dataDir;                  ///< the player's settings store (required)
     std::vector<std::pair<std::string, int>> sets;  ///< stored before the game starts
     std::uint64_t seed = 1;
-    std::filesystem::path assets;  ///< empty: the repository's
-    bool menu = false;             ///< start in the menu instead of the loading scene
+    std::filesystem::path assets;   ///< empty: the repository's
+    bool menu = false;              ///< start in the menu instead of the loading scene
+    bool analytics = true;          ///< record the events (events.jsonl in the data folder)
+    std::string analyticsUrl = {};  ///< also send them to this collector (else HEXPOP_ANALYTICS_URL)
+    std::string analyticsKey = {};  ///< the collector's project key (else HEXPOP_ANALYTICS_KEY)
 };
 
 class FlowSession {
@@ -38,7 +42,7 @@ class FlowSession {
     /// remote configuration is read from <dataDir>/remote-config.json, or from HEXPOP_REMOTE_CONFIG when that
     /// is set.
     FlowSession(const FlowSetup& setup, std::ostream& out);
-    /// Saves the player's state and lets go of the settings store and the remote service.
+    /// Saves the player's state and lets go of the settings store and the services.
     ~FlowSession();
     FlowSession(const FlowSession&) = delete;
     FlowSession& operator=(const FlowSession&) = delete;
@@ -69,6 +73,14 @@ class FlowSession {
     engine::Subscriptions watch_;
     std::set<PopupType> open_;
 };
+
+/// The attribution service's credentials from HEXPOP_ATTRIBUTION_DEV_KEY and HEXPOP_ATTRIBUTION_APP_ID
+/// (unset: empty; no credential is ever written into the game).
+void ReadAttributionSettings();
+
+/// Once the remote values are in, starts the collector they name (ANALYTICS_URL) when the options
+/// named none. The subscription lasts as long as the returned handle.
+engine::Subscription FollowRemoteCollector(std::shared_ptr<engine::analytics::EventSinks> sinks);
 
 /// hexpop-sim --flow: runs the script (FILE, or standard input for "-") and prints the lines,
 /// then {"result":"ok",…}. Exit status 0, or 1 for a script or option that is faulty.

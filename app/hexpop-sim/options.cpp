@@ -31,7 +31,12 @@ const char* Usage() {
            "  --flow FILE          run the game from the loading scene with a flow script ('-' for standard\n"
            "                       input: tap X Y | key NAME | wait S | bot); one line per scene and popup\n"
            "  --menu               with --flow: start in the menu (the level map), skipping the loading "
-           "scene\n";
+           "scene\n"
+           "  --analytics-url URL  with --flow: also send the events to this collector (else "
+           "HEXPOP_ANALYTICS_URL)\n"
+           "  --analytics-key KEY  the collector's project key (else HEXPOP_ANALYTICS_KEY)\n"
+           "  --no-analytics       with --flow: record no events (a flow writes events.jsonl in the data "
+           "folder)\n";
 }
 
 std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string>& args) {
@@ -48,6 +53,11 @@ std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string
             o.bot = true;
         } else if (a == "--menu") {
             o.menu = true;
+        } else if (a == "--no-analytics") {
+            o.noAnalytics = true;
+        } else if (a == "--analytics-url" || a == "--analytics-key") {
+            if (!value(v)) return a + " needs a value";
+            (a == "--analytics-url" ? o.analyticsUrl : o.analyticsKey) = v;
         } else if (a == "--geometry") {
             o.geometry = true;
         } else if (a == "--help" || a == "-h") {

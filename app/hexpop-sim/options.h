@@ -20,8 +20,11 @@ struct SimOptions {
     bool buyContinue = false;                       ///< --continue buy (default decline)
     bool geometry = false;                          ///< --geometry
     std::string assets;                             ///< --assets DIR (default: the repository's assets)
-    std::string flow;   ///< --flow FILE ("-": standard input): the game from its start
-    bool menu = false;  ///< --menu: the flow starts in the menu (the level map), as hexpop --menu
+    std::string flow;          ///< --flow FILE ("-": standard input): the game from its start
+    bool menu = false;         ///< --menu: the flow starts in the menu (the level map), as hexpop --menu
+    bool noAnalytics = false;  ///< --no-analytics: a flow writes no events.jsonl and sends nothing
+    std::string analyticsUrl;  ///< --analytics-url URL: a flow also sends its events to this collector
+    std::string analyticsKey;  ///< --analytics-key KEY: the collector's project key
     bool help = false;
 };
 

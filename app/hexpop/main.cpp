@@ -2,7 +2,7 @@
 // for a new player, level 1; --level and --level-file skip both and open that level directly.
 //
 //   hexpop [--level N | --level-file PATH] [--seed S] [--data-dir DIR] [--assets DIR]
-//          [--remote-config URL]
+//          [--remote-config URL] [--analytics-url URL] [--analytics-key KEY] [--no-analytics]
 //          [--shots FILE] [--width W --height H] [--renderer auto|software|accelerated]
 //   hexpop --screenshot shot.png --frames 30     saves frame 30 as PNG and exits
 //   hexpop --test-scene                          the window test scene instead of the game
@@ -29,11 +29,13 @@
 #include <vector>
 
 #include "app/hexpop-sim/sim_paths.h"
+#include "app/hexpop-sim/flow_runner.h"
 #include "app/hexpop/keyboard_shortcuts.h"
 #include "app/hexpop/scripted_play.h"
 #include "app/hexpop/test_scene.h"
 #include "art/fonts.h"
 #include "backends/dbus/dbus_notification_service.h"
+#include "backends/analytics/analytics_sinks.h"
 #include "backends/http/http_remote_config_service.h"
 #include "backends/linux/desktop_push_messaging.h"
 #include "backends/linux/linux_network_status.h"
@@ -46,6 +48,8 @@
 #include "model/main_model.h"
 #include "model/stored_keys.h"
 #include "model/stored_notification.h"
+#include "platform/analytics_service.h"
+#include "platform/attribution_service.h"
 #include "platform/data_dir.h"
 #include "platform/engine/device.h"
 #include "platform/engine/engine.h"
@@ -71,6 +75,8 @@ struct Options {
     std::string levelFile;
     std::string shots;
     std::string remoteConfig;
+    std::string analyticsUrl, analyticsKey;
+    bool noAnalytics = false;
     std::vector<float> hold;
     std::uint64_t seed = 1;
     bool testScene = false;
@@ -150,6 +156,13 @@ int main(int argc, char** argv) {
         return std::string("hexpop ") + HEXPOP_VERSION +
                "\nlevels: " + hexpop::simapp::DescribeLevelSet(hexpop::simapp::FindGameAssets());
     });
+    // Read again by SinkOptionsFrom (as --remote-config is); listed here for --help and checking.
+    app.add_option("--analytics-url", o.analyticsUrl,
+                   "Also send the analytics events to this collector (else HEXPOP_ANALYTICS_URL)");
+    app.add_option("--analytics-key", o.analyticsKey,
+                   "The collector's project key (else HEXPOP_ANALYTICS_KEY)");
+    app.add_flag("--no-analytics", o.noAnalytics,
+                 "Record no analytics events (by default they go to events.jsonl in the data folder)");
     app.add_flag("--test-scene", o.testScene, "Open the window test scene instead of the game");
     const std::map<std::string, engine::RendererKind> renderers{
         {"auto", engine::RendererKind::Auto},
@@ -199,6 +212,7 @@ int main(int argc, char** argv) {
     engine::NetworkStatusServices::SetService(engine::MakeLinuxNetworkStatus());
     engine::UrlOpeners::SetService(engine::MakeSdlUrlOpener());
 
+    engine::Subscription remoteCollector;
     if (o.testScene) {
         if (!o.assets.empty()) game.set_assetsRoot(o.assets);
         game.BeginBatch();
@@ -211,6 +225,17 @@ int main(int argc, char** argv) {
         engine::NotificationServices::SetService(
             engine::MakeDbusNotificationService(std::make_shared<hexpop::StoredNotificationKeeper>()));
         engine::PushMessagingServices::SetService(engine::MakeDesktopPushMessaging());
+        if (!o.noAnalytics) {
+            engine::analytics::SinkOptions sinks = engine::analytics::SinkOptionsFrom(
+                argc, argv, std::getenv("HEXPOP_ANALYTICS_URL"), std::getenv("HEXPOP_ANALYTICS_KEY"),
+                engine::PlayerDataDir(o.dataDir));
+            sinks.enabled = hexpop::StoredKeys::Peek(hexpop::StoredKeys::analyticsSetting);
+            engine::analytics::Services analytics = engine::analytics::MakeServices(std::move(sinks));
+            engine::AnalyticsServices::SetService(analytics.analytics);
+            engine::AttributionServices::SetService(analytics.attribution);
+            remoteCollector = hexpop::simapp::FollowRemoteCollector(analytics.sinks);
+        }
+        hexpop::simapp::ReadAttributionSettings();
         // The player's window mode; a screenshot keeps the size it was asked for.
         if (o.screenshot.empty())
             engine::Screen::set_fullScreen(hexpop::StoredKeys::Peek(hexpop::StoredKeys::fullscreenSetting));
@@ -275,6 +300,9 @@ int main(int argc, char** argv) {
         hexpop::MainModel::SaveAllInfo();
     }
     engine::RemoteConfigServices::SetService(nullptr);  // its worker ends before the engine does
+    remoteCollector.Reset();
+    engine::AnalyticsServices::SetService(nullptr);  // the collector stores what is still waiting
+    engine::AttributionServices::SetService(nullptr);
     engine::NetworkStatusServices::SetService(nullptr);
     engine::UrlOpeners::SetService(nullptr);
     engine::NotificationServices::SetService(nullptr);

@@ -65,7 +65,7 @@ TEST_F(RemoteConfigTest, NoNetworkOnAFreshInstallGivesTheServiceDefaults) {
     EXPECT_EQ(RemoteConfig::values.giftDropMoves, 6);
     EXPECT_EQ(RemoteConfig::values.levelGiftDropCountDown, 3);
     EXPECT_TRUE(RemoteConfig::values.showInAppReview);
-    EXPECT_EQ(RemoteConfig::Defaults().size(), 28u);
+    EXPECT_EQ(RemoteConfig::Defaults().size(), 29u);
 }
 
 TEST_F(RemoteConfigTest, BadValuesKeepThePreviousValueAndTheOtherKeysStillApply) {

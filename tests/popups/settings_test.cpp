@@ -10,8 +10,10 @@
 #include "board/color_blind.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/device.h"
+#include "platform/engine/ui/text.h"
 #include "platform/settings_store.h"
 #include "popups/settings_switches.h"
+#include "services/tracking_manager.h"
 #include "tests/popups/menu_popups_fixture.h"
 
 namespace popups_testing {
@@ -109,6 +111,26 @@ TEST_F(SettingsPopupTest, ItShowsTheModeF11LeftAndClosesWithItsButton) {
     Settle();
     EXPECT_FALSE(host->IsOpen(PopupType::PauseSetting));
     EXPECT_EQ(resumes, 2);
+}
+
+TEST_F(SettingsPopupTest, TheAnalyticsSwitchShowsTheInstallIdAndItsOptOutForgetsItAndTheUnsentEvents) {
+    engine::GameObject* row = Popup()->FindChild("content/analytics");
+    ASSERT_NE(row, nullptr);
+    auto* id = row->FindChild("install-id")->GetComponent<engine::Text>();
+    const std::string installId = TrackingManager::InstallId();
+    EXPECT_NE(id->text.find(installId), std::string::npos) << id->text;
+    TrackingManager::StartLevel(1);
+
+    row->FindChild("analytics")->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("analytics-setting", -1), 0);
+    EXPECT_EQ(id->text.find(installId), std::string::npos) << "no id while opted out";
+    EXPECT_TRUE(TrackingManager::queues().m_analyticsQueue.empty());
+    EXPECT_FALSE(row->FindChild("analytics/icon")->activeSelf());
+
+    row->FindChild("analytics")->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("analytics-setting", -1), 1);
+    EXPECT_NE(id->text.find(TrackingManager::InstallId()), std::string::npos);
+    EXPECT_NE(TrackingManager::InstallId(), installId) << "a new id after the opt-out";
 }
 
 }  // namespace
