@@ -8,9 +8,9 @@
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/game_object.h"
+#include "services/attribution_manager.h"
 #include "services/notification_manager.h"
 #include "services/push_notification_manager.h"
-#include "services/attribution_manager.h"
 
 namespace hexpop {
 

@@ -28,14 +28,14 @@
 #include <variant>
 #include <vector>
 
-#include "app/hexpop-sim/sim_paths.h"
 #include "app/hexpop-sim/flow_runner.h"
+#include "app/hexpop-sim/sim_paths.h"
 #include "app/hexpop/keyboard_shortcuts.h"
 #include "app/hexpop/scripted_play.h"
 #include "app/hexpop/test_scene.h"
 #include "art/fonts.h"
-#include "backends/dbus/dbus_notification_service.h"
 #include "backends/analytics/analytics_sinks.h"
+#include "backends/dbus/dbus_notification_service.h"
 #include "backends/http/http_remote_config_service.h"
 #include "backends/linux/desktop_push_messaging.h"
 #include "backends/linux/linux_network_status.h"
