@@ -82,25 +82,31 @@ void Rainbow(Canvas& cv, P c, float outer, float band) {
     }
 }
 
-void Firecracker(Canvas& cv, P c, float s, float angle) {
-    auto local = [&](P p) { return Rotate(p, c, -angle); };
-    float hx = s * 0.16f, hy = s * 0.36f;
-    cv.FillSolid([&](P p) { return RoundBox(local(p), c, hx, hy, 4) - 2.5f; }, {0.35f, 0.05f, 0.08f, 1});
-    cv.Fill([&](P p) { return RoundBox(local(p), c, hx, hy, 4); },
+/// A beam of light across the icon: a soft glow, a white-hot core and an arrow head at each end,
+/// for the booster that clears the row it crosses.
+void Beam(Canvas& cv, P c, float s) {
+    const float half = s * 0.27f, core = s * 0.075f;
+    auto bar = [&](P p) { return Capsule(p, c - P{half, 0}, c + P{half, 0}, core); };
+    cv.Fill([&](P p) { return bar(p) - core * 2.2f; },
             [&](P p) {
-                P q = local(p);
-                float across = (q.x - c.x) / hx;
-                Rgba red{0.95f, 0.2f, 0.25f, 1};
-                if (std::abs(std::fmod(q.y - c.y + hy * 4, hy * 0.5f) - hy * 0.25f) < 2.2f)
-                    red = {1, 0.85f, 0.3f, 1};
-                return Scale(red, 1.1f - 0.45f * across * across + 0.1f * (-across));
+                const float d = std::max(0.f, bar(p)) / (core * 2.2f);
+                return Rgba{1, 0.45f, 0.3f, 0.55f * (1 - d) * (1 - d)};
             });
-    P tip = Rotate(c + P{0, -hy - s * 0.14f}, c, angle);
-    auto cone =
-        std::vector<P>{Rotate(c + P{-hx - 2, -hy}, c, angle), Rotate(c + P{hx + 2, -hy}, c, angle), tip};
-    cv.FillSolid([&](P p) { return Polygon(p, cone) - 2; }, {0.35f, 0.05f, 0.08f, 1});
-    cv.FillSolid([&](P p) { return Polygon(p, cone); }, {1, 0.85f, 0.3f, 1});
-    Spark(cv, Rotate(c + P{0, hy + s * 0.1f}, c, angle), s * 0.16f);
+    for (float dir : {-1.f, 1.f}) {
+        const P base = c + P{dir * half * 0.92f, 0};
+        auto head =
+            std::vector<P>{base + P{0, -s * 0.22f}, base + P{dir * s * 0.22f, 0}, base + P{0, s * 0.22f}};
+        cv.FillSolid([&](P p) { return Polygon(p, head) - 3; }, {0.55f, 0.1f, 0.12f, 1});
+        cv.Fill([&](P p) { return Polygon(p, head); },
+                [&](P p) {
+                    return Mix(Rgba{1, 0.95f, 0.7f, 1}, Rgba{1, 0.4f, 0.3f, 1},
+                               Smooth(0, s * 0.19f, std::abs(p.y - c.y)));
+                });
+    }
+    cv.FillSolid([&](P p) { return bar(p) - 2.5f; }, {0.55f, 0.1f, 0.12f, 1});
+    cv.Fill(bar, [&](P p) {
+        return Mix(Rgba{1, 1, 0.95f, 1}, Rgba{1, 0.55f, 0.35f, 1}, Smooth(0, core, std::abs(p.y - c.y)));
+    });
 }
 }  // namespace
 
@@ -117,7 +123,7 @@ Canvas BoosterIcon(int i) {
             Bolt(cv, {64, 64}, 112);
             break;
         default:
-            Firecracker(cv, {64, 64}, 112, kPi / 6);
+            Beam(cv, {64, 64}, 116);
             break;
     }
     return cv;

@@ -35,7 +35,10 @@ engine::RectTransform* UiObject(const char* name, engine::Transform& parent, eng
     return rt;
 }
 
-engine::Slider* Bar(const char* name, engine::Transform& parent, engine::Vec2 at, engine::Color fill) {
+/// A charge bar with the icon of the booster it earns at its left end, so the player knows what
+/// filling it gives.
+engine::Slider* Bar(const char* name, engine::Transform& parent, engine::Vec2 at, engine::Color fill,
+                    const char* booster) {
     engine::RectTransform* rt = UiObject(name, parent, at, kBarSize);
     auto* back = rt->gameObject().AddComponent<engine::Image>();
     back->sprite = art::Ui().pill;
@@ -49,6 +52,14 @@ engine::Slider* Bar(const char* name, engine::Transform& parent, engine::Vec2 at
     image->raycastTarget = false;
     auto* slider = rt->gameObject().AddComponent<engine::Slider>();
     slider->fillRect = fillRect;
+    const auto& icons = art::Balls().boosterIcon;
+    if (auto it = icons.find(booster); it != icons.end()) {
+        engine::RectTransform* iconRect =
+            UiObject("icon", rt->transform(), {-kBarSize.x / 2, 0}, {kBarIconSize, kBarIconSize});
+        auto* icon = iconRect->gameObject().AddComponent<engine::Image>();
+        icon->sprite = it->second;
+        icon->raycastTarget = false;
+    }
     return slider;
 }
 
@@ -134,8 +145,10 @@ void BuildUi(Shooter& s, LauncherParts& parts, engine::Transform* canvasLink) {
     s.m_swapBtn = button;
     parts.swapButton = button;
 
-    s.m_bombProgress = parts.bombBar = Bar("bomb-bar", ui->transform(), kBombBarCanvas, {1, 0.45f, 0.1f, 1});
-    s.m_beamProgress = parts.beamBar = Bar("beam-bar", ui->transform(), kBeamBarCanvas, {0.3f, 0.8f, 1, 1});
+    s.m_bombProgress = parts.bombBar =
+        Bar("bomb-bar", ui->transform(), kBombBarCanvas, {1, 0.45f, 0.1f, 1}, "BOMB");
+    s.m_beamProgress = parts.beamBar =
+        Bar("beam-bar", ui->transform(), kBeamBarCanvas, {0.3f, 0.8f, 1, 1}, "BEAM");
 
     engine::RectTransform* combo = UiObject("combo-label", ui->transform(), kComboLabelCanvas, {400, 160});
     engine::GameObject* comboText = engine::GameObject::Create("text", &combo->transform());

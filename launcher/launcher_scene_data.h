@@ -66,6 +66,7 @@ inline constexpr engine::Vec2 kSwapButtonSize{170, 170};
 inline constexpr engine::Vec2 kBombBarCanvas{-330, -900};
 inline constexpr engine::Vec2 kBeamBarCanvas{330, -900};
 inline constexpr engine::Vec2 kBarSize{260, 26};
+inline constexpr float kBarIconSize = 76;  ///< the booster icon at a charge bar's left end
 inline constexpr engine::Vec2 kComboLabelCanvas{0, 150};
 
 }  // namespace hexpop::launcher_scene
