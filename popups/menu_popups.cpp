@@ -5,6 +5,7 @@
 #include "popups/popup_gift.h"
 #include "popups/popup_level_stars.h"
 #include "popups/popup_manager.h"
+#include "popups/popup_piggy.h"
 #include "popups/popup_play_game.h"
 #include "popups/popup_settings.h"
 
@@ -19,6 +20,7 @@ PopupManager* BuildMenuPopups(engine::Transform* canvas) {
     PopupBoosterOffer::Build(*host);
     NewFeaturePopup::Build(*host);
     PopupLevelStars::Build(*host);
+    PopupPiggy::Build(*host);
     return host;
 }
 
