@@ -38,15 +38,16 @@ constexpr Vec2 kPanelSize{860, 1100};
 constexpr float kStarsY = 285;
 constexpr std::array<Vec2, 3> kStarAt{{{-200, kStarsY - 20}, {0, kStarsY + 10}, {200, kStarsY - 20}}};
 constexpr Vec2 kStarSize{150, 150}, kStarGlowSize{230, 230}, kCoinSize{76, 76};
-constexpr Vec2 kBankAt{0, 30}, kBankSize{380, 304};
-constexpr Vec2 kBalanceAt{0, -185}, kBalanceSize{440, 86};
-constexpr Vec2 kClaimAt{0, -320}, kClaimSize{460, 130};
-constexpr Vec2 kSkipAt{0, -460}, kSkipSize{340, 96};
+constexpr Vec2 kBankAt{0, 60}, kBankSize{360, 288};
+constexpr Vec2 kCaptionAt{0, -125}, kCaptionSize{760, 60};
+constexpr Vec2 kBalanceAt{0, -200}, kBalanceSize{440, 86};
+constexpr Vec2 kClaimAt{0, -330}, kClaimSize{460, 130};
+constexpr Vec2 kSkipAt{0, -465}, kSkipSize{340, 96};
 constexpr Vec2 kScatterAt{0, 60}, kScatterSize{560, 280};
 constexpr Color kBalancePill = Color::Bytes(70, 50, 110, 230);
 
 constexpr float kStarGap = 0.6f, kStarGrow = 0.5f;
-constexpr float kCoinJump = 0.6f, kCoinJumpHeight = 220, kCoinGrow = 0.4f, kCountUp = 0.65f;
+constexpr float kCoinJump = 0.6f, kCoinJumpHeight = 120, kCoinGrow = 0.4f, kCountUp = 0.65f;
 constexpr float kBounce = 0.55f, kBounceHeight = 180, kBounceSpread = 300, kCoinShrink = 0.1f;
 constexpr float kAfterStars = 0.65f, kHandOverDelay = 0.8f, kButtonsPop = 0.3f;
 constexpr float kBeforeCoins = 0.1f, kAfterLastCoin = 2.5f, kAfterBurstDelay = 0.3f, kCloseToResult = 0.2f;
@@ -75,6 +76,7 @@ void IngamePopupPiggy::OnEnable() {
         m_piggy->HideBurst();
     }
     SetButtons(false, 0);
+    ui::Show(gameObject().FindChild("content/caption"), false);
     if (m_piggyBalance) ui::Show(&m_piggyBalance->transform().parent()->gameObject(), true);
     if (engine::GameObject* payout = gameObject().FindChild("content/claim/payout"))
         payout->GetComponent<engine::Text>()->text = ui::CoinToString(maxBalance);
@@ -154,6 +156,7 @@ engine::Routine IngamePopupPiggy::StarSequence(int before, int after) {
         co_return;
     }
     piggyReady = true;
+    ui::Show(gameObject().FindChild("content/caption"), true);
     if (m_piggy) m_piggy->Play(PiggyBankView::kFull, true);
     SetButtons(true, kButtonsPop);
 }
@@ -305,6 +308,9 @@ engine::GameObject* IngamePopupPiggy::Build(engine::Transform* canvas, engine::G
         c->levelStars[i] = &star->gameObject();
     }
     c->m_piggy = PiggyBankView::Build(f.content, kBankSize, kBankAt);
+    engine::Text* caption = ui::MakeText("caption", f.content, "Full! Break it with a video:", kCaptionSize,
+                                         kCaptionAt, 42, true, kInkColor);
+    caption->gameObject().SetActive(false);
     engine::Image* pill =
         ui::MakeImage("balance", f.content, kBalanceSize, kBalanceAt, kBalancePill, ui.pill);
     pill->raycastTarget = false;

@@ -183,6 +183,10 @@ PopupPiggy* PopupPiggy::Build(PopupManager& host) {
     c->m_piggy = PiggyBankView::Build(f.content, kBankSize, kBankAt);
     ui::MakeText("hint", f.content, kHintFilling, kHintSize, kHintAt, 44, true, kInkColor);
 
+    // The glow rims a full bar from behind.
+    c->glowBlink = ui::MakeImage("glow", f.content, kBarSize + Vec2{36, 36}, kBarAt, kGold, ui.pill);
+    c->glowBlink->raycastTarget = false;
+    c->glowBlink->gameObject().SetActive(false);
     engine::Image* track = ui::MakeImage("bar", f.content, kBarSize, kBarAt, kBarTrack, ui.pill);
     track->raycastTarget = false;
     engine::RectTransform* area = ui::FullNode("fill-area", &track->transform());
@@ -194,10 +198,6 @@ PopupPiggy* PopupPiggy::Build(PopupManager& host) {
     c->m_fill->sliceBorder = art::kPillBorder;
     c->m_fill->color = kBarFill;
     c->m_fill->raycastTarget = false;
-    c->glowBlink =
-        ui::MakeImage("glow", &track->transform(), kBarSize + Vec2{24, 24}, {}, kGlowColor, ui.pill);
-    c->glowBlink->raycastTarget = false;
-    c->glowBlink->gameObject().SetActive(false);
     c->m_piggyProgress = track->gameObject().AddComponent<engine::Slider>();
     c->m_piggyProgress->fillRect = fill;
     c->m_textCoin = ui::MakeText("balance", &track->transform(), "0/0", kBarSize, {}, 44, true,
