@@ -7,6 +7,7 @@
 #include "popups/popup_manager.h"
 #include "popups/popup_piggy.h"
 #include "popups/popup_play_game.h"
+#include "popups/popup_quest.h"
 #include "popups/popup_settings.h"
 
 namespace hexpop {
@@ -21,6 +22,7 @@ PopupManager* BuildMenuPopups(engine::Transform* canvas) {
     NewFeaturePopup::Build(*host);
     PopupLevelStars::Build(*host);
     PopupPiggy::Build(*host);
+    PopupQuest::Build(*host);
     return host;
 }
 
