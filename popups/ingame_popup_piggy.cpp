@@ -245,7 +245,7 @@ void IngamePopupPiggy::StartBreakPig() {
 engine::Routine IngamePopupPiggy::Burst() {
     ui::Show(coinTarget_.get(), true);
     if (m_piggy) {
-        engine::DOScale(m_piggy->transform(), 0.f, 0.1f).SetEase(engine::Ease::InSine);
+        m_piggy->Shrink(0.1f);
         m_piggy->ShowBurst();
     }
     co_await engine::WaitForSeconds(kBeforeCoins);

@@ -90,6 +90,12 @@ void PiggyBankView::ShowBurst() {
     }
 }
 
+void PiggyBankView::Shrink(float seconds) {
+    if (!body) return;
+    engine::DOKill(*body);
+    engine::DOScale(*body, 0.f, seconds).SetEase(engine::Ease::InSine);
+}
+
 void PiggyBankView::HideBurst() { ui::Show(burst, false); }
 
 PiggyBankView* PiggyBankView::Build(engine::Transform* parent, Vec2 size, Vec2 at) {

@@ -32,6 +32,8 @@ class PiggyBankView : public engine::Cloneable<PiggyBankView> {
 
     /// Plays `name` on track 0 (looped or once).
     void Play(const std::string& name, bool loop);
+    /// The bank's picture shrinks away over `seconds` (the break effect beside it stays).
+    void Shrink(float seconds);
     /// Shows the break effect: pieces fly out and a sparkle fades.
     void ShowBurst();
     void HideBurst();

@@ -147,13 +147,15 @@ void PopupPiggy::StartBreakPig() {
 
 engine::Routine PopupPiggy::Burst() {
     if (m_piggy) {
-        engine::DOScale(m_piggy->transform(), 0.f, 0.1f).SetEase(engine::Ease::InSine);
+        m_piggy->Shrink(0.1f);
         m_piggy->ShowBurst();
     }
     if (m_piggyProgress) m_piggyProgress->set_value(0);
     ui::Show(glowBlink ? &glowBlink->gameObject() : nullptr, false);
     if (m_textCoin) m_textCoin->text = BalanceText(PiggyBank::Balance(), maxBalance);
     ui::Show(m_btnTextCoin, true);
+    if (engine::GameObject* hint = gameObject().FindChild("content/hint"))
+        hint->GetComponent<engine::Text>()->text = kHintFilling;
     co_await engine::WaitForSeconds(kBeforeCoins);
     coins.CountTo(MainModel::player.totalCoin, gameObject());
     co_await coins.Spawn(*this, m_piggy ? m_piggy->transform().position() : transform().position(), 1.f);
