@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "hubs/main_controller.h"
+#include "model/clock.h"
+#include "model/daily_reset.h"
 #include "model/main_model.h"
+#include "model/stored_keys.h"
 
 namespace hexpop::DailyQuest {
 
@@ -15,8 +18,28 @@ constexpr std::array<StepRewards, kSteps> kRewardTable{{
     {{{6, 100}, {5, 1}}},
 }};
 
+constexpr double kSecondsPerDay = 24 * 60 * 60;
+
 bool InSteps(int step) { return step >= 0 && step < kSteps; }
+
+/// Local calendar days in order (not their count): year, then day of the year.
+int DayOrder(double stamp) {
+    const LocalTime t = GameClock::Current().ToLocal(stamp);
+    return t.year * 1000 + t.dayOfYear;
+}
 }  // namespace
+
+bool StartIfDue(double& stamp, const std::function<int()>& drawType) {
+    const double now = GameClock::Now();
+    if (stamp <= 0 || DayOrder(now) > DayOrder(stamp)) {
+        stamp = DailyReset::Stamp(StoredKeys::questRewardsTime);
+        MainModel::ResetDailyQuestPopup(true);
+        MainModel::UpdateQuestProgress(std::clamp(drawType(), 0, kTypes - 1), 0, 0, true);
+        return true;
+    }
+    if (stamp - now > kSecondsPerDay) stamp = DailyReset::Stamp(StoredKeys::questRewardsTime);
+    return false;
+}
 
 int Goal(int type, int step) { return InSteps(step) ? MainModel::QuestObjectiveTarget(type, step) : 0; }
 

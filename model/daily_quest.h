@@ -5,6 +5,7 @@
 // so a claim can never be paid twice, whatever happens to the popup afterwards.
 
 #include <array>
+#include <functional>
 
 namespace hexpop::DailyQuest {
 
@@ -17,6 +18,14 @@ struct QuestReward {
     int value;
 };
 using StepRewards = std::array<QuestReward, 2>;  ///< coins first, then the booster
+
+/// The day's start (the menu, once the quest is unlocked): on a local calendar day later than
+/// that of `stamp` (the last start, 0: never) a new quest of type `drawType()` (the menu draws it
+/// uniformly from 0 … kTypes - 1, only then) begins at step 0 and is
+/// due to be introduced; `stamp` becomes now. A clock set back to an earlier day starts nothing and
+/// keeps the quest in progress; a stamp more than a day ahead of the clock is brought back to now,
+/// so a clock that was wrong holds the next quest back a day at most. True when a quest began.
+bool StartIfDue(double& stamp, const std::function<int()>& drawType);
 
 /// The goal of `step` (0–2) for quest `type`; 0 outside the steps.
 int Goal(int type, int step);
