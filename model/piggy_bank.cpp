@@ -1,6 +1,7 @@
 #include "model/piggy_bank.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "hubs/main_controller.h"
 #include "model/main_model.h"
@@ -18,8 +19,10 @@ bool IsFull() { return Capacity() > 0 && Balance() >= Capacity(); }
 
 bool StarDropsCoin(int star, int previousBest) { return previousBest < star + 1; }
 
-int DropPortion() {
-    MainModel::UpdatePiggyBalance(Portion());
+int DropPortions(int count) {
+    if (count > 0)
+        MainModel::UpdatePiggyBalance(static_cast<int>(
+            std::min<long long>(static_cast<long long>(Portion()) * count, std::numeric_limits<int>::max())));
     return Balance();
 }
 

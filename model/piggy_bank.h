@@ -14,8 +14,8 @@ int Balance();
 bool IsFull();
 /// Star `star` (0-based) of an attempt drops a portion when it is beyond the level's previous best.
 bool StarDropsCoin(int star, int previousBest);
-/// Adds one portion (clamped to 0 … capacity, saved); returns the new balance.
-int DropPortion();
+/// Adds `count` portions (clamped to 0 … capacity, saved once); returns the new balance.
+int DropPortions(int count);
 /// A full bank pays its capacity in coins (MainController::BonusCoin) and empties; returns the
 /// coins paid, 0 when it was not full (nothing changes).
 int Break();

@@ -83,8 +83,9 @@ void IngamePopupPiggy::OnEnable() {
 
     // The new stars' portions go into the bank now (saved); the coins below only show it.
     const int before = PiggyBank::Balance();
-    for (int i = 0; i < stars; ++i)
-        if (PiggyBank::StarDropsCoin(i, best)) PiggyBank::DropPortion();
+    int newStars = 0;
+    for (int i = 0; i < stars; ++i) newStars += PiggyBank::StarDropsCoin(i, best) ? 1 : 0;
+    PiggyBank::DropPortions(newStars);
     ShowBalance(before);
 
     engine::Ref<IngamePopupPiggy> self(this);

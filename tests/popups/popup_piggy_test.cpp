@@ -63,8 +63,7 @@ TEST_F(PopupPiggyTest, NewStarsFillTheBankUpToItsCapacity) {
     RemoteConfig::values.piggyMaxBalanceRemote = 1500;
     RemoteConfig::values.piggyPerLevelStar = 50;
     MainModel::player.playerPiggyBalance = 1450;
-    PiggyBank::DropPortion();
-    EXPECT_EQ(PiggyBank::DropPortion(), 1500) << "not 1550";
+    EXPECT_EQ(PiggyBank::DropPortions(2), 1500) << "not 1550";
     EXPECT_TRUE(PiggyBank::IsFull());
     EXPECT_EQ(Saved("user-piggy-balance"), 1500);
     EXPECT_EQ(PiggyBank::Break(), 1500);
