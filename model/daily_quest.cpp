@@ -1,12 +1,14 @@
 #include "model/daily_quest.h"
 
 #include <algorithm>
+#include <string>
 
 #include "hubs/main_controller.h"
 #include "model/clock.h"
 #include "model/daily_reset.h"
 #include "model/main_model.h"
 #include "model/stored_keys.h"
+#include "platform/engine/log.h"
 
 namespace hexpop::DailyQuest {
 
@@ -31,7 +33,15 @@ int DayOrder(double stamp) {
 
 bool StartIfDue(double& stamp, const std::function<int()>& drawType) {
     const double now = GameClock::Now();
-    if (stamp <= 0 || DayOrder(now) > DayOrder(stamp)) {
+    const PlayerProgress& p = MainModel::player;
+    // A stored quest no level could ever count (a type or step out of range) is replaced today.
+    const bool unusable = p.playerQuestType < 0 || p.playerQuestType >= kTypes || p.playerQuestProgress < 0 ||
+                          p.playerQuestProgress > kSteps;
+    if (unusable)
+        engine::Debug::LogWarning("DailyQuest: stored quest " + std::to_string(p.playerQuestType) + "," +
+                                  std::to_string(p.playerQuestProgress) +
+                                  " is not a quest; a new one starts");
+    if (unusable || stamp <= 0 || DayOrder(now) > DayOrder(stamp)) {
         stamp = DailyReset::Stamp(StoredKeys::questRewardsTime);
         MainModel::ResetDailyQuestPopup(true);
         MainModel::UpdateQuestProgress(std::clamp(drawType(), 0, kTypes - 1), 0, 0, true);

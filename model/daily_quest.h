@@ -24,7 +24,8 @@ using StepRewards = std::array<QuestReward, 2>;  ///< coins first, then the boos
 /// uniformly from 0 … kTypes - 1, only then) begins at step 0 and is
 /// due to be introduced; `stamp` becomes now. A clock set back to an earlier day starts nothing and
 /// keeps the quest in progress; a stamp more than a day ahead of the clock is brought back to now,
-/// so a clock that was wrong holds the next quest back a day at most. True when a quest began.
+/// so a clock that was wrong holds the next quest back a day at most. A stored quest out of range
+/// (type or step) is replaced at once, with a log line. True when a quest began.
 bool StartIfDue(double& stamp, const std::function<int()>& drawType);
 
 /// The goal of `step` (0–2) for quest `type`; 0 outside the steps.

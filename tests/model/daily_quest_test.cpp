@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "model/daily_quest.h"
 #include "model/stored_keys.h"
 #include "tests/model/model_fixture.h"
@@ -84,6 +86,19 @@ TEST_F(DailyQuestTest, AStampFarAheadHoldsTheNextQuestBackADayAtMost) {
     EXPECT_DOUBLE_EQ(stamp, clock->Now());
     clock->Advance(24 * kHour);
     EXPECT_TRUE(DailyQuest::StartIfDue(stamp, Draw));
+}
+
+TEST_F(DailyQuestTest, AStoredQuestOutOfRangeIsReplacedTheSameDay) {
+    model_testing::LogCapture log;
+    UseClock(kDay + 10 * kHour);
+    for (auto [type, step] : {std::pair{12, 0}, std::pair{-1, 1}, std::pair{2, 7}}) {
+        double stamp = kDay + kHour;
+        MainModel::UpdateQuestProgress(type, step, 5, true);
+        EXPECT_TRUE(DailyQuest::StartIfDue(stamp, Draw)) << type << "," << step;
+        EXPECT_EQ(MainModel::player.playerQuestType, 6);
+        EXPECT_EQ(MainModel::player.playerQuestProgress, 0);
+    }
+    EXPECT_EQ(log.lines.size(), 3u);
 }
 
 TEST_F(DailyQuestTest, GoalsAndRewardsByStep) {
