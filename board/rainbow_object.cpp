@@ -37,7 +37,9 @@ std::vector<TilePtr> RainbowObject::BlastRange(int x, int y) {
             TilePtr mine = CellAt(grid, m->x, m->y);
             const bool counted =
                 std::find(finalBurstRange.begin(), finalBurstRange.end(), mine) != finalBurstRange.end();
-            if (!counted && m->colorIndex == MainModel::player.playerQuestType) ++quest;
+            // The aim's preview may have marked it colourless already: its colour is the one before.
+            const int colour = m->colorIndex == kNoColor ? m->m_indexBeforeRainbow : m->colorIndex;
+            if (!counted && colour == MainModel::player.playerQuestType) ++quest;
             if (m->colorIndex != kNoColor) m->m_indexBeforeRainbow = m->colorIndex;
             m->ColorGenerator(kNoColor);
             AddUnique(finalBurstRange, mine);

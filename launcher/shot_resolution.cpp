@@ -85,8 +85,6 @@ engine::Routine Shooter::CheckSurround(engine::Ref<engine::GameObject> b) {
         BallObject* ball = BallObject::Of(b.get());
         if (type == kBulletBomb) {
             onStreak = true;
-            if (MainModel::player.playerQuestType == kQuestBombShots)
-                ++MainModel::attempt.totalQuestProgressCount;
             ConsumeBooster(Booster::Bomb);
             MainModel::attempt.bombReady = false;
             MainModel::attempt.bombShowNoti = false;
@@ -96,6 +94,9 @@ engine::Routine Shooter::CheckSurround(engine::Ref<engine::GameObject> b) {
                 if (flightCell_) bomb->BlastRange(flightCell_->x, flightCell_->y);
                 bomb->OnShoot(score);
             }
+            // Counted once the blast is done: recomputing its range at landing starts the count again.
+            if (MainModel::player.playerQuestType == kQuestBombShots)
+                ++MainModel::attempt.totalQuestProgressCount;
             BoosterTracking::Use(Booster::Bomb, level, reportedUses[Booster::Bomb]);
         } else if (type == kBulletRainbow) {
             onStreak = true;

@@ -12,6 +12,7 @@
 #include "menu/menu_scene_data.h"
 #include "model/clock.h"
 #include "model/countdown.h"
+#include "model/daily_quest.h"
 #include "model/daily_reset.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
@@ -33,7 +34,6 @@ using namespace MenuSceneData;
 
 /// The challenge levels' records live under these level numbers (the pool of the set).
 constexpr int kChallengePoolFirst = 9001, kChallengePoolLast = 9020;
-constexpr int kQuestKinds = 8;
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 
 void ShowText(engine::Text* text, bool shown, const std::string& value = {}) {
@@ -103,11 +103,7 @@ engine::Routine MainScene::StartUpRoutine() {
         menu.mainscenePopupCount >= 0)
         StartRoutine(SchedulePopup(PopupType::LuckySpin, true));
     if (MainModel::CanStartQuest()) {
-        if (DailyReset::IsNewDay(m_questTime)) {
-            m_questTime = DailyReset::Stamp(QUEST_KEY_TIME);
-            MainModel::ResetDailyQuestPopup(true);
-            MainModel::UpdateQuestProgress(engine::Random::Range(0, kQuestKinds), 0, 0, true);
-        }
+        DailyQuest::StartIfDue(m_questTime, [] { return engine::Random::Range(0, DailyQuest::kTypes); });
         // Not on the first visit of a run: the game has just opened with its own popups.
         if (p.questStartUp && menu.mainscenePopupCount > 0)
             StartRoutine(SchedulePopup(PopupType::Quest, true));

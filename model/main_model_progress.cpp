@@ -221,7 +221,8 @@ int MainModel::QuestObjectiveTarget(int questType, int questProgress) {
 }
 
 bool MainModel::CheckQuestComplete() {
-    return !player.questStartUp &&
+    // A finished quest (all three steps claimed) has no objective left to reach.
+    return !player.questStartUp && player.playerQuestProgress <= 2 &&
            player.playerQuestObjectiveProgress >=
                QuestObjectiveTarget(player.playerQuestType, player.playerQuestProgress);
 }

@@ -14,6 +14,7 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 #include "popups/ingame_popup_ads_coin.h"
+#include "popups/ingame_popup_piggy.h"
 #include "popups/ingame_popup_reward.h"
 #include "services/booster_tracking.h"
 #include "services/sound_manager.h"
@@ -47,6 +48,7 @@ bool IngamePopupManager::Hosts(PopupType type) {
         case PopupType::MovesAds:
         case PopupType::MovesCoin:
         case PopupType::SpecialMovesCoin:
+        case PopupType::Piggy:
         case PopupType::Mask:
             return true;
         default:
@@ -174,6 +176,7 @@ void IngamePopupManager::BuildRewardPopups(
     popups[PopupType::Gift] =
         IngamePopupReward::Build(&transform(), boosterButtons, m_userCoin, m_userCoinText);
     popups[PopupType::CoinAds] = IngamePopupAdsCoin::Build(&transform(), m_userCoin, m_userCoinText);
+    popups[PopupType::Piggy] = IngamePopupPiggy::Build(&transform(), m_userCoin, m_userCoinText);
     // The badge draws over the popups that count into it.
     if (m_userCoin) m_userCoin->transform().SetAsLastSibling();
 }

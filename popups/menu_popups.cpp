@@ -5,7 +5,9 @@
 #include "popups/popup_gift.h"
 #include "popups/popup_level_stars.h"
 #include "popups/popup_manager.h"
+#include "popups/popup_piggy.h"
 #include "popups/popup_play_game.h"
+#include "popups/popup_quest.h"
 #include "popups/popup_settings.h"
 
 namespace hexpop {
@@ -19,6 +21,8 @@ PopupManager* BuildMenuPopups(engine::Transform* canvas) {
     PopupBoosterOffer::Build(*host);
     NewFeaturePopup::Build(*host);
     PopupLevelStars::Build(*host);
+    PopupPiggy::Build(*host);
+    PopupQuest::Build(*host);
     return host;
 }
 

@@ -265,7 +265,8 @@ TEST_F(MainModelTest, QuestCompletion) {
     for (const Case& c :
          {Case{true, 0, 0, 999, false}, Case{false, 0, 0, 99, false}, Case{false, 0, 0, 100, true},
           Case{false, 5, 2, 300, true}, Case{false, 6, 0, 10, true}, Case{false, 7, 2, 29, false},
-          Case{false, 3, 3, 0, true}}) {
+          // All three steps claimed: nothing left to reach (no return to the menu for it).
+          Case{false, 3, 3, 0, false}}) {
         MainModel::player.questStartUp = c.startUp;
         MainModel::UpdateQuestProgress(c.type, c.stage, c.count, true);
         EXPECT_EQ(MainModel::CheckQuestComplete(), c.complete) << c.type << "/" << c.stage << "/" << c.count;
