@@ -6,6 +6,7 @@
 #include "hubs/main_controller.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
+#include "services/tracking_manager.h"
 
 namespace hexpop::PiggyBank {
 
@@ -36,7 +37,7 @@ int Break() {
 
 void BreakForVideo() {
     if (Break() <= 0) return;
-    // analytics: TrackingManager::WatchAdsPiggy()
+    TrackingManager::WatchAdsPiggy();
     MainController::BreakPiggy();
 }
 

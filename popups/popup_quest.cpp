@@ -20,6 +20,7 @@
 #include "popups/popup_manager.h"
 #include "popups/popup_quest_items.h"
 #include "services/sound_manager.h"
+#include "services/tracking_manager.h"
 #include "ui/palette.h"
 #include "ui/ui_parts.h"
 
@@ -249,7 +250,7 @@ engine::Routine PopupQuest::Claim(int step) {
     claim_ = {};
     MainController::UpdateQuest();
     if (m_btnClaim) engine::DOScale(m_btnClaim->transform(), 1.f, kClaimShrink);
-    // analytics: TrackingManager::QuestClaim(MainModel::player.playerQuestProgress)
+    TrackingManager::QuestClaim(MainModel::player.playerQuestProgress);
 }
 
 void PopupQuest::CloseOnclick() {
