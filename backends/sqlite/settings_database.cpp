@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <optional>
 #include <system_error>
 
@@ -159,10 +160,27 @@ Attempt TryOpen(const fs::path& path) {
     return Inspect(path, SQLITE_OPEN_READWRITE);
 }
 
-// Reads and checks the file through a connection opened with `flags`.
+// `path` as an SQLite file URI that reads it as a file nobody changes (no lock, no -shm).
+std::string ImmutableUri(const fs::path& path) {
+    std::string uri = "file:";
+    for (unsigned char c : fs::absolute(path).string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20) {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Reads and checks the file through a connection opened with `flags` (SQLITE_OPEN_URI: as an
+// immutable file).
 Attempt Inspect(const fs::path& path, int flags) {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    const std::string name = (flags & SQLITE_OPEN_URI) ? ImmutableUri(path) : path.string();
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     Attempt attempt;
     attempt.opened.db.reset(raw);
     sqlite3* db = raw;
@@ -246,6 +264,12 @@ OpenedSettings OpenSettingsDatabase(const fs::path& path) {
         // Writing is out for now, but the progress may still be readable: the player then plays on
         // from it while the store keeps trying to write.
         Attempt readOnly = Inspect(path, SQLITE_OPEN_READONLY);
+        // A read-only folder has no room for the shared-memory file a reader needs. With no log
+        // beside the file (a clean shutdown deletes it) the file alone is the whole truth, and an
+        // immutable read needs nothing else.
+        const auto logSize = SizeOf(WithSuffix(path, "-wal"));
+        if (readOnly.verdict != Verdict::Usable && logSize && *logSize == 0)
+            readOnly = Inspect(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
         if (readOnly.verdict == Verdict::Usable) attempt.opened = std::move(readOnly.opened);
     }
     if (attempt.verdict != Verdict::Usable) attempt.opened.problem = attempt.reason;

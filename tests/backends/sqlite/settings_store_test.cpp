@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -334,6 +335,69 @@ TEST_F(SqliteSettingsStoreTest, KeepsAFileItCannotUseAndNeverWritesOverIt) {
         c.undo(path);
         EXPECT_EQ(Open()->GetInt("top-level", 0), 3);
     }
+}
+
+// Runs `body` in a child process as a user who may not write what the test made: nobody when the
+// tests run as root (who may write anything), else the test's own user once `lockOut` took the rights
+// away. The child's exit status is body's answer (0: all as expected).
+int AsAnotherUser(const std::function<void()>& lockOut, const std::function<int()>& body) {
+    if (getuid() != 0) lockOut();
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+// A read-only data folder, and a leftover log another user owns: the file stays as it is and saves
+// fail with the reason; from the read-only folder the progress is still read, so play goes on from it.
+TEST_F(SqliteSettingsStoreTest, AFolderOrLogThisUserMayNotWriteKeepsTheFile) {
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    {
+        auto played = Open();
+        played->SetInt("top-level", 3);
+        ASSERT_TRUE(played->Save());
+    }
+    const std::string original = ReadFile(path);
+    const fs::perms folderPerms = fs::status(dir.path()).permissions();
+
+    const int readOnlyFolder =
+        AsAnotherUser([&] { fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::remove); },
+                      [&] {
+                          auto store = Open();
+                          if (store->GetInt("top-level", 0) != 3) return 1;
+                          if (store->SaveProblem().empty()) return 2;
+                          store->SetInt("top-level", 1);
+                          return store->Save() ? 3 : 0;
+                      });
+    fs::permissions(dir.path(), folderPerms);
+    EXPECT_EQ(readOnlyFolder, 0);
+    EXPECT_EQ(ReadFile(path), original);
+
+    // A log holding a later save, left behind by a copy running as someone else.
+    {
+        auto store = Open();
+        store->SetInt("top-level", 4);
+        ASSERT_TRUE(store->Save());
+        fs::copy_file(path.string() + "-wal", path.string() + ".log");
+    }
+    fs::rename(path.string() + ".log", path.string() + "-wal");
+    fs::permissions(path.string() + "-wal", fs::perms::owner_read | fs::perms::owner_write);
+    const int foreignLog = AsAnotherUser([&] { fs::permissions(path.string() + "-wal", fs::perms::none); },
+                                         [&] {
+                                             auto store = Open();
+                                             if (store->SaveProblem().empty()) return 1;
+                                             store->SetInt("top-level", 1);
+                                             return store->Save() ? 2 : 0;
+                                         });
+    fs::permissions(path.string() + "-wal", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(foreignLog, 0);
+    EXPECT_TRUE(DamagedCopies(dir.path()).empty());
+    EXPECT_EQ(Open()->GetInt("top-level", 0), 4);
 }
 
 // Another process holding the write lock: the Save fails and says so, the change stays in memory, and
