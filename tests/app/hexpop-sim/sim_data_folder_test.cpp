@@ -30,11 +30,10 @@ struct SimRun {
     std::string text;
 };
 
-SimRun BotOnLevelOne(const fs::path& data) {
-    const std::string command =
-        std::string(HEXPOP_BINARY_DIR) + "/app/hexpop-sim --bot --level-file " +
-        (testing_support::SourceDir() / "tests/app/hexpop-sim/fixtures/Levels/level-1.txt").string() +
-        " --data-dir " + data.string() + " 2>/dev/null";
+/// Runs hexpop-sim with `args` (and `input` on its standard input) and parses its last line.
+SimRun Sim(const std::string& args, const std::string& input = "") {
+    const std::string command = "printf '" + input + "' | " + std::string(HEXPOP_BINARY_DIR) +
+                                "/app/hexpop-sim " + args + " 2>/dev/null";
     SimRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -47,6 +46,12 @@ SimRun BotOnLevelOne(const fs::path& data) {
     while (std::getline(in, line)) last = line;
     run.result = json::parse(last, nullptr, false);
     return run;
+}
+
+SimRun BotOnLevelOne(const fs::path& data) {
+    return Sim("--bot --level-file " +
+               (testing_support::SourceDir() / "tests/app/hexpop-sim/fixtures/Levels/level-1.txt").string() +
+               " --data-dir " + data.string());
 }
 
 void StoreTopLevel(const fs::path& data, int level) {
@@ -65,6 +70,9 @@ TEST(SimDataFolder, ASecondCopyOnTheFolderExitsWithStatusThree) {
     EXPECT_EQ(run.status, 3) << run.text;
     EXPECT_EQ(run.result["result"], "error");
     EXPECT_EQ(run.result["message"], "Hexpop is already running");
+    SimRun flow = Sim("--flow - --data-dir " + data.path().string(), "wait 1\\n");
+    EXPECT_EQ(flow.status, 3) << flow.text;
+    EXPECT_EQ(flow.result["message"], "Hexpop is already running") << flow.text;
 
     first.lock.reset();
     EXPECT_EQ(BotOnLevelOne(data.path()).status, 0);
