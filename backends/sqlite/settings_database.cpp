@@ -25,6 +25,7 @@ struct Attempt {
     Verdict verdict = Verdict::Usable;
     std::string reason;
     OpenedSettings opened;
+    int code = SQLITE_OK;  ///< SQLite's code, when SQLite gave the reason
 };
 
 Attempt Fail(Verdict verdict, std::string reason) { return {verdict, std::move(reason), {}}; }
@@ -35,7 +36,10 @@ Attempt Fail(Verdict verdict, std::string reason) { return {verdict, std::move(r
 bool MeansDamaged(int code) { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
 
 Attempt FromStatus(const Status& status) {
-    return Fail(MeansDamaged(status.code) ? Verdict::Damaged : Verdict::Unavailable, status.message);
+    Attempt attempt =
+        Fail(MeansDamaged(status.code) ? Verdict::Damaged : Verdict::Unavailable, status.message);
+    attempt.code = status.code;
+    return attempt;
 }
 
 fs::path WithSuffix(const fs::path& path, const char* suffix) { return fs::path(path.string() + suffix); }
@@ -267,8 +271,11 @@ OpenedSettings OpenSettingsDatabase(const fs::path& path) {
         // A read-only folder has no room for the shared-memory file a reader needs. With no log
         // beside the file (a clean shutdown deletes it) the file alone is the whole truth, and an
         // immutable read needs nothing else.
+        // Not while another program holds a lock: it may be writing the file itself.
+        const bool busy = attempt.code == SQLITE_BUSY || attempt.code == SQLITE_LOCKED ||
+                          readOnly.code == SQLITE_BUSY || readOnly.code == SQLITE_LOCKED;
         const auto logSize = SizeOf(WithSuffix(path, "-wal"));
-        if (readOnly.verdict != Verdict::Usable && logSize && *logSize == 0)
+        if (readOnly.verdict != Verdict::Usable && !busy && logSize && *logSize == 0)
             readOnly = Inspect(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
         if (readOnly.verdict == Verdict::Usable) attempt.opened = std::move(readOnly.opened);
     }
