@@ -35,6 +35,7 @@ constexpr double kFirstRunSeconds = 60;
 
 struct Records {
     int topLevel = 0, stars = 0, coins = 0;
+    long long scores = 0;  ///< the best scores of the levels played, summed
 };
 
 // What the folder holds, read through the game's own store. False when it does not open cleanly.
@@ -52,8 +53,11 @@ bool ReadRecords(const fs::path& data, Records& out, std::string& fault) {
     out.topLevel = store->GetInt(RowOf(&PlayerProgress::topLevel).key, 0);
     out.coins = store->GetInt(RowOf(&PlayerProgress::totalCoin).key, 0);
     out.stars = 0;
-    for (int level = 1; level <= out.topLevel + 1; ++level)
+    out.scores = 0;
+    for (int level = 1; level <= out.topLevel + 1; ++level) {
         out.stars += store->GetInt(StoredKeys::levelStars.For(level), 0);
+        out.scores += store->GetInt(StoredKeys::levelScore.For(level), 0);
+    }
     return true;
 }
 
@@ -166,12 +170,14 @@ class Soak {
                 Fault(&SoakFigures::storeFaults, fault);
                 break;  // the folder is no longer fit to go on with
             }
-            if (now.topLevel < seen.topLevel || now.stars < seen.stars || now.coins < seen.coins)
+            if (now.topLevel < seen.topLevel || now.stars < seen.stars || now.coins < seen.coins ||
+                now.scores < seen.scores)
                 Fault(&SoakFigures::recordsLost,
                       "records went back: top level " + std::to_string(seen.topLevel) + " -> " +
                           std::to_string(now.topLevel) + ", stars " + std::to_string(seen.stars) + " -> " +
                           std::to_string(now.stars) + ", coins " + std::to_string(seen.coins) + " -> " +
-                          std::to_string(now.coins));
+                          std::to_string(now.coins) + ", scores " + std::to_string(seen.scores) + " -> " +
+                          std::to_string(now.scores));
             killsInARow = end.killed ? killsInARow + 1 : 0;
             if (!end.killed) {
                 runSeconds = learning ? took : 0.8 * runSeconds + 0.2 * took;
@@ -185,6 +191,7 @@ class Soak {
             seen.topLevel = std::max(seen.topLevel, now.topLevel);
             seen.stars = std::max(seen.stars, now.stars);
             seen.coins = std::max(seen.coins, now.coins);
+            seen.scores = std::max(seen.scores, now.scores);
             {
                 std::lock_guard lock(mutex_);
                 if (end.killed)

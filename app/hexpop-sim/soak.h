@@ -2,7 +2,8 @@
 // The kill soak: hexpop-sim plays short levels on a data folder and is killed with SIGKILL at random
 // moments, then started again on the same folder. After every run the folder's store must open as the
 // game opens it (nothing moved aside, nothing failing) and no record may have gone back: the top
-// level, the stars and the coins only ever rise, and a win the simulator reported as saved is there.
+// level, the stars, the best scores and the coins only ever rise, and a win the simulator reported
+// as saved is there.
 
 #include <cstdint>
 #include <filesystem>
