@@ -29,6 +29,7 @@
 #include "popups/popup_moves_ads.h"
 #include "popups/popup_moves_coin.h"
 #include "ui/fade_transition.h"
+#include "ui/save_notice.h"
 #include "ui/ui_parts.h"
 
 namespace hexpop {
@@ -166,6 +167,7 @@ LevelScene BuildLevelScene() {
     });
     IngamePopupManager* popups = BuildPopups(*scene, *menu);
     BuildNoticeBanner(*menu);
+    SaveNotice::Build();
     menu->fade = FadeTransition::Build();
 
     built.gameScene = scene;

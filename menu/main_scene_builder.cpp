@@ -22,6 +22,7 @@
 #include "popups/new_feature_popup.h"
 #include "popups/popup_manager.h"
 #include "ui/fade_transition.h"
+#include "ui/save_notice.h"
 #include "ui/ui_parts.h"
 
 namespace hexpop {
@@ -176,6 +177,7 @@ MainScene* BuildMenuScene() {
     engine::GameObject* notices = ui::MakeCanvas("notice-canvas", kNoticeCanvasOrder);
     scene->m_noVideoNotice = SlidingNotice::Build(&notices->transform());
     scene->m_popupNoInternet = BuildNoInternetPopup(&notices->transform());
+    SaveNotice::Build();
     scene->fade = FadeTransition::Build();
     return scene;
 }

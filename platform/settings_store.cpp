@@ -55,6 +55,8 @@ bool HasKey(std::string_view key) { return store().HasKey(key); }
 void DeleteKey(std::string_view key) { store().DeleteKey(key); }
 void DeleteAll() { store().DeleteAll(); }
 bool Save() { return store().Save(); }
+std::string SaveProblem() { return store().SaveProblem(); }
+bool HasUnsavedChanges() { return store().HasUnsavedChanges(); }
 }  // namespace PlayerPrefs
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // Reads come from memory; writes since the last Save() are committed together by Save().
 // PlayerPrefs is the game's entry point; app/ and tests choose the store behind it.
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,8 +20,16 @@ class SettingsStore {
     virtual bool HasKey(std::string_view key) const = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
-    /// Commits every change since the last Save; false (with a log line) when that failed.
+    /// Commits every change since the last Save; false (with a log line) when that failed. A store
+    /// whose file could not be used tries it again here, so calling Save later is the retry.
     virtual bool Save() = 0;
+
+    /// Why changes do not reach the disk now ("" while they do): the player is told this.
+    virtual std::string SaveProblem() const { return {}; }
+    /// Changes held in memory that no Save has committed yet.
+    virtual bool HasUnsavedChanges() const { return false; }
+    /// The file a damaged store was moved to at open, handed out once (empty otherwise and after).
+    virtual std::filesystem::path TakeMovedAside() { return {}; }
 };
 
 /// A store that keeps everything in memory (unit tests of logic that needs no disk).
@@ -38,6 +47,8 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 bool Save();
+std::string SaveProblem();
+bool HasUnsavedChanges();
 }  // namespace PlayerPrefs
 
 }  // namespace engine

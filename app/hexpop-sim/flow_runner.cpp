@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/hexpop-sim/data_folder.h"
 #include "app/hexpop-sim/flow_json.h"
 #include "app/hexpop-sim/sim_paths.h"
 #include "app/hexpop/keyboard_shortcuts.h"
@@ -227,10 +228,19 @@ int RunFlow(const SimOptions& o, std::ostream& out, std::istream& standardInput)
     setup.analytics = !o.noAnalytics;
     setup.analyticsUrl = o.analyticsUrl;
     setup.analyticsKey = o.analyticsKey;
+    setup.dataDir = engine::PlayerDataDir(setup.dataDir);
+    auto lock = ClaimDataFolder(setup.dataDir);
+    if (!lock) {
+        out << FlowEndLine({}, 0, engine::kAlreadyRunningMessage) << '\n';
+        return kExitAlreadyRunning;
+    }
     FlowSession session(setup, out);
     for (const FlowCommand& c : std::get<std::vector<FlowCommand>>(parsed)) session.Execute(c);
-    out << FlowEndLine(session.activeScene(), session.time()) << '\n';
-    return kExitOk;
+    MainModel::SaveAllInfo();
+    const bool saved = ProgressSaved();
+    const std::string end = FlowEndLine(session.activeScene(), session.time());
+    out << (saved ? end : MarkedUnsaved(end)) << '\n';
+    return saved ? kExitOk : kExitNotSaved;
 }
 
 }  // namespace hexpop::simapp

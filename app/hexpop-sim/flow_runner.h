@@ -83,7 +83,8 @@ void ReadAttributionSettings();
 engine::Subscription FollowRemoteCollector(std::shared_ptr<engine::analytics::EventSinks> sinks);
 
 /// hexpop-sim --flow: runs the script (FILE, or standard input for "-") and prints the lines,
-/// then {"result":"ok",…}. Exit status 0, or 1 for a script or option that is faulty.
+/// then {"result":"ok",…}. Exit status 0, or 1 for a script or option that is faulty
+/// (3 and 4 as for a level: another copy on the data folder, progress not saved).
 int RunFlow(const SimOptions& options, std::ostream& out, std::istream& standardInput);
 
 }  // namespace hexpop::simapp

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <variant>
 
+#include "app/hexpop-sim/data_folder.h"
 #include "app/hexpop-sim/geometry.h"
 #include "app/hexpop-sim/json_output.h"
 #include "app/hexpop-sim/shot_script.h"
@@ -123,11 +124,14 @@ int RunSimulation(const SimOptions& o, std::ostream& out, std::istream& standard
     fs::path dataDir = o.dataDir;
     if (dataDir.empty()) dataDir = scratchData.emplace("data").path();
 
+    dataDir = engine::PlayerDataDir(dataDir);
+    auto lock = ClaimDataFolder(dataDir);
+    if (!lock) return fail(kExitAlreadyRunning, engine::kAlreadyRunningMessage);
+
     engine::HeadlessBackend backend;
     engine::Engine game(&backend);
     engine::Random::InitState(o.seed);
-    engine::PlayerPrefs::SetStore(
-        engine::MakeSqliteSettingsStore(engine::SettingsFilePath(engine::PlayerDataDir(dataDir))));
+    engine::PlayerPrefs::SetStore(engine::MakeSqliteSettingsStore(engine::SettingsFilePath(dataDir)));
     for (const auto& [key, value] : o.sets) engine::PlayerPrefs::SetInt(key, value);
     if (!o.sets.empty()) engine::PlayerPrefs::Save();
     MainController::LoadConfig();
@@ -190,8 +194,10 @@ int RunSimulation(const SimOptions& o, std::ostream& out, std::istream& standard
             break;
     }
     s.message = fault;
-    out << ResultLine(s) << '\n';
-    return s.result == "error" ? kExitFault : kExitOk;
+    const bool saved = ProgressSaved();
+    out << (saved ? ResultLine(s) : MarkedUnsaved(ResultLine(s))) << '\n';
+    if (s.result == "error") return kExitFault;
+    return saved ? kExitOk : kExitNotSaved;
 }
 
 }  // namespace hexpop::simapp

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -32,6 +33,7 @@
 #include "app/hexpop-sim/sim_paths.h"
 #include "app/hexpop/keyboard_shortcuts.h"
 #include "app/hexpop/scripted_play.h"
+#include "app/hexpop/single_instance.h"
 #include "app/hexpop/test_scene.h"
 #include "art/fonts.h"
 #include "backends/analytics/analytics_sinks.h"
@@ -205,6 +207,11 @@ int main(int argc, char** argv) {
     options.screenshotFrame = static_cast<int>(std::clamp(o.frames, 1L, 100000000L));
     if (!o.screenshot.empty() && o.frames == 0) options.screenshotFrame = 2;
 
+    // Before any window: a second copy on the folder brings the first forward and ends.
+    std::unique_ptr<engine::InstanceLock> folderLock;
+    if (!o.testScene && !hexpop::ClaimDataFolderForWindow(engine::PlayerDataDir(o.dataDir), folderLock))
+        return 3;
+
     engine::SdlBackend backend(options);
     if (!backend.ok()) return 1;
     engine::Engine game(&backend);
@@ -278,6 +285,7 @@ int main(int argc, char** argv) {
     }
     while (!enough() && game.RunFrame()) {
         ++frame;
+        hexpop::AnswerComeForward(folderLock.get(), backend, frame);
         // The level scene reads the network from the device facts; the menu asks the service.
         game.device().internetReachability = engine::NetworkAvailable()
                                                  ? engine::NetworkReachability::ReachableViaLocalAreaNetwork

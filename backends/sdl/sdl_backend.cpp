@@ -151,6 +151,13 @@ void SdlBackend::ApplyScreenSwitches() {
     }
 }
 
+void SdlBackend::RaiseWindow() {
+    if (!window_) return;
+    // Restoring a window that is not minimized would undo the player's maximized size.
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
+}
+
 void SdlBackend::SetTitle(const std::string& title) {
     if (!window_ || title == title_) return;
     title_ = title;

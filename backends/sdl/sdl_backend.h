@@ -56,6 +56,8 @@ class SdlBackend final : public Backend {
 
     /// The window's title (set only when it changed).
     void SetTitle(const std::string& title);
+    /// Brings the window in front of the others (and back from the task bar).
+    void RaiseWindow();
     /// The pointer follows a script from now on instead of the mouse (see SdlInput).
     void SetScriptedPointer(Vec2 viewportPoint, bool pressed) {
         input_.SetScriptedPointer(viewportPoint, pressed);

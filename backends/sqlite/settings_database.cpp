@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
+#include <optional>
 #include <system_error>
 
 #include "platform/engine/log.h"
@@ -23,26 +25,32 @@ struct Attempt {
     Verdict verdict = Verdict::Usable;
     std::string reason;
     OpenedSettings opened;
+    int code = SQLITE_OK;  ///< SQLite's code, when SQLite gave the reason
 };
 
 Attempt Fail(Verdict verdict, std::string reason) { return {verdict, std::move(reason), {}}; }
 
-// Codes that say the bytes on disk are bad (as opposed to busy, full or out of memory).
-bool MeansDamaged(int code) {
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_CANTOPEN ||
-           code == SQLITE_FORMAT || code == SQLITE_PERM || code == SQLITE_AUTH;
-}
+// Only SQLite's own proof that the bytes are bad. Every other failure — busy, locked, out of
+// descriptors (CANTOPEN), no permission, a read-only folder, a full disk — passes, and moving a
+// sound file aside for it would throw the player's progress away.
+bool MeansDamaged(int code) { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
 
 Attempt FromStatus(const Status& status) {
-    return Fail(MeansDamaged(status.code) ? Verdict::Damaged : Verdict::Unavailable, status.message);
+    Attempt attempt =
+        Fail(MeansDamaged(status.code) ? Verdict::Damaged : Verdict::Unavailable, status.message);
+    attempt.code = status.code;
+    return attempt;
 }
 
 fs::path WithSuffix(const fs::path& path, const char* suffix) { return fs::path(path.string() + suffix); }
 
-std::uintmax_t SizeOrZero(const fs::path& path) {
+// The size of `path`; 0 for a missing file, nullopt when it cannot be told.
+std::optional<std::uintmax_t> SizeOf(const fs::path& path) {
     std::error_code ec;
+    if (!fs::exists(path, ec)) return ec ? std::nullopt : std::optional<std::uintmax_t>(0);
     std::uintmax_t size = fs::file_size(path, ec);
-    return ec ? 0 : size;
+    if (ec) return std::nullopt;
+    return size;
 }
 
 void SyncFolder(const fs::path& folder) {
@@ -134,23 +142,56 @@ Status ReadRows(sqlite3* db, const fs::path& path, std::vector<std::pair<std::st
     return rc == SQLITE_DONE ? Status{} : LastError(db);
 }
 
+Attempt Inspect(const fs::path& path, int flags);
+
 Attempt TryOpen(const fs::path& path) {
     std::error_code ec;
-    if (!fs::exists(path, ec)) {
+    const bool exists = fs::exists(path, ec);
+    if (ec) return Fail(Verdict::Unavailable, "cannot look at " + path.string() + ": " + ec.message());
+    if (!exists) {
         if (Status st = CreateFresh(path); !st.ok()) return Fail(Verdict::Unavailable, st.message);
     } else if (!fs::is_regular_file(path, ec)) {
-        return Fail(Verdict::Unavailable, "it is not a regular file");
-    } else if (SizeOrZero(path) == 0 && SizeOrZero(WithSuffix(path, "-wal")) == 0) {
-        return Fail(Verdict::Damaged, "the file is empty");
+        return Fail(Verdict::Unavailable, path.string() + " is not a regular file");
+    } else {
+        // An empty file holds nothing to keep (our own files are never empty: CreateFresh renames a
+        // whole database into place), so it is set aside like a corrupt one.
+        const fs::path log = WithSuffix(path, "-wal");
+        auto size = SizeOf(path), logSize = SizeOf(log);
+        if (!size || !logSize)
+            return Fail(Verdict::Unavailable, "cannot read the size of " + (size ? log : path).string());
+        if (*size == 0 && *logSize == 0) return Fail(Verdict::Damaged, "the file is empty");
     }
+    return Inspect(path, SQLITE_OPEN_READWRITE);
+}
 
+// `path` as an SQLite file URI that reads it as a file nobody changes (no lock, no -shm).
+std::string ImmutableUri(const fs::path& path) {
+    std::string uri = "file:";
+    for (unsigned char c : fs::absolute(path).string()) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20) {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            uri += escaped;
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Reads and checks the file through a connection opened with `flags` (SQLITE_OPEN_URI: as an
+// immutable file).
+Attempt Inspect(const fs::path& path, int flags) {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    const std::string name = (flags & SQLITE_OPEN_URI) ? ImmutableUri(path) : path.string();
+    int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
     Attempt attempt;
     attempt.opened.db.reset(raw);
     sqlite3* db = raw;
     if (rc != SQLITE_OK) return FromStatus(LastError(db));
-    sqlite3_busy_timeout(db, 2000);  // a second copy of the game may hold the write lock briefly
+    // Only a tool outside the game can hold the lock (one game per data folder), and a Save must not
+    // stall the frame loop long for it: a failed Save is retried later anyway.
+    sqlite3_busy_timeout(db, 250);
 
     // Only reads until the file is known to be sound, so a damaged file is kept exactly as found. That
     // includes closing: the last connection would otherwise checkpoint a leftover log into the file.
@@ -160,14 +201,23 @@ Attempt TryOpen(const fs::path& path) {
     if (!problem.empty()) return Fail(Verdict::Damaged, problem);
     int applicationId = 0, version = 0;
     if (Status st = QueryInt(db, "PRAGMA application_id", applicationId); !st.ok()) return FromStatus(st);
+    // A sound file that is not ours, or ours from a newer version, is left exactly as it is.
     if (applicationId != kApplicationId)
-        return Fail(Verdict::Damaged, "it is not a Hexpop settings database");
+        return Fail(Verdict::Unavailable, path.string() + " is not a Hexpop settings database");
     if (Status st = QueryInt(db, "PRAGMA user_version", version); !st.ok()) return FromStatus(st);
     if (version != kFormatVersion)
-        return Fail(Verdict::Damaged, "unknown settings format version " + std::to_string(version));
+        return Fail(Verdict::Unavailable, path.string() + " has settings format " + std::to_string(version) +
+                                              ", which this version of Hexpop does not know");
     bool goodShape = false;
     if (Status st = CheckShape(db, goodShape); !st.ok()) return FromStatus(st);
-    if (!goodShape) return Fail(Verdict::Damaged, "the settings table has the wrong shape");
+    if (!goodShape)
+        return Fail(Verdict::Unavailable, "the settings table of " + path.string() + " has the wrong shape");
+    if (flags & SQLITE_OPEN_READONLY) {
+        if (Status st = ReadRows(db, path, attempt.opened.rows); !st.ok()) return FromStatus(st);
+        attempt.opened.db.reset();
+        attempt.opened.readable = true;
+        return attempt;
+    }
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
 
     // Durability: write-ahead log with synchronous=FULL. COMMIT returns only after the log is fsynced,
@@ -185,6 +235,7 @@ Attempt TryOpen(const fs::path& path) {
     if (Status st = Exec(db, "PRAGMA synchronous = FULL"); !st.ok()) return FromStatus(st);
 
     if (Status st = ReadRows(db, path, attempt.opened.rows); !st.ok()) return FromStatus(st);
+    attempt.opened.readable = true;
     return attempt;
 }
 
@@ -192,25 +243,44 @@ Attempt TryOpen(const fs::path& path) {
 
 OpenedSettings OpenSettingsDatabase(const fs::path& path) {
     Attempt attempt = TryOpen(path);
+    fs::path movedAside;
     if (attempt.verdict == Verdict::Damaged) {
         attempt.opened.db.reset();  // close before renaming
         std::string error;
-        fs::path kept = MoveAside(path, error);
-        if (kept.empty()) {
+        movedAside = MoveAside(path, error);
+        if (movedAside.empty()) {
             Debug::LogError("settings file " + path.string() + " is damaged (" + attempt.reason +
-                            ") and could not be moved aside (" + error +
-                            "); using default settings, which will not be saved");
-            return {};
+                            ") and could not be moved aside (" + error + ")");
+            OpenedSettings none;
+            none.problem = path.string() + " is damaged and cannot be replaced: " + error;
+            return none;
         }
         Debug::LogError("settings file " + path.string() + " is damaged (" + attempt.reason +
-                        "); kept it as " + kept.string() + " and starting with default settings");
+                        "); kept it as " + movedAside.string() + " and starting with default settings");
+        PruneMovedAside(path, kMovedAsideKept);
         attempt = TryOpen(path);
+        if (attempt.verdict != Verdict::Usable) {
+            // What the damaged file held is gone from play either way; the fresh start is known.
+            attempt.opened = {};
+            attempt.opened.readable = true;
+        }
+    } else if (attempt.verdict == Verdict::Unavailable) {
+        // Writing is out for now, but the progress may still be readable: the player then plays on
+        // from it while the store keeps trying to write.
+        Attempt readOnly = Inspect(path, SQLITE_OPEN_READONLY);
+        // A read-only folder has no room for the shared-memory file a reader needs. With no log
+        // beside the file (a clean shutdown deletes it) the file alone is the whole truth, and an
+        // immutable read needs nothing else.
+        // Not while another program holds a lock: it may be writing the file itself.
+        const bool busy = attempt.code == SQLITE_BUSY || attempt.code == SQLITE_LOCKED ||
+                          readOnly.code == SQLITE_BUSY || readOnly.code == SQLITE_LOCKED;
+        const auto logSize = SizeOf(WithSuffix(path, "-wal"));
+        if (readOnly.verdict != Verdict::Usable && !busy && logSize && *logSize == 0)
+            readOnly = Inspect(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+        if (readOnly.verdict == Verdict::Usable) attempt.opened = std::move(readOnly.opened);
     }
-    if (attempt.verdict != Verdict::Usable) {
-        Debug::LogError("settings file " + path.string() + " cannot be used (" + attempt.reason +
-                        "); using default settings, which will not be saved");
-        return {};
-    }
+    if (attempt.verdict != Verdict::Usable) attempt.opened.problem = attempt.reason;
+    attempt.opened.movedAside = std::move(movedAside);
     return std::move(attempt.opened);
 }
 

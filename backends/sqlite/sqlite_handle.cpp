@@ -1,9 +1,18 @@
 #include "backends/sqlite/sqlite_handle.h"
 
+#include <cstring>
+
 namespace engine::sqlite {
 
 Status LastError(sqlite3* db) {
-    return {sqlite3_extended_errcode(db) & 0xff, db ? sqlite3_errmsg(db) : "out of memory"};
+    if (!db) return {SQLITE_NOMEM, "out of memory"};
+    Status st{sqlite3_extended_errcode(db) & 0xff, sqlite3_errmsg(db)};
+    // "unable to open database file" alone does not say whether descriptors ran out or a file is
+    // in the way; the operating system's reason does.
+    const bool fromSystem = st.code == SQLITE_CANTOPEN || st.code == SQLITE_IOERR;
+    if (int sys = sqlite3_system_errno(db); sys != 0 && fromSystem)
+        st.message += std::string(" (") + std::strerror(sys) + ")";
+    return st;
 }
 
 Status Prepare(sqlite3* db, std::string_view sql, Stmt& out) {

@@ -1,8 +1,13 @@
 // The SQLite settings store: values survive a reopen only once saved, types stay apart as in the memory
-// store, and a damaged file is kept aside while the game starts on defaults.
+// store, a corrupt file is kept aside while the game starts on defaults, and a file that merely cannot
+// be used now is never given up.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -189,15 +194,6 @@ TEST_F(SqliteSettingsStoreTest, MovesADamagedFileAsideAndStartsOnDefaults) {
              { MakeSqliteSettingsStore(p)->SetInt("k", 1); }
              fs::resize_file(p, 100);
          }},
-        {"wrong table shape",
-         [](const fs::path& p) {
-             { MakeSqliteSettingsStore(p); }
-             RunSql(p, "DROP TABLE settings; CREATE TABLE settings(key INTEGER, v BLOB, extra)");
-         }},
-        {"someone else's database",
-         [](const fs::path& p) {
-             RunSql(p, "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, value NOT NULL)");
-         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,6 +210,9 @@ TEST_F(SqliteSettingsStoreTest, MovesADamagedFileAsideAndStartsOnDefaults) {
         auto kept = DamagedCopies(caseDir.path());
         ASSERT_EQ(kept.size(), 1u);
         EXPECT_EQ(ReadFile(kept[0]), original);
+        EXPECT_EQ(store->TakeMovedAside(), kept[0]);
+        EXPECT_EQ(store->TakeMovedAside(), fs::path()) << "handed out once";
+        EXPECT_EQ(store->SaveProblem(), "");
 
         store->SetInt("after", 5);
         EXPECT_TRUE(store->Save());
@@ -249,6 +248,192 @@ TEST_F(SqliteSettingsStoreTest, WithoutAUsableFileKeepsValuesInMemoryAndSaveRepo
     EXPECT_FALSE(store->Save());
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_FALSE(fs::exists(dir.path() / "no such folder"));
+    EXPECT_NE(store->SaveProblem(), "");
+    EXPECT_TRUE(store->HasUnsavedChanges());
+
+    // Once the folder is there, the next Save writes what memory kept.
+    fs::create_directories(path.parent_path());
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(store->SaveProblem(), "");
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("coins", 0), 40);
+}
+
+// Lowers the descriptor limit and takes what is left, so the next open() fails with EMFILE.
+class DescriptorsExhausted {
+  public:
+    DescriptorsExhausted() {
+        getrlimit(RLIMIT_NOFILE, &saved_);
+        rlimit low = saved_;
+        low.rlim_cur = 64;
+        setrlimit(RLIMIT_NOFILE, &low);
+        for (int fd; (fd = open("/dev/null", O_RDONLY)) >= 0;) held_.push_back(fd);
+    }
+    ~DescriptorsExhausted() {
+        for (int fd : held_) close(fd);
+        setrlimit(RLIMIT_NOFILE, &saved_);
+    }
+
+  private:
+    rlimit saved_{};
+    std::vector<int> held_;
+};
+
+struct UnusableCase {
+    const char* name;
+    const char* cause;  ///< part of what the player is told
+    std::function<void(const fs::path&)> make, undo;
+    bool exhaustDescriptors = false;
+};
+
+// A sound file the game cannot use now is left exactly as it is (never moved aside), the reason is
+// there to be shown, nothing the run did is written over it, and once the condition passes the player's
+// progress is all still there.
+TEST_F(SqliteSettingsStoreTest, KeepsAFileItCannotUseAndNeverWritesOverIt) {
+    const auto sql = [](const char* text) { return [text](const fs::path& p) { RunSql(p, text); }; };
+    const std::vector<UnusableCase> cases = {
+        {"no file descriptors left", "Too many open files", [](const fs::path&) {}, [](const fs::path&) {},
+         true},
+        {"a folder in the place of the log", "settings.db-wal",
+         [](const fs::path& p) { fs::create_directory(p.string() + "-wal"); },
+         [](const fs::path& p) { fs::remove(p.string() + "-wal"); }},
+        {"a newer format", "format 2", sql("PRAGMA user_version = 2"), sql("PRAGMA user_version = 1")},
+        {"someone else's database", "not a Hexpop settings database", sql("PRAGMA application_id = 7"),
+         sql("PRAGMA application_id = 1213747283")},
+        {"a table of another shape", "wrong shape", sql("ALTER TABLE settings ADD COLUMN extra"),
+         sql("ALTER TABLE settings DROP COLUMN extra")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempDir caseDir;
+        path = caseDir.path() / "settings.db";
+        {
+            auto played = Open();
+            played->SetInt("top-level", 3);
+            ASSERT_TRUE(played->Save());
+        }
+        c.make(path);
+        const std::string original = ReadFile(path);
+
+        std::unique_ptr<SettingsStore> store;
+        if (c.exhaustDescriptors) {
+            DescriptorsExhausted exhausted;
+            store = Open();
+        } else {
+            store = Open();
+        }
+        EXPECT_NE(store->SaveProblem().find(c.cause), std::string::npos) << store->SaveProblem();
+        store->SetInt("top-level", 1);
+        EXPECT_FALSE(store->Save());
+        EXPECT_TRUE(store->HasUnsavedChanges());
+        EXPECT_NE(store->SaveProblem(), "");
+        EXPECT_EQ(store->TakeMovedAside(), fs::path());
+        store.reset();
+        EXPECT_EQ(ReadFile(path), original);
+        EXPECT_TRUE(DamagedCopies(caseDir.path()).empty());
+
+        c.undo(path);
+        EXPECT_EQ(Open()->GetInt("top-level", 0), 3);
+    }
+}
+
+// Runs `body` in a child process as a user who may not write what the test made: nobody when the
+// tests run as root (who may write anything), else the test's own user once `lockOut` took the rights
+// away. The child's exit status is body's answer (0: all as expected).
+int AsAnotherUser(const std::function<void()>& lockOut, const std::function<int()>& body) {
+    if (getuid() != 0) lockOut();
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (getuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+// A read-only data folder, and a leftover log another user owns: the file stays as it is and saves
+// fail with the reason; from the read-only folder the progress is still read, so play goes on from it.
+TEST_F(SqliteSettingsStoreTest, AFolderOrLogThisUserMayNotWriteKeepsTheFile) {
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    {
+        auto played = Open();
+        played->SetInt("top-level", 3);
+        ASSERT_TRUE(played->Save());
+    }
+    const std::string original = ReadFile(path);
+    const fs::perms folderPerms = fs::status(dir.path()).permissions();
+
+    const int readOnlyFolder =
+        AsAnotherUser([&] { fs::permissions(dir.path(), fs::perms::owner_write, fs::perm_options::remove); },
+                      [&] {
+                          auto store = Open();
+                          if (store->GetInt("top-level", 0) != 3) return 1;
+                          if (store->SaveProblem().empty()) return 2;
+                          store->SetInt("top-level", 1);
+                          return store->Save() ? 3 : 0;
+                      });
+    fs::permissions(dir.path(), folderPerms);
+    EXPECT_EQ(readOnlyFolder, 0);
+    EXPECT_EQ(ReadFile(path), original);
+
+    // A log holding a later save, left behind by a copy running as someone else.
+    {
+        auto store = Open();
+        store->SetInt("top-level", 4);
+        ASSERT_TRUE(store->Save());
+        fs::copy_file(path.string() + "-wal", path.string() + ".log");
+    }
+    fs::rename(path.string() + ".log", path.string() + "-wal");
+    fs::permissions(path.string() + "-wal", fs::perms::owner_read | fs::perms::owner_write);
+    const int foreignLog = AsAnotherUser([&] { fs::permissions(path.string() + "-wal", fs::perms::none); },
+                                         [&] {
+                                             auto store = Open();
+                                             if (store->SaveProblem().empty()) return 1;
+                                             store->SetInt("top-level", 1);
+                                             return store->Save() ? 2 : 0;
+                                         });
+    fs::permissions(path.string() + "-wal", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(foreignLog, 0);
+    EXPECT_TRUE(DamagedCopies(dir.path()).empty());
+    EXPECT_EQ(Open()->GetInt("top-level", 0), 4);
+}
+
+// Another process holding the write lock: the Save fails and says so, the change stays in memory, and
+// a later Save lands it.
+TEST_F(SqliteSettingsStoreTest, ALockedFileKeepsTheChangeUntilALaterSaveLandsIt) {
+    auto store = Open();
+    store->SetInt("top-level", 3);
+    ASSERT_TRUE(store->Save());
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->SetInt("top-level", 4);
+    EXPECT_FALSE(store->Save());
+    EXPECT_NE(store->SaveProblem().find("locked"), std::string::npos) << store->SaveProblem();
+    EXPECT_TRUE(store->HasUnsavedChanges());
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_TRUE(store->Save());
+    EXPECT_EQ(store->SaveProblem(), "");
+    EXPECT_FALSE(store->HasUnsavedChanges());
+    store.reset();
+    EXPECT_EQ(Open()->GetInt("top-level", 0), 4);
+}
+
+TEST_F(SqliteSettingsStoreTest, KeepsTheNewestThreeDamagedCopiesAndNothingElseOfTheirs) {
+    WriteFile(dir.path() / "settings.db.damaged-notes.txt", "the player's own file");
+    for (char n = '1'; n <= '5'; ++n) {
+        WriteFile(path, std::string(200, n));
+        Open();
+    }
+    std::vector<std::string> kept;
+    for (const fs::path& copy : DamagedCopies(dir.path())) kept.push_back(ReadFile(copy).substr(0, 1));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"3", "4", "5", "t"}));
 }
 
 }  // namespace
