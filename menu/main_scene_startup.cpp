@@ -13,6 +13,7 @@
 #include "model/clock.h"
 #include "model/countdown.h"
 #include "model/daily_reset.h"
+#include "model/daily_reward.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
 #include "platform/engine/game_object.h"
@@ -92,7 +93,7 @@ engine::Routine MainScene::StartUpRoutine() {
     MenuState& menu = MainModel::menu;
     const int next = MainModel::GetTopLevel() + 1;
 
-    if (MainModel::CanShowDaily() && DailyReset::IsNewDay(m_dailyTime))
+    if (MainModel::CanShowDaily() && DailyReward::HasReward())
         StartRoutine(SchedulePopup(PopupType::DailyReward, true));
     if (DailyReset::IsNewDay(m_spinProgressTime)) {
         m_spinProgressTime = DailyReset::Stamp(SPIN_PROGRESS_KEY_TIME);

@@ -2,6 +2,7 @@
 
 #include "popups/new_feature_popup.h"
 #include "popups/popup_booster_offer.h"
+#include "popups/popup_daily_reward.h"
 #include "popups/popup_gift.h"
 #include "popups/popup_level_stars.h"
 #include "popups/popup_manager.h"
@@ -19,6 +20,7 @@ PopupManager* BuildMenuPopups(engine::Transform* canvas) {
     PopupBoosterOffer::Build(*host);
     NewFeaturePopup::Build(*host);
     PopupLevelStars::Build(*host);
+    PopupDailyReward::Build(*host);
     return host;
 }
 

@@ -56,6 +56,7 @@ TEST_F(MenuNoticesTest,
         SCOPED_TRACE(top);
         Restart();
         engine::PlayerPrefs::SetInt("top-level", top);
+        Stamp("daily-rewards-time", kNoon);  // no calendar among the start-up popups
         network_->online = false;
         MainScene* menu = OpenMenu();
         RunSeconds(7.2f);
@@ -119,6 +120,7 @@ TEST_F(MenuNoticesTest, ASelectedLevelNamesItselfAndItsMovesAndAChallengeStepIts
     engine::PlayerPrefs::SetString("levels-move-count", "20,21,22,23,24");
     engine::PlayerPrefs::SetString("current-challenge-levels", "9004,9011,9002");
     Stamp("challenge-rewards-time", kNoon);  // today's set
+    Stamp("daily-rewards-time", kNoon);      // and today's reward claimed
     OpenMenu();
     MainController::LoadGameScene(4);
     RunSeconds(0.4f);

@@ -50,6 +50,18 @@ engine::Vec2 CanvasCentre(const engine::Component& c) {
     return c.gameObject().GetComponent<engine::RectTransform>()->canvasRect().center();
 }
 
+/// The daily calendar that opens over the map of a player past its unlock level: claimed, and
+/// its reward popup closed.
+void ClaimTheCalendar(FlowSession& flow) {
+    engine::GameObject* claim =
+        engine::GameObject::Find("popup-canvas/popups/popup-daily-reward/content/claim");
+    ASSERT_NE(claim, nullptr);
+    flow.Tap(CanvasCentre(*claim->GetComponent<engine::Button>()));
+    flow.Wait(0.5f);
+    flow.Key(engine::KeyCode::Escape);
+    flow.Wait(0.5f);
+}
+
 int LitStars(const LevelButton& node) {
     int lit = 0;
     for (const engine::Image* star : {node.LeftStar, node.MiddleStar, node.RightStar})
@@ -106,6 +118,7 @@ TEST(MapFlow, AfterALostAttemptThePlayButtonOffersABoosterForAVideo) {
                     true};
     FlowSession flow(setup, out);
     flow.Wait(kMenuMask);
+    ClaimTheCalendar(flow);
     flow.Tap(kPlayButton);
     flow.Wait(0.6f);
     flow.Tap(kStartPopupPlay);
@@ -142,11 +155,13 @@ TEST(MapFlow, APlayerWhoReachesLevelTwentyHoldsTheTwoGiftedRainbows) {
     std::ostringstream out;
     FlowSession flow({data.path(), {{"top-level", 19}, {"map-level", 20}}, 1, {}, true}, out);
     flow.Wait(kMenuMask);
+    ClaimTheCalendar(flow);
+    flow.Wait(3);  // the piggy bank's introduction, queued behind the calendar
     flow.Tap(kPlayButton);
     flow.Wait(0.6f);
     flow.Tap(kStartPopupPlay);
     flow.Wait(10);  // the intro and the fly-in
-    ASSERT_EQ(flow.activeScene(), "Level");
+    ASSERT_EQ(flow.activeScene(), "Level") << out.str();
     EXPECT_EQ(MainModel::player.boosterPool[Booster::Rainbow], 2);
     EXPECT_TRUE(MainModel::player.rainbowGifted);
 }
