@@ -5,6 +5,8 @@
 #include "popups/popup_daily_reward.h"
 #include "popups/popup_gift.h"
 #include "popups/popup_level_stars.h"
+#include "popups/popup_lucky_spin.h"
+#include "popups/popup_lucky_spin_gift.h"
 #include "popups/popup_manager.h"
 #include "popups/popup_play_game.h"
 #include "popups/popup_settings.h"
@@ -21,6 +23,8 @@ PopupManager* BuildMenuPopups(engine::Transform* canvas) {
     NewFeaturePopup::Build(*host);
     PopupLevelStars::Build(*host);
     PopupDailyReward::Build(*host);
+    PopupLuckySpin::Build(*host);
+    PopupLuckySpinGift::Build(*host);
     return host;
 }
 

@@ -112,7 +112,7 @@ TEST(MapFlow, AfterALostAttemptThePlayButtonOffersABoosterForAVideo) {
     TempDir data;
     std::ostringstream out;
     FlowSetup setup{data.path(),
-                    {{"top-level", 9}, {"map-level", 10}, {"user-fail", 0}},
+                    {{"top-level", 9}, {"map-level", 10}, {"user-fail", 0}, {"spin-quantity", 0}},
                     1,
                     testing_support::SourceDir() / "tests/app/hexpop-sim/fixtures/lose-level",
                     true};
@@ -153,7 +153,8 @@ TEST(MapFlow, AfterALostAttemptThePlayButtonOffersABoosterForAVideo) {
 TEST(MapFlow, APlayerWhoReachesLevelTwentyHoldsTheTwoGiftedRainbows) {
     TempDir data;
     std::ostringstream out;
-    FlowSession flow({data.path(), {{"top-level", 19}, {"map-level", 20}}, 1, {}, true}, out);
+    FlowSession flow({data.path(), {{"top-level", 19}, {"map-level", 20}, {"spin-quantity", 0}}, 1, {}, true},
+                     out);
     flow.Wait(kMenuMask);
     ClaimTheCalendar(flow);
     flow.Wait(3);  // the piggy bank's introduction, queued behind the calendar
