@@ -17,14 +17,15 @@ PopupManager* BuildMenuPopups(engine::Transform* canvas) {
     PopupManager* host = PopupManager::Build(canvas);
     // One line per popup: each builds itself under the host and registers its own type.
     PopupPlayGame::Build(*host);
+    // Built before the reward popup, so the rewards they pay show over them (siblings draw in order).
+    PopupDailyReward::Build(*host);
+    PopupLuckySpin::Build(*host);
+    PopupLuckySpinGift::Build(*host);
     PopupGift::Build(*host);
     PopupSettings::Build(*host);
     PopupBoosterOffer::Build(*host);
     NewFeaturePopup::Build(*host);
     PopupLevelStars::Build(*host);
-    PopupDailyReward::Build(*host);
-    PopupLuckySpin::Build(*host);
-    PopupLuckySpinGift::Build(*host);
     return host;
 }
 

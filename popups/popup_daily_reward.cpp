@@ -36,7 +36,7 @@ constexpr Vec2 kTileSize{270, 300}, kWideTileSize{850, 250};
 constexpr float kTileGap = 290, kRow1 = 345, kRow2 = 25, kRow3 = -275;
 constexpr Vec2 kDayLabelSize{250, 60};
 constexpr Vec2 kIconSize{150, 150}, kBoosterSize{110, 110};
-constexpr Vec2 kTickSize{84, 84};
+constexpr Vec2 kTickSize{72, 72};
 constexpr Vec2 kButtonSize{380, 130}, kNextDaySize{640, 130};
 constexpr float kButtonsY = -535;
 constexpr Color kTileColor = Color::Bytes(235, 225, 250, 255);
@@ -98,7 +98,7 @@ engine::GameObject* BuildTile(engine::Transform* parent, int day) {
         ui::MakeImage("mark", &cover->transform(), kMarkSize, {veilSize.x / 2 - 46, veilSize.y / 2 - 40},
                       Color::White(), art::LiveRewards().cover);
     mark->raycastTarget = false;
-    engine::Image* tick = ui::MakeImage("claimed", t, kTickSize, {size.x / 2 - 40, size.y / 2 - 40},
+    engine::Image* tick = ui::MakeImage("claimed", t, kTickSize, {size.x / 2 - 44, size.y / 2 - 110},
                                         Color::White(), art::LiveRewards().tick);
     tick->raycastTarget = false;
     return &tile->gameObject();
@@ -211,9 +211,9 @@ PopupDailyReward* PopupDailyReward::Build(PopupManager& host) {
                                      kOrangeButton, 50);
     // The play mark says a video comes first.
     ui::MakeText("video", &c->m_btnClaimX2->transform(), "\u25B6", {70, 70}, {-150, 4}, 48, true);
-    c->m_btnClaimNextDay = ui::MakeButton("claim-next-day", f.content, "   TOMORROW'S NOW", kNextDaySize,
-                                          {0, kButtonsY}, kBlueButton, 50);
-    ui::MakeText("video", &c->m_btnClaimNextDay->transform(), "\u25B6", {70, 70}, {-250, 4}, 48, true);
+    c->m_btnClaimNextDay = ui::MakeButton("claim-next-day", f.content, "    TOMORROW'S NOW", kNextDaySize,
+                                          {0, kButtonsY}, kBlueButton, 46);
+    ui::MakeText("video", &c->m_btnClaimNextDay->transform(), "\u25B6", {70, 70}, {-262, 4}, 44, true);
     c->m_btnClose = f.close;
     f.close->transform().SetAsLastSibling();
 

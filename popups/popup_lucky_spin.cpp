@@ -46,7 +46,7 @@ constexpr Vec2 kBarSize{kBarWidth, 40};
 constexpr Vec2 kCountAt{-390, kBarY}, kCountSize{160, 70};
 constexpr Vec2 kChestSize{124, 108}, kChestGlowSize{200, 200};
 constexpr float kChestY = kBarY + 62, kMarkY = kBarY - 50;
-constexpr Vec2 kSpinAt{0, -540}, kSpinSize{480, 150};
+constexpr Vec2 kSpinAt{0, -600}, kSpinSize{480, 150};
 constexpr Color kBarTrack = Color::Bytes(60, 40, 100, 255);
 constexpr Color kBarFill = Color::Bytes(255, 190, 50, 255);
 constexpr Color kBarGlow = Color::Bytes(255, 250, 200, 140);

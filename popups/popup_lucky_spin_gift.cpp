@@ -31,10 +31,10 @@ using engine::Color;
 using engine::Vec2;
 
 constexpr Vec2 kPanelSize{820, 920};
-constexpr Vec2 kChestAt{0, 90}, kChestSize{420, 368};
+constexpr Vec2 kChestAt{0, 40}, kChestSize{400, 350};
 constexpr Vec2 kRaysSize{620, 620};
-constexpr Vec2 kSlotAt{0, 90}, kSlotSize{420, 420};
-constexpr Vec2 kItemIcon{240, 240}, kCaptionAt{0, -150}, kCaptionSize{400, 70};
+constexpr Vec2 kSlotAt{0, 40}, kSlotSize{400, 400};
+constexpr Vec2 kItemIcon{220, 220}, kCaptionAt{0, -115}, kCaptionSize{300, 60};
 constexpr Vec2 kClaimAt{0, -320}, kClaimSize{420, 140};
 constexpr Color kRaysColor = Color::Bytes(255, 200, 80, 150);
 constexpr Color kSlotBack = Color::Bytes(60, 40, 100, 255);
@@ -47,12 +47,12 @@ engine::GameObject* BuildItem(engine::Transform* parent, int prize) {
     const std::vector<LuckySpin::Payout> pays =
         prize == 9 ? std::vector<LuckySpin::Payout>{} : LuckySpin::GiftPayout(prize);
     const RewardRow* row = pays.empty() ? nullptr : RewardFor(pays[0].rewardIndex);
-    engine::Image* icon = ui::MakeImage("icon", &item->transform(), kItemIcon, {0, 30}, Color::White(),
+    engine::Image* icon = ui::MakeImage("icon", &item->transform(), kItemIcon, {0, 25}, Color::White(),
                                         row ? RewardPicture(*row) : art::Ui().gift);
     icon->raycastTarget = false;
     icon->preserveAspect = true;
     ui::MakeText("text", &item->transform(), row ? RewardCaption(*row, pays[0].amount) : "SURPRISE!",
-                 kCaptionSize, kCaptionAt, 50, true, Color::White(), kOutlineColor);
+                 kCaptionSize, kCaptionAt, 40, true, Color::White(), kOutlineColor);
     item->gameObject().SetActive(false);
     return &item->gameObject();
 }
