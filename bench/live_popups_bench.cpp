@@ -19,6 +19,7 @@
 #include "hubs/scene_index.h"
 #include "menu/main_scene.h"
 #include "menu/scenes.h"
+#include "model/clock.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "popups/menu_popups.h"
@@ -99,6 +100,12 @@ void BM_WheelFrameTurningDrawn(benchmark::State& state) {
     player.backend.renderEveryFrame = true;
     player.engine->device().screenWidth = 540;
     player.engine->device().screenHeight = 960;
+    // Nothing else opens by itself: today's calendar claimed, the piggy bank introduced, no ticket.
+    hexpop::StoredKeys::Write(hexpop::StoredKeys::dailyRewardsTime, hexpop::GameClock::Now());
+    hexpop::MainModel::player.canShowNewFeature = false;
+    hexpop::MainModel::player.questStartUp = false;
+    hexpop::MainModel::player.spinQuantity = 0;
+    hexpop::MainModel::SaveAllInfo();
     hexpop::RegisterScenes();
     hexpop::StartServices();
     engine::SceneManager::LoadScene(hexpop::SceneIndex::Main);
@@ -108,11 +115,16 @@ void BM_WheelFrameTurningDrawn(benchmark::State& state) {
     engine::GameObject* menu = engine::GameObject::Find("menu-canvas");
     hexpop::PopupManager* host = menu->GetComponent<hexpop::MainScene>()->m_popups;
     auto* wheel = host->PopupObject(hexpop::PopupType::LuckySpin)->GetComponent<hexpop::PopupLuckySpin>();
+    if (host->m_prev != std::vector<hexpop::PopupType>{hexpop::PopupType::LuckySpin}) {
+        state.SkipWithError("the wheel is not the only popup open");
+        return;
+    }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);
     engine::SurfaceRenderer renderer(hexpop::FontPath(hexpop::FontFace::Regular),
                                      hexpop::FontPath(hexpop::FontFace::Bold));
     renderer.Draw(player.engine->renderList(), {0, 0, 540, 960}, surface);
     std::vector<double> frames;
+    double repainted = 0;
     for (auto _ : state) {
         if (!wheel->m_spining) {
             // The reward it paid is put away (its popup is measured elsewhere), the next spin begins.
@@ -128,13 +140,16 @@ void BM_WheelFrameTurningDrawn(benchmark::State& state) {
         }
         const auto start = std::chrono::steady_clock::now();
         player.engine->RunFrame();
-        benchmark::DoNotOptimize(renderer.Draw(player.engine->renderList(), {0, 0, 540, 960}, surface));
+        for (const SDL_Rect& r : renderer.Draw(player.engine->renderList(), {0, 0, 540, 960}, surface))
+            repainted += static_cast<double>(r.w) * r.h;
         frames.push_back(
             std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
     SDL_FreeSurface(surface);
     std::sort(frames.begin(), frames.end());
-    if (!frames.empty()) state.counters["p99_us"] = frames[frames.size() * 99 / 100];
+    if (frames.empty()) return;
+    state.counters["p99_us"] = frames[frames.size() * 99 / 100];
+    state.counters["repainted_px"] = repainted / static_cast<double>(frames.size());
 }
 BENCHMARK(BM_WheelFrameTurningDrawn)->Unit(benchmark::kMicrosecond);
 #endif
