@@ -180,7 +180,8 @@ void PopupLuckySpin::SpinOnclick() {
 
 void PopupLuckySpin::SpinAdsOnclick() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
-    if (m_spining || watching_) return;
+    // Not held back by a video still unanswered: one closed without its reward answers nothing.
+    if (m_spining) return;
     m_freeSpin = false;
     ++spinAdsCount;
     watching_ = true;
