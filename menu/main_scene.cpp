@@ -13,6 +13,7 @@
 #include "menu/menu_scene_data.h"
 #include "menu/panel_next_obj.h"
 #include "model/daily_reset.h"
+#include "model/daily_reward.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
 #include "platform/engine/game_object.h"
@@ -163,7 +164,7 @@ void MainScene::ShowBadges() {
         ui::Show(badge, false);
     const PlayerProgress& p = MainModel::player;
     ui::Show(m_luckySpinBadge, p.spinQuantity > 0);
-    ui::Show(m_dailyBadge, DailyReset::IsNewDay(m_dailyTime));
+    ui::Show(m_dailyBadge, DailyReward::HasReward());
     ui::Show(m_piggyBadge,
              p.playerPiggyBalance >= RemoteConfig::values.piggyMaxBalanceRemote && MainModel::CanShowPiggy());
     ui::Show(m_rescueBadge, p.playerOldRescueGirls.size() != p.playerRescueGirls.size());

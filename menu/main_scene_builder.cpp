@@ -20,6 +20,7 @@
 #include "platform/engine/ui/text.h"
 #include "popups/menu_popups.h"
 #include "popups/new_feature_popup.h"
+#include "popups/popup_lucky_spin.h"
 #include "popups/popup_manager.h"
 #include "ui/fade_transition.h"
 #include "ui/save_notice.h"
@@ -174,6 +175,13 @@ MainScene* BuildMenuScene() {
     if (engine::GameObject* notice = scene->m_popups->PopupObject(PopupType::NewFeature))
         if (auto* newFeature = notice->GetComponent<NewFeaturePopup>())
             newFeature->SetPiggyTarget(&scene->m_btnPiggy->transform());
+    // The wheel makes the menu's wheel button usable again when it closes, and shows the
+    // free-spin countdown the menu runs.
+    if (engine::GameObject* wheel = scene->m_popups->PopupObject(PopupType::LuckySpin))
+        if (auto* luckySpin = wheel->GetComponent<PopupLuckySpin>()) {
+            luckySpin->m_buttonSpinIcon = scene->m_btnLuckySpin;
+            scene->m_luckySpinPopupTime = luckySpin->m_timerText;
+        }
     engine::GameObject* notices = ui::MakeCanvas("notice-canvas", kNoticeCanvasOrder);
     scene->m_noVideoNotice = SlidingNotice::Build(&notices->transform());
     scene->m_popupNoInternet = BuildNoInternetPopup(&notices->transform());

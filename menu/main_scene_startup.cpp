@@ -14,6 +14,8 @@
 #include "model/countdown.h"
 #include "model/daily_quest.h"
 #include "model/daily_reset.h"
+#include "model/daily_reward.h"
+#include "model/lucky_spin.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
 #include "platform/engine/game_object.h"
@@ -92,13 +94,9 @@ engine::Routine MainScene::StartUpRoutine() {
     MenuState& menu = MainModel::menu;
     const int next = MainModel::GetTopLevel() + 1;
 
-    if (MainModel::CanShowDaily() && DailyReset::IsNewDay(m_dailyTime))
+    if (MainModel::CanShowDaily() && DailyReward::HasReward())
         StartRoutine(SchedulePopup(PopupType::DailyReward, true));
-    if (DailyReset::IsNewDay(m_spinProgressTime)) {
-        m_spinProgressTime = DailyReset::Stamp(SPIN_PROGRESS_KEY_TIME);
-        MainModel::UpdateSpinProgress(0, true);
-        MainModel::ResetSpinProgressClaimed();
-    }
+    m_spinProgressTime = LuckySpin::ResetProgressIfNewDay();
     if (p.spinQuantity > 0 && MainModel::CanShowLuckySpin() && menu.onSpinStartUp &&
         menu.mainscenePopupCount >= 0)
         StartRoutine(SchedulePopup(PopupType::LuckySpin, true));
@@ -157,7 +155,7 @@ void MainScene::OnUpdateSpin() {
         [self] {
             // The spin it grants raises updateSpinEvent, which must not stop this routine.
             if (self) self->endingCountdown_ = true;
-            MainController::UpdateSpin(1);
+            LuckySpin::GrantCountdownTicket();
             if (self) self->endingCountdown_ = false;
         }));
 }

@@ -40,6 +40,9 @@ double ReadSeconds(const StoredKeys::SecondsKey& key, double fallback) {
 double StartCountdown(const CountdownKeys& keys) {
     double now = GameClock::Now();
     double start = ReadSeconds(keys.start, now);
+    // A start after now is a clock set back: counting from it would run past the full length,
+    // for as long as the clock was moved. The countdown starts again from now instead.
+    if (start > now) start = now;
     double length = ReadSeconds(keys.length, keys.defaultLength);
     StoredKeys::Write(keys.start, start);
     StoredKeys::Write(keys.length, length);

@@ -68,8 +68,10 @@ const IntKey mapLevel{"map-level", 1};
 // A level's best stars and score.
 const LevelKey levelStars{"-stars", 0}, levelScore{"-score", 0};
 
-// Reserved for the daily reward and the gift counter: nothing reads or writes them yet.
-const IntKey dailyRewardsCount{"daily-rewards-count", 0}, giftCounter{"user-gif-counter", 0};
+// The daily reward's last claimed day of the cycle (0..6; -1 before the first claim).
+const IntKey dailyRewardsCount{"daily-rewards-count", -1};
+// Reserved for the gift counter: nothing reads or writes it yet.
+const IntKey giftCounter{"user-gif-counter", 0};
 // When each daily feature last reset (DailyReset); never stamped reads as a new day.
 const SecondsKey dailyRewardsTime{"daily-rewards-time", 0}, spinProgressTime{"spin-progress-time", 0},
     questRewardsTime{"quest-rewards-time", 0}, challengeRewardsTime{"challenge-rewards-time", 0},

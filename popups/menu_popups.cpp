@@ -2,8 +2,11 @@
 
 #include "popups/new_feature_popup.h"
 #include "popups/popup_booster_offer.h"
+#include "popups/popup_daily_reward.h"
 #include "popups/popup_gift.h"
 #include "popups/popup_level_stars.h"
+#include "popups/popup_lucky_spin.h"
+#include "popups/popup_lucky_spin_gift.h"
 #include "popups/popup_manager.h"
 #include "popups/popup_piggy.h"
 #include "popups/popup_play_game.h"
@@ -16,13 +19,17 @@ PopupManager* BuildMenuPopups(engine::Transform* canvas) {
     PopupManager* host = PopupManager::Build(canvas);
     // One line per popup: each builds itself under the host and registers its own type.
     PopupPlayGame::Build(*host);
+    // Built before the reward popup, so the rewards they pay show over them (siblings draw in order).
+    PopupDailyReward::Build(*host);
+    PopupLuckySpin::Build(*host);
+    PopupLuckySpinGift::Build(*host);
+    PopupPiggy::Build(*host);
+    PopupQuest::Build(*host);
     PopupGift::Build(*host);
     PopupSettings::Build(*host);
     PopupBoosterOffer::Build(*host);
     NewFeaturePopup::Build(*host);
     PopupLevelStars::Build(*host);
-    PopupPiggy::Build(*host);
-    PopupQuest::Build(*host);
     return host;
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/lucky_spin.h"
 #include "services/tracking_manager.h"
 
 namespace hexpop {
@@ -49,8 +50,6 @@ std::string DecimalText(double value) {
 }
 
 /// The wheel's slots, 0..7.
-constexpr std::array<const char*, 8> kSpinSlots{"COIN100", "BOMB", "COIN25", "LIGHTNING",
-                                                "COIN15",  "BEAM", "COIN10", "RAINBOW"};
 }  // namespace
 
 void TrackingManager::LoadingStart() { Bare("LOADING_START"); }
@@ -143,9 +142,7 @@ void TrackingManager::ImpressionInAppReview() { Bare("IN_APP_REVIEW_IMPRESSION")
 void TrackingManager::ImpressionLuckySpinProgress(int index) { Bare("SPIN_CLAIM_GIFT_" + N(index)); }
 void TrackingManager::ImpressionLuckySpin(int count) { Bare("WATCH_SPIN_ALL_" + N(count)); }
 void TrackingManager::ImpressionLuckySpinReward(int index) {
-    const std::string slot = index >= 0 && index < static_cast<int>(kSpinSlots.size())
-                                 ? kSpinSlots[static_cast<std::size_t>(index)]
-                                 : "";
+    const std::string slot(LuckySpin::PrizeName(index));
     Bare("WATCH_SPIN_REWARD_" + slot, "WATCH_SPIN_ALL_" + slot);
 }
 void TrackingManager::DailyRewardClaim(int day) { Bare("CLAIM_DAY_" + N(day)); }

@@ -55,6 +55,8 @@ TEST_F(MenuButtonsTest, EachFeatureButtonAsksForItsPopupWithTheClickSound) {
     engine::PlayerPrefs::SetInt("top-level", 19);
     engine::PlayerPrefs::SetInt("new-feature", 0);
     engine::PlayerPrefs::SetString("user-rescue-girl", "12");
+    Stamp("daily-rewards-time", kNoon);  // today's reward claimed: the calendar does not open itself
+    engine::PlayerPrefs::SetInt("spin-quantity", 0);  // nor the wheel
     MainScene* menu = OpenMenu();
     WaitForMenuButtons();
     requested.clear();
@@ -85,6 +87,8 @@ TEST_F(MenuButtonsTest, EachFeatureButtonAsksForItsPopupWithTheClickSound) {
 
 TEST_F(MenuButtonsTest, TheChallengeButtonSwitchesToTheChallengeScreenAndItsCloseButtonBack) {
     engine::PlayerPrefs::SetInt("top-level", 19);
+    Stamp("daily-rewards-time", kNoon);               // no calendar over the buttons
+    engine::PlayerPrefs::SetInt("spin-quantity", 0);  // nor the wheel
     MainScene* menu = OpenMenu();
     WaitForMenuButtons();
     Tap(menu->m_btnChallenge);

@@ -56,6 +56,8 @@ TEST_F(MenuNoticesTest,
         SCOPED_TRACE(top);
         Restart();
         engine::PlayerPrefs::SetInt("top-level", top);
+        Stamp("daily-rewards-time", kNoon);               // no calendar among the start-up popups
+        engine::PlayerPrefs::SetInt("spin-quantity", 0);  // nor the wheel
         network_->online = false;
         MainScene* menu = OpenMenu();
         RunSeconds(7.2f);
@@ -118,7 +120,9 @@ TEST_F(MenuNoticesTest, ASelectedLevelNamesItselfAndItsMovesAndAChallengeStepIts
     engine::PlayerPrefs::SetInt("new-feature", 0);  // no piggy introduction in between
     engine::PlayerPrefs::SetString("levels-move-count", "20,21,22,23,24");
     engine::PlayerPrefs::SetString("current-challenge-levels", "9004,9011,9002");
-    Stamp("challenge-rewards-time", kNoon);  // today's set
+    Stamp("challenge-rewards-time", kNoon);           // today's set
+    Stamp("daily-rewards-time", kNoon);               // and today's reward claimed
+    engine::PlayerPrefs::SetInt("spin-quantity", 0);  // nor the wheel
     OpenMenu();
     MainController::LoadGameScene(4);
     RunSeconds(0.4f);

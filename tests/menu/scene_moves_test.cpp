@@ -44,6 +44,7 @@ TEST_F(SceneMovesTest, ThePlayButtonStartsTheStoredMapLevelBehindAFadeThatClears
     UseOneShotLevel(9);
     engine::PlayerPrefs::SetInt("top-level", 8);
     engine::PlayerPrefs::SetInt("map-level", 9);
+    engine::PlayerPrefs::SetInt("spin-quantity", 0);  // no free spin: the wheel does not open itself
     OpenScene(SceneIndex::Main);
     ASSERT_EQ(Scene(), "Main");
     std::vector<int> requested;
@@ -117,6 +118,7 @@ TEST_F(SceneMovesTest, RoundTripsBetweenMenuAndLevelLeaveNoObjectsBehind) {
     UseOneShotLevel(9);
     engine::PlayerPrefs::SetInt("top-level", 8);
     engine::PlayerPrefs::SetInt("map-level", 9);
+    engine::PlayerPrefs::SetInt("spin-quantity", 0);  // no free spin: the wheel does not open itself
     OpenScene(SceneIndex::Main);
     std::vector<std::size_t> inMenu;
     for (int cycle = 0; cycle < 4; ++cycle) {

@@ -146,12 +146,13 @@ TEST_F(CountdownTest, DamagedKeysRestartTheCountdownInsteadOfBreakingIt) {
     EXPECT_EQ(Prefs::GetString("lucky-spin-countdown-time"), "21600");
 }
 
-TEST_F(CountdownTest, AClockSetBackwardsShowsTheLongerTimeUnchanged) {
+TEST_F(CountdownTest, AClockSetBackwardsStartsTheCountdownAgainFromNowAndNeverBeyondItsLength) {
     GameClock::Set(clock);
     StartCountdown(LuckySpinCountdown());
     clock->Advance(-kHour);
     auto* screen = Open(LuckySpinCountdown());
-    EXPECT_EQ(screen->shown[0], "07:00:00");
+    EXPECT_EQ(screen->shown[0], "06:00:00") << "not seven hours, nor a year for a clock set back a year";
+    EXPECT_EQ(StoredKeys::Read(StoredKeys::luckySpinStartTime), clock->Now());
 }
 
 TEST_F(CountdownTest, StartingARunningCountdownAgainReplacesItAndGrantsOnce) {

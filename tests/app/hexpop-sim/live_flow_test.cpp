@@ -15,6 +15,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/text.h"
+#include "tests/app/hexpop-sim/menu_flow_support.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -40,9 +41,15 @@ engine::Vec2 CanvasCentre(engine::GameObject* go) {
 TEST(LiveFlow, TheQuestButtonOpensTheDaysQuestAndAReachedStepIsClaimed) {
     TempDir data;
     std::ostringstream out;
-    FlowSession flow({data.path(), {{"top-level", 20}, {"map-level", 21}, {"new-feature", 0}}, 1, {}, true},
+    FlowSession flow({data.path(),
+                      {{"top-level", 20}, {"map-level", 21}, {"new-feature", 0}, {"spin-quantity", 0}},
+                      1,
+                      {},
+                      true},
                      out);
     flow.Wait(kMenuMask);
+    flow_testing::ClaimTheCalendar(flow);
+    flow.Wait(3);  // whatever the calendar held back opens and is let go
     // The day's quest has started with the menu; the day's levels counted its first goal.
     ASSERT_EQ(MainModel::player.playerQuestProgress, 0);
     const int type = MainModel::player.playerQuestType;
@@ -71,14 +78,19 @@ TEST(LiveFlow, TheQuestButtonOpensTheDaysQuestAndAReachedStepIsClaimed) {
 TEST(LiveFlow, ThePiggyButtonOpensAFullBankThatWithoutAVideoStaysFull) {
     TempDir data;
     std::ostringstream out;
-    FlowSession flow(
-        {data.path(),
-         {{"top-level", 20}, {"map-level", 21}, {"new-feature", 0}, {"user-piggy-balance", 1500}},
-         1,
-         {},
-         true},
-        out);
+    FlowSession flow({data.path(),
+                      {{"top-level", 20},
+                       {"map-level", 21},
+                       {"new-feature", 0},
+                       {"user-piggy-balance", 1500},
+                       {"spin-quantity", 0}},
+                      1,
+                      {},
+                      true},
+                     out);
     flow.Wait(kMenuMask);
+    flow_testing::ClaimTheCalendar(flow);
+    flow.Wait(3);
     flow.Tap(kPiggyButton);
     flow.Wait(1);
     ASSERT_NE(out.str().find(R"("popup":"Piggy","open":true)"), std::string::npos) << out.str();

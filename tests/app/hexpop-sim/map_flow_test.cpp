@@ -24,6 +24,7 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "popups/ingame_popup_manager.h"
+#include "tests/app/hexpop-sim/menu_flow_support.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -49,6 +50,8 @@ LevelButton* Node(int level) {
 engine::Vec2 CanvasCentre(const engine::Component& c) {
     return c.gameObject().GetComponent<engine::RectTransform>()->canvasRect().center();
 }
+
+using flow_testing::ClaimTheCalendar;
 
 int LitStars(const LevelButton& node) {
     int lit = 0;
@@ -100,12 +103,13 @@ TEST(MapFlow, AfterALostAttemptThePlayButtonOffersABoosterForAVideo) {
     TempDir data;
     std::ostringstream out;
     FlowSetup setup{data.path(),
-                    {{"top-level", 9}, {"map-level", 10}, {"user-fail", 0}},
+                    {{"top-level", 9}, {"map-level", 10}, {"user-fail", 0}, {"spin-quantity", 0}},
                     1,
                     testing_support::SourceDir() / "tests/app/hexpop-sim/fixtures/lose-level",
                     true};
     FlowSession flow(setup, out);
     flow.Wait(kMenuMask);
+    ClaimTheCalendar(flow);
     flow.Tap(kPlayButton);
     flow.Wait(0.6f);
     flow.Tap(kStartPopupPlay);
@@ -140,13 +144,16 @@ TEST(MapFlow, AfterALostAttemptThePlayButtonOffersABoosterForAVideo) {
 TEST(MapFlow, APlayerWhoReachesLevelTwentyHoldsTheTwoGiftedRainbows) {
     TempDir data;
     std::ostringstream out;
-    FlowSession flow({data.path(), {{"top-level", 19}, {"map-level", 20}}, 1, {}, true}, out);
+    FlowSession flow({data.path(), {{"top-level", 19}, {"map-level", 20}, {"spin-quantity", 0}}, 1, {}, true},
+                     out);
     flow.Wait(kMenuMask);
+    ClaimTheCalendar(flow);
+    flow.Wait(3);  // the piggy bank's introduction, queued behind the calendar
     flow.Tap(kPlayButton);
     flow.Wait(0.6f);
     flow.Tap(kStartPopupPlay);
     flow.Wait(10);  // the intro and the fly-in
-    ASSERT_EQ(flow.activeScene(), "Level");
+    ASSERT_EQ(flow.activeScene(), "Level") << out.str();
     EXPECT_EQ(MainModel::player.boosterPool[Booster::Rainbow], 2);
     EXPECT_TRUE(MainModel::player.rainbowGifted);
 }
