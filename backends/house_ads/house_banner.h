@@ -1,0 +1,39 @@
+#pragma once
+// The house banner: a strip along the canvas's bottom edge, under the launcher's bars and the
+// menu's bottom row (they end 40 units above the edge), drawn over every frame without pausing
+// anything. Its line changes every few seconds of real time.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/engine.h"
+
+namespace hexpop::houseads {
+
+/// The strip, in canvas units (origin at the centre, y up): the bottom 40 units, edge to edge.
+inline constexpr engine::Vec2 kBannerAt{0, -940};
+inline constexpr engine::Vec2 kBannerSize{1080, 40};
+inline constexpr float kBannerLineSeconds = 12;
+
+class HouseBanner final : public engine::EngineSystem {
+  public:
+    void Show(std::vector<std::string> lines, engine::SpritePtr picture);
+    void Hide() { shown_ = false; }
+    bool shown() const { return shown_; }
+    /// The line on the strip now.
+    const std::string& line() const;
+
+    void Tick(engine::FramePhase phase) override;
+    void Collect(engine::RenderList& list) override;
+    int drawOrder() const override { return 1000; }  // over every canvas
+
+  private:
+    bool shown_ = false;
+    std::vector<std::string> lines_;
+    engine::SpritePtr picture_;
+    std::size_t current_ = 0;
+    float onLine_ = 0;
+};
+
+}  // namespace hexpop::houseads
