@@ -6,6 +6,7 @@
 
 #include "app/hexpop-sim/flow_json.h"
 #include "app/hexpop-sim/sim_paths.h"
+#include "app/hexpop/house_ads_setup.h"
 #include "app/hexpop/keyboard_shortcuts.h"
 #include "backends/headless/headless_services.h"
 #include "backends/http/http_remote_config_service.h"
@@ -45,7 +46,7 @@ engine::Vec2 CanvasToScreen(engine::Vec2 canvas) {
 
 }  // namespace
 
-FlowSession::FlowSession(const FlowSetup& setup, std::ostream& out) : out_(out) {
+FlowSession::FlowSession(const FlowSetup& setup, std::ostream& out, const AdOptions& ads) : out_(out) {
     ResetStaticState();
     engine_ = std::make_unique<engine::Engine>(&backend_);
     engine::Random::InitState(setup.seed);
@@ -60,6 +61,7 @@ FlowSession::FlowSession(const FlowSetup& setup, std::ostream& out) : out_(out) 
     // No browser here: the game's page is only written down.
     engine::UrlOpeners::SetService(std::make_shared<engine::RecordingUrlOpener>());
     engine_->set_assetsRoot(setup.assets.empty() ? FindRepositoryAssets() : setup.assets);
+    InstallHouseAds(ads);
 
     watch_ += engine::SceneManager::sceneLoaded().Subscribe([this](engine::Scene scene) {
         open_.clear();  // popups end with their scene
@@ -81,6 +83,7 @@ FlowSession::FlowSession(const FlowSetup& setup, std::ostream& out) : out_(out) 
 FlowSession::~FlowSession() {
     MainModel::SaveAllInfo();
     watch_.Clear();
+    RemoveHouseAds();  // an ad on screen goes with its engine
     engine_.reset();
     engine::RemoteConfigServices::SetService(nullptr);
     engine::UrlOpeners::SetService(nullptr);
@@ -177,7 +180,7 @@ int RunFlow(const SimOptions& o, std::ostream& out, std::istream& standardInput)
     setup.seed = o.seed;
     setup.assets = o.assets;
     setup.menu = o.menu;
-    FlowSession session(setup, out);
+    FlowSession session(setup, out, o.ads);
     for (const FlowCommand& c : std::get<std::vector<FlowCommand>>(parsed)) session.Execute(c);
     out << FlowEndLine(session.activeScene(), session.time()) << '\n';
     return kExitOk;

@@ -1,6 +1,7 @@
 #include "app/hexpop-sim/options.h"
 
 #include <charconv>
+#include <string>
 
 namespace hexpop::simapp {
 
@@ -16,22 +17,28 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* Usage() {
-    return "hexpop-sim: plays a level headless and prints JSON lines\n"
-           "  --level N            play map level N\n"
-           "  --level-file PATH    play this level file (as --level N when given, else as the stored map "
-           "level)\n"
-           "  --seed S             seed of every random draw (default 1)\n"
-           "  --data-dir DIR       the settings store's folder (default: a temporary one, removed at exit)\n"
-           "  --set KEY=VALUE      store an integer setting before the run (repeatable)\n"
-           "  --shots FILE         play the shots of FILE ('-' for standard input)\n"
-           "  --bot                let the bot play until the level ends\n"
-           "  --continue decline|buy  answer to the continue offer (default decline)\n"
-           "  --geometry           print tile size, grid origin, launch point and walls, then exit\n"
-           "  --assets DIR         the assets folder (default: the repository's)\n"
-           "  --flow FILE          run the game from the loading scene with a flow script ('-' for standard\n"
-           "                       input: tap X Y | key NAME | wait S | bot); one line per scene and popup\n"
-           "  --menu               with --flow: start in the menu (the level map), skipping the loading "
-           "scene\n";
+    static const std::string text =
+        std::string(
+            "hexpop-sim: plays a level headless and prints JSON lines\n"
+            "  --level N            play map level N\n"
+            "  --level-file PATH    play this level file (as --level N when given, else as the stored map "
+            "level)\n"
+            "  --seed S             seed of every random draw (default 1)\n"
+            "  --data-dir DIR       the settings store's folder (default: a temporary one, removed at exit)\n"
+            "  --set KEY=VALUE      store an integer setting before the run (repeatable)\n"
+            "  --shots FILE         play the shots of FILE ('-' for standard input)\n"
+            "  --bot                let the bot play until the level ends\n"
+            "  --continue decline|buy  answer to the continue offer (default decline)\n"
+            "  --geometry           print tile size, grid origin, launch point and walls, then exit\n"
+            "  --assets DIR         the assets folder (default: the repository's)\n"
+            "  --flow FILE          run the game from the loading scene with a flow script ('-' for "
+            "standard\n"
+            "                       input: tap X Y | key NAME | wait S | bot); one line per scene and popup\n"
+            "  --menu               with --flow: start in the menu (the level map), skipping the loading "
+            "scene\n"
+            "house ads (the game's own ad network; its close button sits at canvas point 450 850):\n") +
+        AdOptionsUsage();
+    return text.c_str();
 }
 
 std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string>& args) {
@@ -48,6 +55,11 @@ std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string
             o.bot = true;
         } else if (a == "--menu") {
             o.menu = true;
+        } else if (a == "--no-ads") {
+            o.ads.enabled = false;
+        } else if (IsAdOption(a)) {
+            if (!value(v)) return a + " needs a value";
+            if (std::string error = ParseAdOption(a, v, o.ads); !error.empty()) return error;
         } else if (a == "--geometry") {
             o.geometry = true;
         } else if (a == "--help" || a == "-h") {

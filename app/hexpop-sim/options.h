@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "app/hexpop/house_ads_setup.h"
+
 namespace hexpop::simapp {
 
 struct SimOptions {
@@ -22,6 +24,7 @@ struct SimOptions {
     std::string assets;                             ///< --assets DIR (default: the repository's assets)
     std::string flow;   ///< --flow FILE ("-": standard input): the game from its start
     bool menu = false;  ///< --menu: the flow starts in the menu (the level map), as hexpop --menu
+    AdOptions ads;      ///< --ad-fill, --ad-latency, --ad-failure, --ad-video-seconds, --no-ads
     bool help = false;
 };
 

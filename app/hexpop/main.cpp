@@ -6,6 +6,7 @@
 //          [--shots FILE] [--width W --height H] [--renderer auto|software|accelerated]
 //   hexpop --screenshot shot.png --frames 30     saves frame 30 as PNG and exits
 //   hexpop --test-scene                          the window test scene instead of the game
+//   hexpop --ad-fill 0.5 --ad-latency 2 --ad-failure crashes --ad-video-seconds 5 | --no-ads
 //
 // --shots plays a hexpop-sim shots script (aim, cell, swap, booster, cancel, wait) with the
 // script holding the pointer; it stops at the continue offer or the level's end, then the mouse
@@ -28,6 +29,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/hexpop/house_ads_setup.h"
 #include "app/hexpop/keyboard_shortcuts.h"
 #include "app/hexpop/scripted_play.h"
 #include "app/hexpop/test_scene.h"
@@ -73,6 +75,7 @@ struct Options {
     bool stats = false;
     double statsAfter = 0;  ///< seconds of wall time before the frame statistics start
     bool alwaysDraw = false;
+    hexpop::AdOptions ads;
 };
 
 /// The q-quantile (0..1) of `values` by the nearest rank (0 when empty).
@@ -169,7 +172,21 @@ int main(int argc, char** argv) {
     app.add_option("--stats-after", o.statsAfter, "Count frame statistics only after this many seconds")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--always-draw", o.alwaysDraw, "Draw every frame, even unchanged ones (to measure drawing)");
+    // The house-ad network: every failure of a real one can be asked for.
+    std::map<std::string, std::string> adValues;
+    for (const char* name : {"--ad-fill", "--ad-latency", "--ad-failure", "--ad-video-seconds"})
+        app.add_option(name, adValues[name], std::string("House ads: see hexpop-sim --help (") + name + ")");
+    bool noAds = false;
+    app.add_flag("--no-ads", noAds, "No ad network: no ad ever loads");
     CLI11_PARSE(app, argc, argv);
+    o.ads.enabled = !noAds;
+    for (const auto& [name, value] : adValues) {
+        if (value.empty()) continue;
+        if (std::string error = hexpop::ParseAdOption(name, value, o.ads); !error.empty()) {
+            engine::Debug::LogError("hexpop: " + error);
+            return 1;
+        }
+    }
 
     // A faulty script, or a level file that cannot be read, is told before a window opens.
     std::vector<hexpop::simapp::ShotCommand> commands;
@@ -213,6 +230,7 @@ int main(int argc, char** argv) {
         game.EndBatch();
     }
     if (!o.testScene) {
+        hexpop::InstallHouseAds(o.ads);
         OpenPlayerData(o.dataDir);
         // The player's window mode; a screenshot keeps the size it was asked for.
         if (o.screenshot.empty())
@@ -277,6 +295,7 @@ int main(int argc, char** argv) {
             hexpop::StoredKeys::Write(hexpop::StoredKeys::fullscreenSetting, engine::Screen::fullScreen());
         hexpop::MainModel::SaveAllInfo();
     }
+    hexpop::RemoveHouseAds();                           // an ad on screen goes with the engine
     engine::RemoteConfigServices::SetService(nullptr);  // its worker ends before the engine does
     engine::NetworkStatusServices::SetService(nullptr);
     engine::UrlOpeners::SetService(nullptr);
