@@ -8,6 +8,7 @@
 //   game_scene_menu_exits.cpp     Restart, NextLevel, LoadMainScene, ReturnToMain
 //   game_scene_menu_result.cpp    result stars, gift-progress bar, notice banner, add-moves
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,8 @@ class GameSceneMenu : public engine::Cloneable<GameSceneMenu> {
     void BeginLeaving(bool shooting);
     bool PauseOpen() const;
     void LoadScene(int index);
+    /// Requests the interstitial of `placement` (none: no request) and loads scene `index` after it.
+    void LeaveThrough(const std::optional<std::string>& placement, int index);
 
     engine::Subscriptions hub_;
     engine::TweenRef noticeSequence_;

@@ -1,6 +1,9 @@
 // GameSceneMenu: the three ways out of the level — replay, next level and home — with their
 // interstitial requests and reports; the return rule itself is SceneFlow::ReturnToMain.
 
+#include <optional>
+#include <string>
+
 #include "hubs/game_constant.h"
 #include "hubs/main_controller.h"
 #include "hubs/scene_index.h"
@@ -40,18 +43,31 @@ void GameSceneMenu::LoadScene(int index) {
         engine::SceneManager::LoadScene(index);
 }
 
+void GameSceneMenu::LeaveThrough(const std::optional<std::string>& placement, int index) {
+    if (!placement) {
+        LoadScene(index);
+        return;
+    }
+    // The next scene loads once the interstitial is over (at once when none shows).
+    engine::Ref<GameSceneMenu> self(this);
+    AdsManager::ShowInterstitial(*placement, [self, index] {
+        if (self) self->LoadScene(index);
+    });
+}
+
 void GameSceneMenu::Restart() {
     const bool result = resultShown(), lost = losePanel && losePanel->activeSelf(), paused = PauseOpen();
     BeginLeaving(false);
     const bool challenge = MainModel::attempt.isChallengeLevel;
+    std::optional<std::string> placement;
     if (result && lost) {
-        AdsManager::ShowInterstitial(challenge ? "RETRY_CHALLENGE" : "RETRY");
+        placement = challenge ? "RETRY_CHALLENGE" : "RETRY";
         if (challenge)
             TrackingManager::RetryChallengeLevel(levelChallengeIndex);
         else
             TrackingManager::RetryLevel(currentLevel);
     } else if (result && MainModel::CanShowInterstitialReplay()) {
-        AdsManager::ShowInterstitial(challenge ? "REPLAY_CHALLENGE" : "REPLAY");
+        placement = challenge ? "REPLAY_CHALLENGE" : "REPLAY";
         if (challenge)
             TrackingManager::ReplayChallengeLevel(levelChallengeIndex);
         else
@@ -61,11 +77,11 @@ void GameSceneMenu::Restart() {
         MainModel::UpdateLevelPauseRetryCount(1, false);
         if (MainModel::CanShowInterstitialRetry()) {
             MainModel::UpdateLevelPauseRetryCount(0, true);
-            AdsManager::ShowInterstitial("RETRY_PAUSE");
+            if (!placement) placement = "RETRY_PAUSE";
         }
         TrackingManager::ImpressionPauseReplay(currentLevel);
     }
-    LoadScene(SceneIndex::Level);
+    LeaveThrough(placement, SceneIndex::Level);
 }
 
 void GameSceneMenu::NextLevel() {
@@ -74,8 +90,10 @@ void GameSceneMenu::NextLevel() {
     if (MainModel::attempt.isChallengeLevel) {
         currentChallengeLevel = MainModel::GetChallengeMapLevel(levelChallengeIndex);
         MainModel::SaveMapLevel(currentChallengeLevel, false);
-        if (MainModel::CanShowInterstitialNextLevel()) AdsManager::ShowInterstitial("NEXT_LEVEL_CHALLENGE");
-        LoadScene(SceneIndex::Main);
+        LeaveThrough(MainModel::CanShowInterstitialNextLevel()
+                         ? std::optional<std::string>("NEXT_LEVEL_CHALLENGE")
+                         : std::nullopt,
+                     SceneIndex::Main);
         return;
     }
     MainModel::SaveMapLevel(currentLevel + 1, false);
@@ -83,13 +101,14 @@ void GameSceneMenu::NextLevel() {
         TrackingManager::BehaviourNextLevel(currentLevel);
     else
         TrackingManager::NextLevel(currentLevel);
-    if (MainModel::CanShowInterstitialNextLevel()) AdsManager::ShowInterstitial("NEXT_LEVEL");
+    const std::optional<std::string> placement =
+        MainModel::CanShowInterstitialNextLevel() ? std::optional<std::string>("NEXT_LEVEL") : std::nullopt;
     if (ReturnToMain()) {
         if (currentLevel == MainModel::player.topLevel) MainModel::menu.nextLevelOnClick = true;
-        LoadScene(SceneIndex::Main);
+        LeaveThrough(placement, SceneIndex::Main);
         return;
     }
-    LoadScene(SceneIndex::Level);
+    LeaveThrough(placement, SceneIndex::Level);
 }
 
 bool GameSceneMenu::ReturnToMain() const { return SceneFlow::ReturnToMain(); }
@@ -98,16 +117,17 @@ void GameSceneMenu::LoadMainScene() {
     const bool result = resultShown(), paused = PauseOpen();
     BeginLeaving(false);
     const bool challenge = MainModel::attempt.isChallengeLevel;
+    std::optional<std::string> placement;
     if (result) {
         if (MainModel::CanShowInterstitialBackHome())
-            AdsManager::ShowInterstitial(challenge ? "BACK_HOME_CHALLENGE" : "BACK_HOME");
+            placement = challenge ? "BACK_HOME_CHALLENGE" : "BACK_HOME";
         if (challenge)
             TrackingManager::BackHomeFromChallengeLevel(levelChallengeIndex);
         else
             TrackingManager::BackHomeFromLevel(currentLevel);
     }
     if (paused) TrackingManager::ImpressionPauseBackHome(currentLevel);
-    LoadScene(SceneIndex::Main);
+    LeaveThrough(placement, SceneIndex::Main);
 }
 
 }  // namespace hexpop

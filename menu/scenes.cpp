@@ -5,6 +5,8 @@
 #include "menu/loading_scene.h"
 #include "menu/main_scene.h"
 #include "platform/engine/scene_manager.h"
+#include "services/ads_manager.h"
+#include "services/app_open_ad_manager.h"
 #include "services/board_sound.h"
 #include "services/sound_manager.h"
 
@@ -19,6 +21,8 @@ void RegisterScenes() {
 void StartServices() {
     ConfigLoader::Load();
     SoundManager::Create();
+    AdsManager::Create();
+    AppOpenAdManager::Create();
     BoardSound::SetSink(
         [](std::string_view clip, bool loop, bool music) { SoundManager::PlaySound(clip, loop, music); });
 }

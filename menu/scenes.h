@@ -12,7 +12,7 @@ namespace hexpop {
 
 /// Registers "Loading" (0), "Main" (1) and "Level" (2) with the current engine.
 void RegisterScenes();
-/// Fills the asset catalogue and creates the persistent sound manager (once per engine); the
+/// Fills the asset catalogue and creates the persistent sound and ad managers (once per engine); the
 /// board's sounds are routed to it. The loading scene calls it; a tool that opens "Level"
 /// directly calls it itself.
 void StartServices();

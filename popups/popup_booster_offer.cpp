@@ -8,7 +8,6 @@
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
-#include "platform/engine/time.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
@@ -61,9 +60,9 @@ void PopupBoosterOffer::OnEnable() {
     hub_ += MainController::noticeEvent.Subscribe([self](const std::string& message) {
         if (self) self->OnNoVideoAds(message);
     });
-    // A video closed before its end answers neither way; the player is back when the game is.
-    hub_ += engine::Application::pauseChanged().Subscribe([self](bool paused) {
-        if (self && !paused && self->watching_) self->OnNoVideoAds({});
+    // A video closed before its end sends neither the reward nor the notice.
+    hub_ += AdsManager::videoClosedWithoutRewardEvent.Subscribe([self] {
+        if (self && self->watching_) self->OnNoVideoAds({});
     });
 }
 

@@ -58,18 +58,25 @@ constexpr engine::Color kWalletColor = engine::Color::Bytes(235, 225, 250, 255);
 }  // namespace
 
 void PopupMovesCoin::OnEnable() {
-    // Listening while visible; a missing video leaves the offer as it is.
-    notice_ = MainController::noticeEvent.Subscribe([](const std::string&) {});
+    // Listening while visible: without a video the offer stays as it was, its watch button usable.
+    engine::Ref<PopupMovesCoin> self(this);
+    subscriptions_ += MainController::noticeEvent.Subscribe([self](const std::string& message) {
+        if (self) self->OnNoVideoAds(message);
+    });
+    subscriptions_ += AdsManager::videoClosedWithoutRewardEvent.Subscribe([self] {
+        if (self) self->OnNoVideoAds({});
+    });
     ResetView();
 }
 
 void PopupMovesCoin::OnDisable() {
-    notice_.Reset();
+    subscriptions_.Clear();
     coinTween_.Kill();
 }
 
 void PopupMovesCoin::ResetView() {
     if (m_btnBuy) m_btnBuy->interactable = true;
+    if (m_btnWatch) m_btnWatch->interactable = true;
     ui::Show(m_bomb, false);
     ui::Show(m_beam, false);
     if (m_btnFree) {
@@ -146,6 +153,7 @@ void PopupMovesCoin::OnAddMoves() {
 
 void PopupMovesCoin::OnWatchAdsAddMovesOnClick() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    if (m_btnWatch) m_btnWatch->interactable = false;
     AdsManager::ShowVideoReward([] {
         MainController::AddMovesAds(GameConstant::MOVES_AMOUNT_ADS);
         if (MainModel::attempt.isChallengeLevel)
@@ -154,6 +162,10 @@ void PopupMovesCoin::OnWatchAdsAddMovesOnClick() {
             TrackingManager::WatchAdsRevive(MainModel::attempt.FailRetryCounter);
         MainController::ClosePopup(PopupType::MovesCoin, true);
     });
+}
+
+void PopupMovesCoin::OnNoVideoAds(const std::string&) {
+    if (m_btnWatch) m_btnWatch->interactable = true;
 }
 
 void PopupMovesCoin::CloseOnclick(bool doCount) {

@@ -37,6 +37,8 @@ class PopupMovesCoin : public engine::Cloneable<PopupMovesCoin> {
     /// The free and the buy button: take the price, add the moves and the extra charges.
     void OnAddMoves();
     void OnWatchAdsAddMovesOnClick();
+    /// No video (the notice) or one closed before its reward: the watch button works again.
+    void OnNoVideoAds(const std::string& message);
     /// The close button; with `doCount` the level ends.
     void CloseOnclick(bool doCount);
     void EndLevel();
@@ -52,7 +54,6 @@ class PopupMovesCoin : public engine::Cloneable<PopupMovesCoin> {
   private:
     void ResetView();
     engine::Subscriptions subscriptions_;
-    engine::Subscription notice_;
     engine::TweenRef coinTween_;
 };
 
