@@ -75,6 +75,7 @@ FlowSession::FlowSession(const FlowSetup& setup, std::ostream& out, const AdOpti
     if (setup.menu) {
         MainModel::LoadConfig();  // what the loading scene would have read
         StartServices();
+        StartAdsWithoutLoadingScene();
     }
     engine::SceneManager::LoadScene(setup.menu ? SceneIndex::Main : SceneIndex::Loading);
     RunFrames(1);

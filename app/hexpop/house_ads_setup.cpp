@@ -8,11 +8,14 @@
 
 #include "art/ball_sprites.h"
 #include "art/ui_sprites.h"
+#include "backends/house_ads/house_ad_layer.h"
 #include "backends/house_ads/house_ads.h"
 #include "board/level_parser.h"
 #include "hubs/booster.h"
+#include "menu/loader.h"
 #include "model/main_model.h"
 #include "platform/ad_service.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
 
 namespace hexpop {
@@ -220,6 +223,34 @@ void InstallHouseAds(const AdOptions& options) {
     engine::AdServices::SetMediation(houseads::MakeHouseMediation(options.settings, HouseAdContentNow));
     engine::AdServices::SetAppOpen(houseads::MakeHouseAppOpen(options.settings, HouseAdContentNow));
 }
+
+bool PreviewHouseAd(const std::string& kind, const AdOptions& options) {
+    const houseads::HouseAdContent content = HouseAdContentNow();
+    houseads::HouseAdShow show;
+    show.tipPicture = content.tipPicture;
+    if (!content.tips.empty()) show.tip = content.tips.front();
+    if (kind == "video") {
+        show.kind = houseads::HouseAdKind::RewardedVideo;
+        show.rewardAfter = options.settings.videoSeconds;
+        if (!content.showcases.empty()) show.showcase = content.showcases.front();
+    } else if (kind == "board") {  // the video's other showcase: a later level's board
+        show.kind = houseads::HouseAdKind::RewardedVideo;
+        show.rewardAfter = options.settings.videoSeconds;
+        if (!content.showcases.empty()) show.showcase = content.showcases.back();
+    } else if (kind == "interstitial") {
+        show.kind = houseads::HouseAdKind::Interstitial;
+        show.closableAfter = options.settings.interstitialSeconds;
+    } else if (kind == "app-open") {
+        show.kind = houseads::HouseAdKind::AppOpen;
+        show.closableAfter = options.settings.appOpenSeconds;
+    } else {
+        return false;
+    }
+    engine::Overlays::Show(std::make_shared<houseads::HouseAdLayer>(std::move(show)));
+    return true;
+}
+
+void StartAdsWithoutLoadingScene() { engine::GameObject::Create("Loader")->AddComponent<Loader>(); }
 
 void RemoveHouseAds() {
     engine::AdServices::SetMediation(nullptr);

@@ -25,6 +25,12 @@ const char* AdOptionsUsage();
 
 /// Sets the house network's services (or none, with --no-ads) into engine::AdServices.
 void InstallHouseAds(const AdOptions& options);
+/// Makes the Loader that starts the ads 5 s after the first menu or level scene, for a run that
+/// skips the loading scene (which makes it otherwise).
+void StartAdsWithoutLoadingScene();
+/// Puts a house ad of `kind` ("video", "interstitial", "app-open") straight on screen, outside
+/// any ad manager (hexpop --ad-preview: to look at one). False for an unknown kind.
+bool PreviewHouseAd(const std::string& kind, const AdOptions& options);
 /// Lets go of the services (before the engine ends).
 void RemoveHouseAds();
 

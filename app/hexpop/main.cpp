@@ -7,6 +7,7 @@
 //   hexpop --screenshot shot.png --frames 30     saves frame 30 as PNG and exits
 //   hexpop --test-scene                          the window test scene instead of the game
 //   hexpop --ad-fill 0.5 --ad-latency 2 --ad-failure crashes --ad-video-seconds 5 | --no-ads
+//   hexpop --ad-preview video|board|interstitial|app-open   a house ad on screen after a second
 //
 // --shots plays a hexpop-sim shots script (aim, cell, swap, booster, cancel, wait) with the
 // script holding the pointer; it stops at the continue offer or the level's end, then the mouse
@@ -176,6 +177,10 @@ int main(int argc, char** argv) {
     std::map<std::string, std::string> adValues;
     for (const char* name : {"--ad-fill", "--ad-latency", "--ad-failure", "--ad-video-seconds"})
         app.add_option(name, adValues[name], std::string("House ads: see hexpop-sim --help (") + name + ")");
+    std::string adPreview;
+    app.add_option("--ad-preview", adPreview,
+                   "Put a house ad on screen after a second: video, board, interstitial or app-open")
+        ->check(CLI::IsMember({"video", "board", "interstitial", "app-open"}));
     bool noAds = false;
     app.add_flag("--no-ads", noAds, "No ad network: no ad ever loads");
     CLI11_PARSE(app, argc, argv);
@@ -244,12 +249,16 @@ int main(int argc, char** argv) {
         game.set_assetsRoot(FindAssets(o.assets));
         if (request) {
             hexpop::StartGame(std::move(request));  // designers: straight into the level
+            hexpop::StartAdsWithoutLoadingScene();
         } else {
             engine::RemoteConfigServices::SetService(
                 engine::MakeHttpRemoteConfigService(engine::RemoteConfigOptionsFrom(
                     argc, argv, std::getenv("HEXPOP_REMOTE_CONFIG"), engine::PlayerDataDir(o.dataDir))));
             hexpop::RegisterScenes();
-            if (o.menu) hexpop::StartServices();
+            if (o.menu) {
+                hexpop::StartServices();
+                hexpop::StartAdsWithoutLoadingScene();
+            }
             engine::SceneManager::LoadScene(o.menu ? hexpop::SceneIndex::Main : hexpop::SceneIndex::Loading);
         }
     }
@@ -285,6 +294,7 @@ int main(int argc, char** argv) {
             statsCounting = true;
         }
         if (o.testScene) continue;
+        if (!adPreview.empty() && frame == 60) hexpop::PreviewHouseAd(adPreview, o.ads);
         hexpop::HandleKeyboardShortcuts();
         backend.SetTitle(hexpop::WindowTitle());
     }
