@@ -196,21 +196,21 @@ const char* AdOptionsUsage() {
 houseads::HouseAdContent HouseAdContentNow() {
     houseads::HouseAdContent c;
     const int top = std::max(1, MainModel::GetTopLevel());
-    for (const Arrival& a : Arrivals())
-        if (a.level > top) {
-            c.showcases.push_back(a.showcase);
-            break;
-        }
-    if (auto board = LaterBoard(std::min(kLastLevel, top + kLookAhead)))
-        c.showcases.push_back(std::move(*board));
     c.tips = {
-        "Level " + std::to_string(std::min(kLastLevel, MainModel::GetMapLevel())) +
-            " waits for you on the map.",
         "Bounce a shot off the side walls to reach bubbles hidden behind others.",
         "Bubbles that no longer hang from the top fall away and score a bonus.",
         "Moves left at the end of a level are worth 500 points each.",
         "Space swaps your two next bubbles: plan the shot after this one.",
     };
+    for (const Arrival& a : Arrivals())
+        if (a.level > top) {
+            c.showcases.push_back(a.showcase);
+            c.tips.insert(c.tips.begin(),
+                          "Coming up at level " + std::to_string(a.level) + ": " + a.showcase.headline + ".");
+            break;
+        }
+    if (auto board = LaterBoard(std::min(kLastLevel, top + kLookAhead)))
+        c.showcases.push_back(std::move(*board));
     c.tipPicture = art::Ui().starLit;
     return c;
 }

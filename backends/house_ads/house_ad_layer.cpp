@@ -123,11 +123,14 @@ void HouseAdLayer::DrawVideo(CanvasPen& pen) const {
             columns = std::max(columns, s.board[static_cast<std::size_t>(r)].size());
         const float cell =
             std::min(940.f / (static_cast<float>(columns) + 0.5f), 760.f / static_cast<float>(rows));
-        const float left = -cell * (static_cast<float>(columns) + 0.5f) / 2 + cell / 2;
+        // Odd rows are shifted half a cell and end one cell early (the grid's rule): centre on the
+        // even rows.
+        const float left = -cell * static_cast<float>(columns) / 2 + cell / 2;
         const float top = 60 + cell * static_cast<float>(rows - 1) * 0.87f / 2;
-        pen.Panel(art::Ui().panel, {0, 60},
-                  {cell * (static_cast<float>(columns) + 1.5f), cell * (rows * 0.87f + 1)}, art::kPanelBorder,
-                  40, {0, 0, 0, 0.35f});
+        pen.Panel(
+            art::Ui().panel, {0, 60},
+            {cell * (static_cast<float>(columns) + 0.7f), cell * (static_cast<float>(rows) * 0.87f + 0.7f)},
+            art::kPanelBorder, 40, {0, 0, 0, 0.35f});
         const int shown = std::min(rows, static_cast<int>(beat / kRowRevealSeconds) + 1);
         for (int r = 0; r < shown; ++r) {
             const auto& row = s.board[static_cast<std::size_t>(r)];
