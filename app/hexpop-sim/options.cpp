@@ -97,6 +97,7 @@ std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string
             return "unknown argument '" + a + "' (see --help)";
         }
     }
+    o.ads.settings.seed = o.seed;  // the fill draws repeat with the game's seed
     if (o.bot && !o.shots.empty()) return "--bot and --shots exclude each other";
     if (o.menu && o.flow.empty()) return "--menu starts a flow in the menu: it needs --flow";
     if (!o.flow.empty() && (o.level > 0 || !o.levelFile.empty() || !o.shots.empty() || o.bot || o.geometry))

@@ -185,6 +185,7 @@ int main(int argc, char** argv) {
     app.add_flag("--no-ads", noAds, "No ad network: no ad ever loads");
     CLI11_PARSE(app, argc, argv);
     o.ads.enabled = !noAds;
+    o.ads.settings.seed = o.seed;  // the fill draws repeat with the game's seed
     for (const auto& [name, value] : adValues) {
         if (value.empty()) continue;
         if (std::string error = hexpop::ParseAdOption(name, value, o.ads); !error.empty()) {

@@ -112,9 +112,9 @@ void HouseAdLayer::DrawVideo(CanvasPen& pen) const {
     pen.Text(s.headline, {0, 530}, {1040, 130},
              {.size = 92, .bold = true, .outline = kPurple, .outlineWidth = 5});
     if (s.picture) {
+        // The glow stands still and the picture bobs: only the picture's tiles are repainted.
         const float bob = std::sin(beat * 2.4f) * 18;
-        const float glow = 760 * (1 + 0.06f * std::sin(beat * 3.f));
-        pen.Picture(art::Balls().glow, {0, 60}, {glow, glow}, kGold.WithAlpha(0.55f));
+        pen.Picture(art::Balls().glow, {0, 60}, {760, 760}, kGold.WithAlpha(0.55f));
         pen.Picture(s.picture, {0, 60 + bob}, {520, 520});
     } else if (!s.board.empty()) {
         const int rows = static_cast<int>(std::min<std::size_t>(s.board.size(), 12));
