@@ -33,6 +33,8 @@ bool HouseMediation::Fills() {
 }
 
 void HouseMediation::Init(const std::string&, unsigned units) {
+    if (started_) return;  // a network starts once
+    started_ = true;
     units_ = units;
     clock_.After(kStartSeconds, [this] {
         ready_ = true;

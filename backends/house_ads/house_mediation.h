@@ -64,7 +64,7 @@ class HouseMediation final : public engine::AdMediationService {
     engine::AdMediationCallbacks callbacks_;
     HouseClock clock_;
     std::mt19937_64 draws_;
-    bool tracking_ = false, paused_ = false, ready_ = false;
+    bool tracking_ = false, paused_ = false, started_ = false, ready_ = false;
     unsigned units_ = 0;
     Unit video_, interstitial_, banner_;
     bool bannerShown_ = false;
