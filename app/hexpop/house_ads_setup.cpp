@@ -154,9 +154,19 @@ std::optional<HouseShowcase> LaterBoard(int level) {
 
 }  // namespace
 
+const std::vector<AdOptionHelp>& AdOptionHelps() {
+    static const std::vector<AdOptionHelp> helps{
+        {"--ad-fill", "share of ad loads that fill, 0 to 1 (default 1)"},
+        {"--ad-latency", "seconds every ad load takes (default 0.5)"},
+        {"--ad-failure", "none | never-loads | fails-to-show | crashes | never-opens"},
+        {"--ad-video-seconds", "a rewarded video's countdown (default 15)"},
+    };
+    return helps;
+}
+
 bool IsAdOption(const std::string& option) {
-    return option == "--ad-fill" || option == "--ad-latency" || option == "--ad-failure" ||
-           option == "--ad-video-seconds";
+    const auto& helps = AdOptionHelps();
+    return std::any_of(helps.begin(), helps.end(), [&](const AdOptionHelp& h) { return option == h.name; });
 }
 
 std::string ParseAdOption(const std::string& option, const std::string& value, AdOptions& o) {
@@ -186,11 +196,16 @@ std::string ParseAdOption(const std::string& option, const std::string& value, A
 }
 
 const char* AdOptionsUsage() {
-    return "  --ad-fill SHARE      share of ad loads that fill, 0 to 1 (default 1)\n"
-           "  --ad-latency S       seconds every ad load takes (default 0.5)\n"
-           "  --ad-failure MODE    none | never-loads | fails-to-show | crashes | never-opens\n"
-           "  --ad-video-seconds S a rewarded video's countdown (default 15)\n"
-           "  --no-ads             no ad network at all\n";
+    static const std::string text = [] {
+        std::string lines;
+        for (const AdOptionHelp& h : AdOptionHelps()) {
+            std::string name = std::string("  ") + h.name + " X";
+            name.resize(std::max<std::size_t>(name.size() + 1, 23), ' ');
+            lines += name + h.help + "\n";
+        }
+        return lines + "  --no-ads             no ad network at all\n";
+    }();
+    return text.c_str();
 }
 
 houseads::HouseAdContent HouseAdContentNow() {

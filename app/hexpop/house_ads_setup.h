@@ -4,6 +4,7 @@
 // engine::AdServices.
 
 #include <string>
+#include <vector>
 
 #include "backends/house_ads/house_ad_content.h"
 #include "backends/house_ads/house_ad_settings.h"
@@ -20,6 +21,12 @@ struct AdOptions {
 std::string ParseAdOption(const std::string& option, const std::string& value, AdOptions& o);
 /// True for the options ParseAdOption takes (they all need a value).
 bool IsAdOption(const std::string& option);
+/// The options ParseAdOption takes, each with its help line.
+struct AdOptionHelp {
+    const char* name;
+    const char* help;
+};
+const std::vector<AdOptionHelp>& AdOptionHelps();
 /// Lines of the usage text for the ad options.
 const char* AdOptionsUsage();
 

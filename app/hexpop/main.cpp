@@ -175,8 +175,8 @@ int main(int argc, char** argv) {
     app.add_flag("--always-draw", o.alwaysDraw, "Draw every frame, even unchanged ones (to measure drawing)");
     // The house-ad network: every failure of a real one can be asked for.
     std::map<std::string, std::string> adValues;
-    for (const char* name : {"--ad-fill", "--ad-latency", "--ad-failure", "--ad-video-seconds"})
-        app.add_option(name, adValues[name], std::string("House ads: see hexpop-sim --help (") + name + ")");
+    for (const hexpop::AdOptionHelp& option : hexpop::AdOptionHelps())
+        app.add_option(option.name, adValues[option.name], std::string("House ads: ") + option.help);
     std::string adPreview;
     app.add_option("--ad-preview", adPreview,
                    "Put a house ad on screen after a second: video, board, interstitial or app-open")
