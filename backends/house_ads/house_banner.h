@@ -1,7 +1,8 @@
 #pragma once
-// The house banner: a strip along the canvas's bottom edge, under the launcher's bars and the
-// menu's bottom row (they end 40 units above the edge), drawn over every frame without pausing
-// anything. Its line changes every few seconds of real time.
+// The house banner, drawn over every frame without pausing anything; its line changes every few
+// seconds of real time. In a window wider than the canvas it sits at the bottom of the left
+// letterbox bar, where it covers nothing; otherwise it is a strip along the canvas's bottom edge,
+// under the launcher's bars and the menu's bottom row (they end 40 units above the edge).
 
 #include <memory>
 #include <string>
@@ -15,6 +16,8 @@ namespace hexpop::houseads {
 inline constexpr engine::Vec2 kBannerAt{0, -940};
 inline constexpr engine::Vec2 kBannerSize{1080, 40};
 inline constexpr float kBannerLineSeconds = 12;
+/// A letterbox bar at least this wide (pixels) holds the banner.
+inline constexpr int kBannerMinBarPixels = 240;
 
 class HouseBanner final : public engine::EngineSystem {
   public:
@@ -29,6 +32,8 @@ class HouseBanner final : public engine::EngineSystem {
     int drawOrder() const override { return 1000; }  // over every canvas
 
   private:
+    void CollectInBar(engine::RenderList& list, int barWidth, int windowHeight) const;
+
     bool shown_ = false;
     std::vector<std::string> lines_;
     engine::SpritePtr picture_;

@@ -154,7 +154,19 @@ TEST_F(MediationTest, TheBannerStripIsDrawnOverTheGameOnlyWhileShown) {
     const std::string first = strip.line();
     Seconds(kBannerLineSeconds + 0.1f, m.get());
     EXPECT_NE(strip.line(), first);  // its line moves on
+    // A window wider than the canvas: the banner moves into the left bar and off the canvas.
+    engine::DeviceInfo& device = engine_->device();
+    device.windowWidth = 1920, device.windowHeight = 1080;
+    device.screenWidth = 608, device.screenHeight = 1080, device.viewportX = 656;
+    const engine::RenderList& wide = engine_->BuildRenderList();
+    EXPECT_EQ(wide.commands.size(), without);
+    ASSERT_FALSE(wide.letterbox.empty());
+    for (const engine::DrawCommand& c : wide.letterbox)
+        if (const auto* q = std::get_if<engine::DrawQuad>(&c)) {
+            for (const engine::Vec2& corner : q->corners) EXPECT_LE(corner.x, 656);
+        }
     m->HideBanner();
+    EXPECT_TRUE(engine_->BuildRenderList().letterbox.empty());
     EXPECT_EQ(engine_->BuildRenderList().commands.size(), without);
 }
 
