@@ -49,7 +49,7 @@ void AdsManager::Register() {
         if (self) self->OnInit();
     });
     pause_ = engine::Application::pauseChanged().Subscribe([self](bool paused) {
-        if (self) self->OnApplicationPause(paused);
+        if (self && s_state.instance == self.get()) self->OnApplicationPause(paused);
     });
 }
 
@@ -61,6 +61,8 @@ void AdsManager::OnDestroy() {
 }
 
 void AdsManager::Update() {
+    // A hub reset with the engine still running (the tools between levels) leaves an old one.
+    if (s_state.instance != this) return;
     if (engine::AdMediationService* sdk = Sdk()) sdk->Update(engine::Time::unscaledDeltaTime());
 }
 
@@ -197,7 +199,7 @@ void AdsManager::RequestInterstitial(const std::string& location, std::function<
     m_adsShowing = m_resumeFromAds = true;
     showing_ = Showing::Interstitial;
     MuteForAd();
-    StopTimers();
+    StopRoutine(guard_);
     guard_ = StartRoutine(Guard());
     Sdk()->ShowInterstitial(location);
     TrackingManager::ShowInterstitial(location);
@@ -223,12 +225,12 @@ void AdsManager::OnInterstitialClosed() {
     m_lastTimeShowInterstitial = engine::Time::realtimeSinceStartup();
     if (showing_ != Showing::Interstitial) {
         // A late close after the guard released the caller: no action is left to run.
-        LoadInterstitial();
+        LoadNextInterstitial();
         TrackingManager::InterstitialComplete();
         return;
     }
-    StopTimers();
-    LoadInterstitial();
+    StopRoutine(guard_);
+    LoadNextInterstitial();
     m_adsShowing = false;
     showing_ = Showing::None;
     StartResumeDelay();
@@ -241,17 +243,17 @@ void AdsManager::OnInterstitialClosed() {
 void AdsManager::OnInterstitialShowFailed(const std::string& description) {
     engine::Debug::Log("=========ADS:: INTERSTITIAL SHOW FAILED :: " + description);
     if (showing_ != Showing::Interstitial) {
-        LoadInterstitial();
+        LoadNextInterstitial();
         return;
     }
-    StopTimers();
+    StopRoutine(guard_);
     m_adsShowing = m_resumeFromAds = false;
     showing_ = Showing::None;
     StopRoutine(resumeDelay_);
     RestoreSound();
     std::function<void()> action = TakeAction();
     if (action) action();
-    LoadInterstitial();
+    LoadNextInterstitial();
 }
 
 void AdsManager::OnInterstitialLoadFailed() {
@@ -285,7 +287,7 @@ void AdsManager::PlayVideo(std::function<void()> doAction) {
     m_rewarded = false;
     showing_ = Showing::Video;
     MuteForAd();
-    StopTimers();
+    StopRoutine(guard_);
     guard_ = StartRoutine(Guard());
     sdk->ShowRewardedVideo("DefaultRewardedVideo");
 }
@@ -301,7 +303,7 @@ void AdsManager::OnVideoRewarded() {
 
 void AdsManager::OnVideoClosed() {
     if (showing_ != Showing::Video) return;  // the guard released the caller already
-    StopTimers();
+    StopRoutine(guard_);                     // a pending interstitial reload goes on
     m_adsShowing = false;
     showing_ = Showing::None;
     StartResumeDelay();
@@ -318,7 +320,7 @@ void AdsManager::OnVideoClosed() {
 
 void AdsManager::OnVideoShowFailed() {
     if (showing_ != Showing::Video) return;
-    StopTimers();
+    StopRoutine(guard_);
     m_adsShowing = m_resumeFromAds = false;
     showing_ = Showing::None;
     StopRoutine(resumeDelay_);
@@ -343,7 +345,7 @@ void AdsManager::OnGuard() {
     RestoreSound();
     std::function<void()> action = TakeAction();
     if (was == Showing::Interstitial) {
-        LoadInterstitial();
+        LoadNextInterstitial();
         if (action) action();
     } else if (was == Showing::Video) {
         NoVideo();
@@ -352,9 +354,9 @@ void AdsManager::OnGuard() {
 
 std::function<void()> AdsManager::TakeAction() { return std::exchange(m_doAction, nullptr); }
 
-void AdsManager::StopTimers() {
-    StopRoutine(guard_);
+void AdsManager::LoadNextInterstitial() {
     StopRoutine(interstitialReload_);
+    LoadInterstitial();
 }
 
 void AdsManager::StartResumeDelay() {

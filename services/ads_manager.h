@@ -106,8 +106,8 @@ class AdsManager : public engine::Cloneable<AdsManager> {
 
     /// Takes the pending action; the caller runs it (after its own state is settled).
     std::function<void()> TakeAction();
-    /// The guard and a pending interstitial reload (the banner's retry goes on by itself).
-    void StopTimers();
+    /// Loads an interstitial now, in place of a pending reload.
+    void LoadNextInterstitial();
     void StartResumeDelay();
     void MuteForAd();
     void RestoreSound();

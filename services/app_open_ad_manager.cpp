@@ -46,6 +46,7 @@ void AppOpenAdManager::OnDestroy() {
 }
 
 void AppOpenAdManager::Update() {
+    if (s_state.instance != this) return;  // left behind by a hub reset
     if (engine::AppOpenAdService* sdk = Sdk()) sdk->Update(engine::Time::unscaledDeltaTime());
 }
 

@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include "backends/headless/scripted_ad_service.h"
+#include "hubs/game_constant.h"
+#include "platform/ad_service.h"
 #include "tests/level/level_fixture.h"
 
 namespace level_testing {
 namespace {
+
+using engine::ScriptedShow;
 
 class ContinueOfferTest : public LevelSceneTest {
   protected:
@@ -24,8 +29,27 @@ class ContinueOfferTest : public LevelSceneTest {
         GameController::GenerateMoves();
         ShotFinished(0);
     }
+    ~ContinueOfferTest() override { engine::AdServices::SetMediation(nullptr); }
     engine::GameObject* Offer() { return Popup(PopupType::MovesCoin); }
     engine::Button* Buy() { return ButtonAt(Offer(), "content/out-of-moves/buy"); }
+    engine::Button* Watch() { return ButtonAt(Offer(), "content/out-of-moves/side-panel/watch"); }
+    /// A scripted ad network, started as the game starts it.
+    void UseAds() {
+        engine::AdServices::SetMediation(mediation);
+        SystemController::InitAds();
+        RunFrames(2);
+    }
+    /// The level again from its start (the ads stay as they are).
+    void Restart() {
+        MainModel::player.totalCoin = 2000;
+        MainModel::attempt.FailRetryCounter = 0;
+        menu().Restart();
+        RunUntil([] { return LevelSession::phase() != LevelSession::Phase::Lost; }, 5);
+        RunUntil([] { return LevelSession::phase() == LevelSession::Phase::Playing; }, 10);
+        RunUntil([] { return !MainModel::attempt.isShooting; }, 3);
+    }
+    std::shared_ptr<engine::ScriptedMediationService> mediation =
+        std::make_shared<engine::ScriptedMediationService>();
 };
 
 TEST_F(ContinueOfferTest, EachOutOfMovesOffersTheNextPriceAndTheFifthFailsWithoutAnOffer) {
@@ -118,6 +142,25 @@ TEST_F(ContinueOfferTest, TooFewCoinsTakeNothingAndKeepTheOfferOpen) {
     EXPECT_NE(LevelSession::phase(), LevelSession::Phase::Lost);
 }
 
+TEST_F(ContinueOfferTest, TooFewCoinsThenAVideoPaysAHundredStoredCoins) {
+    UseAds();
+    MainModel::player.totalCoin = 50;
+    RunOutOfMoves();
+    Buy()->Click();
+    RunSeconds(1);
+    ASSERT_TRUE(IsOpen(PopupType::CoinAds));
+    engine::GameObject* coinAds = Popup(PopupType::CoinAds);
+    ButtonAt(coinAds, "content/claim")->Click();
+    EXPECT_FALSE(ButtonAt(coinAds, "content/claim")->IsInteractable());
+    EXPECT_FALSE(ButtonAt(coinAds, "content/close")->IsInteractable());
+    RunSeconds(1.1f);
+    EXPECT_EQ(MainModel::player.totalCoin, 150);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("user-coin", 0), 150) << "stored with the reward";
+    ASSERT_TRUE(RunUntil([this] { return !IsOpen(PopupType::CoinAds); }, 5)) << "closes after the burst";
+    EXPECT_TRUE(IsOpen(PopupType::MovesCoin)) << "back to the offer, which the player can now buy";
+    EXPECT_TRUE(Buy()->IsInteractable());
+}
+
 TEST_F(ContinueOfferTest, DecliningEndsTheLevelWithTheLosePanel) {
     RunOutOfMoves();
     ASSERT_TRUE(IsOpen(PopupType::MovesCoin));
@@ -130,13 +173,59 @@ TEST_F(ContinueOfferTest, DecliningEndsTheLevelWithTheLosePanel) {
 }
 
 TEST_F(ContinueOfferTest, WatchingAVideoWhenNoneIsReadyLeavesTheOfferAsItWas) {
+    struct Case {
+        const char* name;
+        bool service, available;
+        ScriptedShow answer;
+        bool notice;
+    };
+    const Case cases[] = {
+        {"no ad service", false, false, ScriptedShow::Completed, true},
+        {"no video loaded", true, false, ScriptedShow::Completed, true},
+        {"the video fails to show", true, true, ScriptedShow::ShowFails, true},
+        {"closed before its reward", true, true, ScriptedShow::ClosedEarly, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.service) UseAds();
+        mediation->rewardedAvailable = c.available;
+        mediation->videoShows = {c.answer};
+        RunOutOfMoves();
+        ASSERT_TRUE(IsOpen(PopupType::MovesCoin));
+        Watch()->Click();
+        if (c.service && c.available) {
+            EXPECT_FALSE(Watch()->IsInteractable()) << "disabled while the video plays";
+        }
+        RunSeconds(2);
+        EXPECT_TRUE(IsOpen(PopupType::MovesCoin));
+        EXPECT_EQ(MainModel::attempt.bulletPool, 0);
+        EXPECT_EQ(MainModel::player.totalCoin, 2000) << "nothing is taken";
+        EXPECT_TRUE(Watch()->IsInteractable()) << "and the offer can be taken again";
+        if (c.notice) {
+            EXPECT_EQ(TextAt(menu().m_noVideoAds, "text"), "No Video ads are available at the moment");
+            EXPECT_TRUE(menu().m_noVideoAds->activeSelf());
+        }
+        ButtonAt(Offer(), "content/close")->Click();  // declined: the next row starts a new attempt
+        ASSERT_TRUE(RunUntil([] { return LevelSession::phase() == LevelSession::Phase::Lost; }, 3));
+        Restart();
+    }
+}
+
+TEST_F(ContinueOfferTest, AWatchedVideoAddsThreeMovesAfterItClosedAndPlayGoesOn) {
+    UseAds();
+    mediation->showSeconds = 2;
     RunOutOfMoves();
-    ButtonAt(Offer(), "content/out-of-moves/side-panel/watch")->Click();
+    Watch()->Click();
     RunSeconds(1);
+    EXPECT_EQ(MainModel::attempt.bulletPool, 0) << "nothing while the video plays";
     EXPECT_TRUE(IsOpen(PopupType::MovesCoin));
-    EXPECT_EQ(MainModel::attempt.bulletPool, 0);
-    EXPECT_EQ(TextAt(menu().m_noVideoAds, "text"), "No Video ads are available at the moment");
-    EXPECT_TRUE(menu().m_noVideoAds->activeSelf());
+    RunSeconds(1.5f);
+    EXPECT_EQ(MainModel::attempt.bulletPool, GameConstant::MOVES_AMOUNT_ADS);
+    EXPECT_EQ(MainModel::player.totalCoin, 2000);
+    RunSeconds(1);
+    EXPECT_FALSE(IsOpen(PopupType::MovesCoin));
+    EXPECT_FALSE(MainModel::attempt.isShooting) << "play resumes";
+    EXPECT_EQ(LevelSession::phase(), LevelSession::Phase::Playing);
 }
 
 }  // namespace

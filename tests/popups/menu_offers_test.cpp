@@ -7,15 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "backends/headless/scripted_ad_service.h"
 #include "hubs/game_constant.h"
+#include "hubs/system_controller.h"
+#include "platform/ad_service.h"
 #include "platform/engine/random.h"
 #include "platform/engine/ui/image.h"
 #include "popups/new_feature_popup.h"
 #include "popups/popup_booster_offer.h"
+#include "services/ads_manager.h"
 #include "tests/popups/menu_popups_fixture.h"
 
 namespace popups_testing {
 namespace {
+
+using engine::ScriptedShow;
 
 class MenuOffersTest : public MenuPopupsTest {
   protected:
@@ -74,6 +80,36 @@ TEST_F(MenuOffersTest, WithoutAVideoNothingIsWonAndBothButtonsWorkAgain) {
     EXPECT_TRUE(MainModel::attempt.boostedItem.empty());
     EXPECT_TRUE(starts.empty());
     EXPECT_TRUE(host->IsOpen(PopupType::BoosterAds));
+}
+
+TEST_F(MenuOffersTest,
+       AWatchedVideoArmsTheDrawnBoosterAndStartsTheLevelAndOneClosedEarlyGivesTheButtonsBack) {
+    auto mediation = std::make_shared<engine::ScriptedMediationService>();
+    engine::AdServices::SetMediation(mediation);
+    struct NoAdsAfter {
+        ~NoAdsAfter() { engine::AdServices::SetMediation(nullptr); }
+    } noAdsAfter;
+    AdsManager::Create();
+    SystemController::InitAds();
+    RunFrames(2);
+    for (ScriptedShow answer : {ScriptedShow::ClosedEarly, ScriptedShow::Completed}) {
+        const bool won = answer == ScriptedShow::Completed;
+        SCOPED_TRACE(won);
+        if (!host->IsOpen(PopupType::BoosterAds)) PlayAfterALoss(10);
+        mediation->videoShows = {answer};
+        engine::Button* watch = ButtonAt(PopupType::BoosterAds, "content/watch");
+        watch->Click();
+        EXPECT_FALSE(watch->IsInteractable());
+        EXPECT_FALSE(ButtonAt(PopupType::BoosterAds, "content/no-thanks")->IsInteractable());
+        RunSeconds(1.5f);
+        EXPECT_EQ(watch->IsInteractable(), !won);
+        EXPECT_EQ(ButtonAt(PopupType::BoosterAds, "content/no-thanks")->IsInteractable(), !won);
+        EXPECT_EQ(MainModel::attempt.boostedItem.size(), won ? 1u : 0u);
+        EXPECT_EQ(starts, won ? std::vector<int>{10} : std::vector<int>{});
+    }
+    const Booster booster = MainModel::attempt.boostedItem.at(0);
+    EXPECT_TRUE(booster == Booster::Bomb || booster == Booster::Beam);
+    EXPECT_TRUE(MainModel::attempt.boosted[booster]);
 }
 
 struct DrawCase {

@@ -52,9 +52,12 @@ TEST_F(AdsTest, TheRunningPlatformsKeyIsUsed) {
 TEST_F(AdsTest, ASecondManagerDoesNotReplaceTheFirst) {
     engine::GameObject* other = engine::GameObject::Create("other");
     other->AddComponent<AdsManager>();
+    other->AddComponent<AppOpenAdManager>();
     RunFrames(1);
     EXPECT_EQ(AdsManager::Instance(), ads);
     EXPECT_EQ(AdsManager::Create(), ads);
+    EXPECT_EQ(AppOpenAdManager::instance(), aoa);
+    EXPECT_EQ(AppOpenAdManager::Create(), aoa);
     StartAds();
     EXPECT_EQ(mediation->Count("Init"), 1) << "only the first listens";
 }
@@ -231,6 +234,7 @@ TEST_F(AdsTest, AFailedInterstitialLoadIsRetriedEveryFiveSeconds) {
     mediation->interstitialLoadFailures = {"no fill", "timeout"};
     StartAds();
     EXPECT_EQ(mediation->Count("LoadInterstitial"), 1);
+    AdsManager::ShowVideoReward([] {});  // a video in the meantime leaves the reload pending
     RunSeconds(AdsManager::kInterstitialReloadSeconds - 0.1f);
     EXPECT_EQ(mediation->Count("LoadInterstitial"), 1);
     RunSeconds(0.2f);
