@@ -211,22 +211,23 @@ const char* AdOptionsUsage() {
 houseads::HouseAdContent HouseAdContentNow() {
     houseads::HouseAdContent c;
     const int top = std::max(1, MainModel::GetTopLevel());
+    const engine::SpritePtr star = art::Ui().starLit;
     c.tips = {
-        "Bounce a shot off the side walls to reach bubbles hidden behind others.",
-        "Bubbles that no longer hang from the top fall away and score a bonus.",
-        "Moves left at the end of a level are worth 500 points each.",
-        "Space swaps your two next bubbles: plan the shot after this one.",
+        {"Bounce a shot off the side walls to reach bubbles hidden behind others.", star},
+        {"Bubbles that no longer hang from the top fall away and score a bonus.", star},
+        {"Moves left at the end of a level are worth 500 points each.", star},
+        {"Space swaps your two next bubbles: plan the shot after this one.", star},
     };
     for (const Arrival& a : Arrivals())
         if (a.level > top) {
             c.showcases.push_back(a.showcase);
             c.tips.insert(c.tips.begin(),
-                          "Coming up at level " + std::to_string(a.level) + ": " + a.showcase.headline + ".");
+                          {"Coming up at level " + std::to_string(a.level) + ": " + a.showcase.headline + ".",
+                           a.showcase.picture});
             break;
         }
     if (auto board = LaterBoard(std::min(kLastLevel, top + kLookAhead)))
         c.showcases.push_back(std::move(*board));
-    c.tipPicture = art::Ui().starLit;
     return c;
 }
 
@@ -242,8 +243,10 @@ void InstallHouseAds(const AdOptions& options) {
 bool PreviewHouseAd(const std::string& kind, const AdOptions& options) {
     const houseads::HouseAdContent content = HouseAdContentNow();
     houseads::HouseAdShow show;
-    show.tipPicture = content.tipPicture;
-    if (!content.tips.empty()) show.tip = content.tips.front();
+    if (!content.tips.empty()) {
+        show.tip = content.tips.front().line;
+        show.tipPicture = content.tips.front().picture;
+    }
     if (kind == "video") {
         show.kind = houseads::HouseAdKind::RewardedVideo;
         show.rewardAfter = options.settings.videoSeconds;

@@ -12,9 +12,8 @@ HouseAdContent DefaultHouseAdContent() {
                            "New bubbles and boosters wait further along the map",
                            art::Balls().plain[0],
                            {}});
-    c.tips = {"Bounce a shot off the side walls to reach bubbles hidden behind others.",
-              "Bubbles that no longer hang from the top fall away and score a bonus."};
-    c.tipPicture = art::Ui().starLit;
+    c.tips = {{"Bounce a shot off the side walls to reach bubbles hidden behind others.", art::Ui().starLit},
+              {"Bubbles that no longer hang from the top fall away and score a bonus.", art::Ui().starLit}};
     return c;
 }
 

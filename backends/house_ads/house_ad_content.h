@@ -21,10 +21,16 @@ struct HouseShowcase {
     std::vector<std::vector<engine::SpritePtr>> board;
 };
 
+/// A line of an interstitial card and of the banner, with its picture (null: none).
+struct HouseTip {
+    std::string line;
+    engine::SpritePtr picture;
+    bool operator==(const HouseTip&) const = default;
+};
+
 struct HouseAdContent {
     std::vector<HouseShowcase> showcases;  ///< the videos show them in turn
-    std::vector<std::string> tips;         ///< the interstitial cards' and the banner's lines
-    engine::SpritePtr tipPicture;          ///< drawn on the cards and the banner; null: none
+    std::vector<HouseTip> tips;            ///< the cards show them in turn; the banner cycles through them
 };
 
 using HouseAdContentSource = std::function<HouseAdContent()>;

@@ -48,7 +48,7 @@ void HouseAppOpen::Show(engine::AppOpenShowCallbacks callbacks) {
     HouseAdShow show;
     show.kind = HouseAdKind::AppOpen;
     show.closableAfter = settings_.appOpenSeconds;
-    if (!content.tips.empty()) show.tip = content.tips[nextTip_++ % content.tips.size()];
+    if (!content.tips.empty()) show.tip = content.tips[nextTip_++ % content.tips.size()].line;
     show.reportOpened = settings_.failure != HouseAdFailure::NeverOpens;
     if (settings_.failure == HouseAdFailure::CrashesMidShow)
         show.crashAfter = std::max(0.5f, settings_.appOpenSeconds / 2);

@@ -7,19 +7,18 @@
 
 namespace hexpop::houseads {
 
-void HouseBanner::Show(std::vector<std::string> lines, engine::SpritePtr picture) {
-    if (lines.empty()) lines.emplace_back("Hexpop");
+void HouseBanner::Show(std::vector<HouseTip> lines) {
+    if (lines.empty()) lines.push_back({"Hexpop", nullptr});
     if (lines != lines_) {
         lines_ = std::move(lines);
         current_ = 0;
         onLine_ = 0;
     }
-    picture_ = std::move(picture);
     shown_ = true;
 }
 
-const std::string& HouseBanner::line() const {
-    static const std::string none;
+const HouseTip& HouseBanner::current() const {
+    static const HouseTip none;
     return lines_.empty() ? none : lines_[current_ % lines_.size()];
 }
 
@@ -65,8 +64,8 @@ void HouseBanner::CollectInBar(engine::RenderList& list, int barWidth, int windo
     quad(x, y, w, h, nullptr, {0.16f, 0.1f, 0.32f, 1});
     quad(x, y, w, 3, nullptr, gold);
     const float picture = h * 0.5f;
-    if (picture_ && picture_->texture)
-        quad(x + h * 0.2f, y + (h - picture) / 2, picture, picture, picture_, {1, 1, 1, 1});
+    if (const engine::SpritePtr& sprite = current().picture; sprite && sprite->texture)
+        quad(x + h * 0.2f, y + (h - picture) / 2, picture, picture, sprite, {1, 1, 1, 1});
     const float left = x + h * 0.3f + picture;
     text(line(), {left, y + 6, x + w - left - h * 0.35f, h - 12}, std::max(14.f, h * 0.22f), {1, 1, 1, 1},
          true, engine::TextAlign::MiddleLeft);
@@ -86,7 +85,7 @@ void HouseBanner::Collect(engine::RenderList& list) {
     pen.Fill(kBannerAt, kBannerSize, {0.16f, 0.1f, 0.32f, 0.96f});
     pen.Fill({kBannerAt.x, kBannerAt.y + kBannerSize.y / 2 - 1.5f}, {kBannerSize.x, 3}, {1, 0.83f, 0.3f, 1});
     const float left = -kBannerSize.x / 2;
-    pen.Picture(picture_, {left + 30, kBannerAt.y}, {34, 34});
+    pen.Picture(current().picture, {left + 30, kBannerAt.y}, {34, 34});
     pen.Text(line(), {left + 60 + 470, kBannerAt.y}, {940, kBannerSize.y},
              {.size = 26, .bold = true, .align = engine::TextAlign::MiddleLeft});
     pen.Text("AD", {kBannerAt.x + kBannerSize.x / 2 - 36, kBannerAt.y}, {60, kBannerSize.y},

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/house_ads/house_ad_content.h"
 #include "platform/engine/engine.h"
 
 namespace hexpop::houseads {
@@ -21,11 +22,11 @@ inline constexpr int kBannerMinBarPixels = 240;
 
 class HouseBanner final : public engine::EngineSystem {
   public:
-    void Show(std::vector<std::string> lines, engine::SpritePtr picture);
+    void Show(std::vector<HouseTip> lines);
     void Hide() { shown_ = false; }
     bool shown() const { return shown_; }
     /// The line on the strip now.
-    const std::string& line() const;
+    const std::string& line() const { return current().line; }
 
     void Tick(engine::FramePhase phase) override;
     void Collect(engine::RenderList& list) override;
@@ -33,10 +34,10 @@ class HouseBanner final : public engine::EngineSystem {
 
   private:
     void CollectInBar(engine::RenderList& list, int barWidth, int windowHeight) const;
+    const HouseTip& current() const;
 
     bool shown_ = false;
-    std::vector<std::string> lines_;
-    engine::SpritePtr picture_;
+    std::vector<HouseTip> lines_;
     std::size_t current_ = 0;
     float onLine_ = 0;
 };

@@ -166,8 +166,9 @@ void HouseMediation::ShowInterstitial(const std::string& placement) {
     HouseAdShow show;
     show.kind = HouseAdKind::Interstitial;
     show.closableAfter = settings_.interstitialSeconds;
-    show.tip = content.tips[nextTip_++ % content.tips.size()];
-    show.tipPicture = content.tipPicture;
+    const HouseTip& tip = content.tips[nextTip_++ % content.tips.size()];
+    show.tip = tip.line;
+    show.tipPicture = tip.picture;
     show.opened = [this, placement] {
         Impression("INTERSTITIAL", placement);
         Call(callbacks_.interstitialOpened);
@@ -191,7 +192,7 @@ void HouseMediation::ShowBanner() {
     if (content.tips.empty()) content.tips = DefaultHouseAdContent().tips;
     auto& strip = engine::Engine::Current().System<HouseBanner>();
     const bool wasShown = strip.shown();
-    strip.Show(std::move(content.tips), content.tipPicture);
+    strip.Show(std::move(content.tips));
     if (!wasShown) Impression("BANNER", "");
 }
 
