@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "art/ui_sprites.h"
 #include "backends/house_ads/house_ad_draw.h"
 #include "platform/engine/time.h"
 
@@ -64,9 +65,14 @@ void HouseBanner::CollectInBar(engine::RenderList& list, int barWidth, int windo
     quad(x, y, w, h, nullptr, {0.16f, 0.1f, 0.32f, 1});
     quad(x, y, w, 3, nullptr, gold);
     const float picture = h * 0.5f;
-    if (const engine::SpritePtr& sprite = current().picture; sprite && sprite->texture)
-        quad(x + h * 0.2f, y + (h - picture) / 2, picture, picture, sprite, {1, 1, 1, 1});
-    const float left = x + h * 0.3f + picture;
+    if (const engine::SpritePtr& sprite = current().picture; sprite && sprite->texture) {
+        // On a pale disc, so a dark picture (the bomb) stands out from the strip.
+        const float disc = picture * 1.25f, px = x + h * 0.2f, py = y + (h - picture) / 2;
+        quad(px - (disc - picture) / 2, py - (disc - picture) / 2, disc, disc, art::Ui().circle,
+             {0.93f, 0.9f, 1, 1});
+        quad(px, py, picture, picture, sprite, {1, 1, 1, 1});
+    }
+    const float left = x + h * 0.45f + picture;
     text(line(), {left, y + 6, x + w - left - h * 0.35f, h - 12}, std::max(14.f, h * 0.22f), {1, 1, 1, 1},
          true, engine::TextAlign::MiddleLeft);
     text("AD", {x + w - h * 0.35f, y + 6, h * 0.3f, h * 0.25f}, std::max(11.f, h * 0.16f), gold, false,
@@ -85,7 +91,9 @@ void HouseBanner::Collect(engine::RenderList& list) {
     pen.Fill(kBannerAt, kBannerSize, {0.16f, 0.1f, 0.32f, 0.96f});
     pen.Fill({kBannerAt.x, kBannerAt.y + kBannerSize.y / 2 - 1.5f}, {kBannerSize.x, 3}, {1, 0.83f, 0.3f, 1});
     const float left = -kBannerSize.x / 2;
-    pen.Picture(current().picture, {left + 30, kBannerAt.y}, {34, 34});
+    if (current().picture)
+        pen.Picture(art::Ui().circle, {left + 30, kBannerAt.y}, {38, 38}, {0.93f, 0.9f, 1, 1});
+    pen.Picture(current().picture, {left + 30, kBannerAt.y}, {30, 30});
     pen.Text(line(), {left + 60 + 470, kBannerAt.y}, {940, kBannerSize.y},
              {.size = 26, .bold = true, .align = engine::TextAlign::MiddleLeft});
     pen.Text("AD", {kBannerAt.x + kBannerSize.x / 2 - 36, kBannerAt.y}, {60, kBannerSize.y},
