@@ -7,6 +7,7 @@
 #include "app/hexpop-sim/data_folder.h"
 #include "app/hexpop-sim/flow_json.h"
 #include "app/hexpop-sim/sim_paths.h"
+#include "app/hexpop/house_ads_setup.h"
 #include "app/hexpop/keyboard_shortcuts.h"
 #include "backends/analytics/analytics_sinks.h"
 #include "backends/headless/headless_services.h"
@@ -56,7 +57,7 @@ engine::Vec2 CanvasToScreen(engine::Vec2 canvas) {
 
 }  // namespace
 
-FlowSession::FlowSession(const FlowSetup& setup, std::ostream& out) : out_(out) {
+FlowSession::FlowSession(const FlowSetup& setup, std::ostream& out, const AdOptions& ads) : out_(out) {
     ResetStaticState();
     engine_ = std::make_unique<engine::Engine>(&backend_);
     engine::Random::InitState(setup.seed);
@@ -91,6 +92,7 @@ FlowSession::FlowSession(const FlowSetup& setup, std::ostream& out) : out_(out) 
         std::make_shared<engine::RecordingNotificationService>(std::make_shared<StoredNotificationKeeper>()));
     engine::PushMessagingServices::SetService(std::make_shared<engine::RecordingPushMessaging>());
     engine_->set_assetsRoot(FindGameAssets(setup.assets));
+    InstallHouseAds(ads);
 
     watch_ += engine::SceneManager::sceneLoaded().Subscribe([this](engine::Scene scene) {
         open_.clear();  // popups end with their scene
@@ -104,6 +106,7 @@ FlowSession::FlowSession(const FlowSetup& setup, std::ostream& out) : out_(out) 
     if (setup.menu) {
         MainModel::LoadConfig();  // what the loading scene would have read
         StartServices();
+        StartAdsWithoutLoadingScene();
     }
     engine::SceneManager::LoadScene(setup.menu ? SceneIndex::Main : SceneIndex::Loading);
     RunFrames(1);
@@ -112,6 +115,7 @@ FlowSession::FlowSession(const FlowSetup& setup, std::ostream& out) : out_(out) 
 FlowSession::~FlowSession() {
     MainModel::SaveAllInfo();
     watch_.Clear();
+    RemoveHouseAds();  // an ad on screen goes with its engine
     engine_.reset();
     engine::RemoteConfigServices::SetService(nullptr);
     engine::AnalyticsServices::SetService(nullptr);  // the collector stores what is still waiting
@@ -234,7 +238,7 @@ int RunFlow(const SimOptions& o, std::ostream& out, std::istream& standardInput)
         out << FlowEndLine({}, 0, engine::kAlreadyRunningMessage) << '\n';
         return kExitAlreadyRunning;
     }
-    FlowSession session(setup, out);
+    FlowSession session(setup, out, o.ads);
     for (const FlowCommand& c : std::get<std::vector<FlowCommand>>(parsed)) session.Execute(c);
     MainModel::SaveAllInfo();
     const bool saved = ProgressSaved();

@@ -16,6 +16,7 @@
 
 #include "app/hexpop-sim/flow_script.h"
 #include "app/hexpop-sim/options.h"
+#include "app/hexpop/house_ads_setup.h"
 #include "backends/analytics/analytics_sinks.h"
 #include "backends/headless/headless_backend.h"
 #include "hubs/popup_type.h"
@@ -40,8 +41,8 @@ class FlowSession {
   public:
     /// Starts the game at the loading scene (or, with `menu`, in the menu with the services started). The
     /// remote configuration is read from <dataDir>/remote-config.json, or from HEXPOP_REMOTE_CONFIG when that
-    /// is set.
-    FlowSession(const FlowSetup& setup, std::ostream& out);
+    /// is set. The house-ad network runs with `ads` (on, filling every load, by default).
+    FlowSession(const FlowSetup& setup, std::ostream& out, const AdOptions& ads = {});
     /// Saves the player's state and lets go of the settings store and the services.
     ~FlowSession();
     FlowSession(const FlowSession&) = delete;

@@ -1,6 +1,7 @@
 #include "app/hexpop-sim/options.h"
 
 #include <charconv>
+#include <string>
 
 namespace hexpop::simapp {
 
@@ -16,27 +17,33 @@ bool ParseNumber(const std::string& text, T& out) {
 }  // namespace
 
 const char* Usage() {
-    return "hexpop-sim: plays a level headless and prints JSON lines\n"
-           "  --level N            play map level N\n"
-           "  --level-file PATH    play this level file (as --level N when given, else as the stored map "
-           "level)\n"
-           "  --seed S             seed of every random draw (default 1)\n"
-           "  --data-dir DIR       the settings store's folder (default: a temporary one, removed at exit)\n"
-           "  --set KEY=VALUE      store an integer setting before the run (repeatable)\n"
-           "  --shots FILE         play the shots of FILE ('-' for standard input)\n"
-           "  --bot                let the bot play until the level ends\n"
-           "  --continue decline|buy  answer to the continue offer (default decline)\n"
-           "  --geometry           print tile size, grid origin, launch point and walls, then exit\n"
-           "  --assets DIR         the assets folder (default: the repository's)\n"
-           "  --flow FILE          run the game from the loading scene with a flow script ('-' for standard\n"
-           "                       input: tap X Y | key NAME | wait S | bot); one line per scene and popup\n"
-           "  --menu               with --flow: start in the menu (the level map), skipping the loading "
-           "scene\n"
-           "  --analytics-url URL  with --flow: also send the events to this collector (else "
-           "HEXPOP_ANALYTICS_URL)\n"
-           "  --analytics-key KEY  the collector's project key (else HEXPOP_ANALYTICS_KEY)\n"
-           "  --no-analytics       with --flow: record no events (a flow writes events.jsonl in the data "
-           "folder)\n";
+    static const std::string text =
+        std::string(
+            "hexpop-sim: plays a level headless and prints JSON lines\n"
+            "  --level N            play map level N\n"
+            "  --level-file PATH    play this level file (as --level N when given, else as the stored map "
+            "level)\n"
+            "  --seed S             seed of every random draw (default 1)\n"
+            "  --data-dir DIR       the settings store's folder (default: a temporary one, removed at exit)\n"
+            "  --set KEY=VALUE      store an integer setting before the run (repeatable)\n"
+            "  --shots FILE         play the shots of FILE ('-' for standard input)\n"
+            "  --bot                let the bot play until the level ends\n"
+            "  --continue decline|buy  answer to the continue offer (default decline)\n"
+            "  --geometry           print tile size, grid origin, launch point and walls, then exit\n"
+            "  --assets DIR         the assets folder (default: the repository's)\n"
+            "  --flow FILE          run the game from the loading scene with a flow script ('-' for "
+            "standard\n"
+            "                       input: tap X Y | key NAME | wait S | bot); one line per scene and popup\n"
+            "  --menu               with --flow: start in the menu (the level map), skipping the loading "
+            "scene\n"
+            "  --analytics-url URL  with --flow: also send the events to this collector (else "
+            "HEXPOP_ANALYTICS_URL)\n"
+            "  --analytics-key KEY  the collector's project key (else HEXPOP_ANALYTICS_KEY)\n"
+            "  --no-analytics       with --flow: record no events (a flow writes events.jsonl in the data "
+            "folder)\n"
+            "house ads (the game's own ad network; its close button sits at canvas point 450 850):\n") +
+        AdOptionsUsage();
+    return text.c_str();
 }
 
 std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string>& args) {
@@ -58,6 +65,11 @@ std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string
         } else if (a == "--analytics-url" || a == "--analytics-key") {
             if (!value(v)) return a + " needs a value";
             (a == "--analytics-url" ? o.analyticsUrl : o.analyticsKey) = v;
+        } else if (a == "--no-ads") {
+            o.ads.enabled = false;
+        } else if (IsAdOption(a)) {
+            if (!value(v)) return a + " needs a value";
+            if (std::string error = ParseAdOption(a, v, o.ads); !error.empty()) return error;
         } else if (a == "--geometry") {
             o.geometry = true;
         } else if (a == "--help" || a == "-h") {
@@ -95,6 +107,7 @@ std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string
             return "unknown argument '" + a + "' (see --help)";
         }
     }
+    o.ads.settings.seed = o.seed;  // the fill draws repeat with the game's seed
     if (o.bot && !o.shots.empty()) return "--bot and --shots exclude each other";
     if (o.menu && o.flow.empty()) return "--menu starts a flow in the menu: it needs --flow";
     if (!o.flow.empty() && (o.level > 0 || !o.levelFile.empty() || !o.shots.empty() || o.bot || o.geometry))

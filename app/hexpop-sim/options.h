@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "app/hexpop/house_ads_setup.h"
+
 namespace hexpop::simapp {
 
 struct SimOptions {
@@ -25,6 +27,7 @@ struct SimOptions {
     bool noAnalytics = false;  ///< --no-analytics: a flow writes no events.jsonl and sends nothing
     std::string analyticsUrl;  ///< --analytics-url URL: a flow also sends its events to this collector
     std::string analyticsKey;  ///< --analytics-key KEY: the collector's project key
+    AdOptions ads;             ///< --ad-fill, --ad-latency, --ad-failure, --ad-video-seconds, --no-ads
     bool help = false;
 };
 

@@ -1,5 +1,7 @@
 #include "app/hexpop-sim/runner.h"
 
+#include "app/hexpop/house_ads_setup.h"
+
 #include "content/difficulty_curve.h"
 
 #include <filesystem>
@@ -130,6 +132,10 @@ int RunSimulation(const SimOptions& o, std::ostream& out, std::istream& standard
 
     engine::HeadlessBackend backend;
     engine::Engine game(&backend);
+    InstallHouseAds(o.ads);
+    struct AdsGone {
+        ~AdsGone() { RemoveHouseAds(); }  // before the engine ends
+    } adsGone;
     engine::Random::InitState(o.seed);
     engine::PlayerPrefs::SetStore(engine::MakeSqliteSettingsStore(engine::SettingsFilePath(dataDir)));
     for (const auto& [key, value] : o.sets) engine::PlayerPrefs::SetInt(key, value);

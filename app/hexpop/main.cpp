@@ -6,6 +6,8 @@
 //          [--shots FILE] [--width W --height H] [--renderer auto|software|accelerated]
 //   hexpop --screenshot shot.png --frames 30     saves frame 30 as PNG and exits
 //   hexpop --test-scene                          the window test scene instead of the game
+//   hexpop --ad-fill 0.5 --ad-latency 2 --ad-failure crashes --ad-video-seconds 5 | --no-ads
+//   hexpop --ad-preview video|board|interstitial|app-open   a house ad on screen after a second
 //
 // --shots plays a hexpop-sim shots script (aim, cell, swap, booster, cancel, wait) with the
 // script holding the pointer; it stops at the continue offer or the level's end, then the mouse
@@ -31,6 +33,7 @@
 
 #include "app/hexpop-sim/flow_runner.h"
 #include "app/hexpop-sim/sim_paths.h"
+#include "app/hexpop/house_ads_setup.h"
 #include "app/hexpop/keyboard_shortcuts.h"
 #include "app/hexpop/scripted_play.h"
 #include "app/hexpop/single_instance.h"
@@ -86,6 +89,7 @@ struct Options {
     bool stats = false;
     double statsAfter = 0;  ///< seconds of wall time before the frame statistics start
     bool alwaysDraw = false;
+    hexpop::AdOptions ads;
 };
 
 /// The q-quantile (0..1) of `values` by the nearest rank (0 when empty).
@@ -177,7 +181,26 @@ int main(int argc, char** argv) {
     app.add_option("--stats-after", o.statsAfter, "Count frame statistics only after this many seconds")
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--always-draw", o.alwaysDraw, "Draw every frame, even unchanged ones (to measure drawing)");
+    // The house-ad network: every failure of a real one can be asked for.
+    std::map<std::string, std::string> adValues;
+    for (const hexpop::AdOptionHelp& option : hexpop::AdOptionHelps())
+        app.add_option(option.name, adValues[option.name], std::string("House ads: ") + option.help);
+    std::string adPreview;
+    app.add_option("--ad-preview", adPreview,
+                   "Put a house ad on screen after a second: video, board, interstitial or app-open")
+        ->check(CLI::IsMember({"video", "board", "interstitial", "app-open"}));
+    bool noAds = false;
+    app.add_flag("--no-ads", noAds, "No ad network: no ad ever loads");
     CLI11_PARSE(app, argc, argv);
+    o.ads.enabled = !noAds;
+    o.ads.settings.seed = o.seed;  // the fill draws repeat with the game's seed
+    for (const auto& [name, value] : adValues) {
+        if (value.empty()) continue;
+        if (std::string error = hexpop::ParseAdOption(name, value, o.ads); !error.empty()) {
+            engine::Debug::LogError("hexpop: " + error);
+            return 1;
+        }
+    }
 
     // A faulty script, or a level file that cannot be read, is told before a window opens.
     std::vector<hexpop::simapp::ShotCommand> commands;
@@ -227,6 +250,7 @@ int main(int argc, char** argv) {
         game.EndBatch();
     }
     if (!o.testScene) {
+        hexpop::InstallHouseAds(o.ads);
         OpenPlayerData(o.dataDir);
         // The daily reminder is kept with the player's data and shown by the desktop.
         engine::NotificationServices::SetService(
@@ -255,12 +279,16 @@ int main(int argc, char** argv) {
         game.set_assetsRoot(hexpop::simapp::FindGameAssets(o.assets));
         if (request) {
             hexpop::StartGame(std::move(request));  // designers: straight into the level
+            hexpop::StartAdsWithoutLoadingScene();
         } else {
             engine::RemoteConfigServices::SetService(
                 engine::MakeHttpRemoteConfigService(engine::RemoteConfigOptionsFrom(
                     argc, argv, std::getenv("HEXPOP_REMOTE_CONFIG"), engine::PlayerDataDir(o.dataDir))));
             hexpop::RegisterScenes();
-            if (o.menu) hexpop::StartServices();
+            if (o.menu) {
+                hexpop::StartServices();
+                hexpop::StartAdsWithoutLoadingScene();
+            }
             engine::SceneManager::LoadScene(o.menu ? hexpop::SceneIndex::Main : hexpop::SceneIndex::Loading);
         }
     }
@@ -297,6 +325,7 @@ int main(int argc, char** argv) {
             statsCounting = true;
         }
         if (o.testScene) continue;
+        if (!adPreview.empty() && frame == 60) hexpop::PreviewHouseAd(adPreview, o.ads);
         hexpop::HandleKeyboardShortcuts();
         backend.SetTitle(hexpop::WindowTitle());
     }
@@ -307,6 +336,7 @@ int main(int argc, char** argv) {
             hexpop::StoredKeys::Write(hexpop::StoredKeys::fullscreenSetting, engine::Screen::fullScreen());
         hexpop::MainModel::SaveAllInfo();
     }
+    hexpop::RemoveHouseAds();                           // an ad on screen goes with the engine
     engine::RemoteConfigServices::SetService(nullptr);  // its worker ends before the engine does
     remoteCollector.Reset();
     engine::AnalyticsServices::SetService(nullptr);  // the collector stores what is still waiting

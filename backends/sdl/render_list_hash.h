@@ -76,6 +76,8 @@ inline std::uint64_t HashRenderList(const RenderList& list) {
     h.Add(static_cast<std::uint64_t>(list.viewportHeight));
     h.Add(list.clearColor);
     for (const DrawCommand& command : list.commands) AddCommand(h, command);
+    h.Add(static_cast<std::uint64_t>(list.letterbox.size()));  // where the viewport's commands end
+    for (const DrawCommand& command : list.letterbox) AddCommand(h, command);
     return h.value();
 }
 

@@ -116,6 +116,10 @@ void SdlBackend::UpdateViewport() {
     DeviceInfo& device = Engine::Current().device();
     device.screenWidth = viewport.w;
     device.screenHeight = viewport.h;
+    device.windowWidth = drawW;
+    device.windowHeight = drawH;
+    device.viewportX = viewport.x;
+    device.viewportY = viewport.y;
     device.safeArea = {0, 0, static_cast<float>(viewport.w), static_cast<float>(viewport.h)};
     int display = std::max(SDL_GetWindowDisplayIndex(window_), 0);
     SDL_DisplayMode mode{};

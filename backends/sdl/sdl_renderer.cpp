@@ -71,6 +71,7 @@ void SdlRenderer::Draw(const RenderList& list, const PixelRect& viewport) {
     }
     Run(list, start, list.commands.size());
     SDL_RenderSetClipRect(renderer_, nullptr);
+    DrawLetterbox(list);
     if (frame_ % 60 == 0) textures_.Sweep(frame_);
 }
 
@@ -98,6 +99,35 @@ std::optional<SetClip> SdlRenderer::Run(const RenderList& list, std::size_t begi
     }
     Flush();
     return lastClip;
+}
+
+void SdlRenderer::DrawLetterbox(const RenderList& list) {
+    if (list.letterbox.empty()) return;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    const float scaleX = scaleX_, scaleY = scaleY_;
+    scaleX_ = scaleY_ = 1;
+    const PixelRect& v = viewport_;
+    const SDL_Rect bars[] = {{0, 0, v.x, h},
+                             {v.x + v.w, 0, w - v.x - v.w, h},
+                             {v.x, 0, v.w, v.y},
+                             {v.x, v.y + v.h, v.w, h - v.y - v.h}};
+    for (const SDL_Rect& bar : bars) {
+        if (bar.w <= 0 || bar.h <= 0) continue;
+        SDL_RenderSetClipRect(renderer_, &bar);
+        for (const DrawCommand& command : list.letterbox) {
+            if (const auto* quad = std::get_if<DrawQuad>(&command)) {
+                AddQuad(*quad);
+            } else if (const auto* text = std::get_if<DrawText>(&command)) {
+                Flush();
+                DrawTextBox(*text);
+            }  // a clip of its own would reach past the bar: the bar is the clip
+        }
+        Flush();
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    scaleX_ = scaleX, scaleY_ = scaleY;
 }
 
 bool SdlRenderer::RenderCache(const RenderList& list, std::size_t length, const SDL_Rect& area) {

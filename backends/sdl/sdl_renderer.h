@@ -39,6 +39,8 @@ class SdlRenderer {
     void Flush();
     /// Runs `commands[begin, end)`; returns the last clip among them, if any.
     std::optional<SetClip> Run(const RenderList& list, std::size_t begin, std::size_t end);
+    /// The letterbox bars' commands, in pixels of the whole output, clipped to each bar.
+    void DrawLetterbox(const RenderList& list);
     void FillClear(const RenderList& list);
     /// Draws the first `length` commands into `cache_`; false when no target texture can be used.
     bool RenderCache(const RenderList& list, std::size_t length, const SDL_Rect& area);

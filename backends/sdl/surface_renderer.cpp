@@ -108,8 +108,53 @@ std::vector<SDL_Rect> SurfaceRenderer::Draw(const RenderList& list, const PixelR
             changed.push_back(
                 {shown.x0 + viewport.x, shown.y0 + viewport.y, shown.x1 - shown.x0, shown.y1 - shown.y0});
     }
+    PaintLetterbox(list, screen, damage.full, changed);
     if (locked) SDL_UnlockSurface(surface);
     return changed;
+}
+
+void SurfaceRenderer::PaintLetterbox(const RenderList& list, PixelTarget& screen, bool full,
+                                     std::vector<SDL_Rect>& changed) {
+    FrameHasher key;
+    for (const DrawCommand& command : list.letterbox) AddCommand(key, command);
+    for (int v : {viewport_.x, viewport_.y, viewport_.w, viewport_.h, screen.width, screen.height})
+        key.Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(v)));
+    if (!full && key.value() == letterboxHash_) return;
+    letterboxHash_ = key.value();
+    // The bars' commands are in pixels of the whole surface: no scale, the surface as the target.
+    const float scaleX = scaleX_, scaleY = scaleY_;
+    scaleX_ = scaleY_ = 1;
+    PixelBox covered;
+    for (const DrawCommand& command : list.letterbox) {
+        const PixelBox b = Bounds(command);
+        if (b.empty()) continue;
+        covered = covered.empty() ? b
+                                  : PixelBox{std::min(covered.x0, b.x0), std::min(covered.y0, b.y0),
+                                             std::max(covered.x1, b.x1), std::max(covered.y1, b.y1)};
+    }
+    PixelBox repaint = full ? PixelBox{0, 0, screen.width, screen.height} : covered;
+    if (!full && !letterboxBox_.empty())
+        repaint =
+            repaint.empty()
+                ? letterboxBox_
+                : PixelBox{std::min(repaint.x0, letterboxBox_.x0), std::min(repaint.y0, letterboxBox_.y0),
+                           std::max(repaint.x1, letterboxBox_.x1), std::max(repaint.y1, letterboxBox_.y1)};
+    letterboxBox_ = covered;
+    const PixelRect v = viewport_;
+    const PixelBox bars[] = {{0, 0, v.x, screen.height},
+                             {v.x + v.w, 0, screen.width, screen.height},
+                             {v.x, 0, v.x + v.w, v.y},
+                             {v.x, v.y + v.h, v.x + v.w, screen.height}};
+    for (const PixelBox& bar : bars) {
+        const PixelBox part = repaint.Intersect(bar).Intersect({0, 0, screen.width, screen.height});
+        if (part.empty()) continue;
+        if (!full) FillBox(screen, part, 0);  // a full redraw has just made every bar black
+        for (const DrawCommand& command : list.letterbox)
+            if (!std::holds_alternative<SetClip>(command) && Bounds(command).Overlaps(part))
+                Paint(screen, command, part);
+        if (!full) changed.push_back({part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0});
+    }
+    scaleX_ = scaleX, scaleY_ = scaleY;
 }
 
 bool SurfaceRenderer::CoveredByFirst(const RenderList& list, const PixelBox& part) {

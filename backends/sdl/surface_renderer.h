@@ -58,6 +58,10 @@ class SurfaceRenderer {
     void Paint(PixelTarget& target, const DrawCommand& command, const PixelBox& clip);
     /// Whether the first command drawn in `part` is an opaque picture covering all of it.
     bool CoveredByFirst(const RenderList& list, const PixelBox& part);
+    /// Repaints the letterbox bars where their commands changed (all of them after a full
+    /// redraw, which left them black), adding what it sent to `changed`.
+    void PaintLetterbox(const RenderList& list, PixelTarget& screen, bool full,
+                        std::vector<SDL_Rect>& changed);
 
     SdlTextCache texts_;
     std::unordered_map<std::uint64_t, Converted> textures_;
@@ -67,6 +71,8 @@ class SurfaceRenderer {
     PixelRect viewport_;
     float scaleX_ = 1, scaleY_ = 1;
     long frame_ = 0;
+    std::uint64_t letterboxHash_ = 0;
+    PixelBox letterboxBox_;  // what the bars' commands covered when last painted
 };
 
 }  // namespace engine

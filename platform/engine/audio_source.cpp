@@ -37,6 +37,11 @@ class AudioSources final : public EngineSystem {
         for (std::size_t i = 0; i < sources_.size(); ++i) sources_[i]->Tick(now);
     }
 
+    /// A listener change reaches the playing voices at once (a full-screen layer stops the ticks).
+    void SendVolumes() {
+        for (std::size_t i = 0; i < sources_.size(); ++i) sources_[i]->SendVolume();
+    }
+
     float volume = 1;
     bool paused = false;
 
@@ -126,6 +131,11 @@ void AudioSource::Tick(double now) {
         p.voice = 0;
     }
     std::erase_if(p.oneShots, [now](const Playback::OneShot& s) { return now + kEpsilon >= s.endsAt; });
+    SendVolume();
+}
+
+void AudioSource::SendVolume() {
+    Playback& p = playback_;
     float v = effectiveVolume();
     if (v == p.sentVolume) return;
     p.sentVolume = v;
@@ -137,7 +147,11 @@ void AudioSource::Tick(double now) {
 
 namespace AudioListener {
 float volume() { return AudioSources::Current().volume; }
-void set_volume(float v) { AudioSources::Current().volume = std::clamp(v, 0.f, 1.f); }
+void set_volume(float v) {
+    AudioSources& sources = AudioSources::Current();
+    sources.volume = std::clamp(v, 0.f, 1.f);
+    sources.SendVolumes();
+}
 bool pause() { return AudioSources::Current().paused; }
 void set_pause(bool paused) {
     AudioSources::Current().paused = paused;

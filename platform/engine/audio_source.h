@@ -42,6 +42,7 @@ class AudioSource : public Cloneable<AudioSource> {
     friend class AudioSources;
     void StartNow();
     void Tick(double now);
+    void SendVolume();
 
     /// What is playing; a copy of a source starts silent.
     struct Playback {

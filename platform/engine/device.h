@@ -15,6 +15,10 @@ struct DeviceInfo {
     std::string systemLanguage = "English";  ///< "Vietnamese", "English", …
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     int screenWidth = 1080, screenHeight = 1920;  ///< viewport pixels
+    /// The whole drawable (pixels) and where the viewport sits in it: a window of another shape
+    /// than the canvas's has bars beside or above the viewport (RenderList::letterbox draws there).
+    int windowWidth = 1080, windowHeight = 1920;
+    int viewportX = 0, viewportY = 0;
     Rect safeArea{0, 0, 1080, 1920};
     int refreshRate = 60;
     float dpi = 160;

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstdlib>
 
+#include "platform/engine/audio_source.h"
 #include "platform/engine/log.h"
 #include "platform/engine/render_system.h"
 
@@ -326,6 +327,57 @@ void Engine::RunStarts() {
 
 void Engine::Step(float dt, const FrameInput& frameInput) {
     dt = std::clamp(dt, 0.f, time_.maximumDeltaTime);
+    if (!overlays_.empty()) {
+        StepOverlays(dt, frameInput);
+        return;
+    }
+    if (holdPointer_) {
+        if (!frameInput.buttons[0]) {
+            holdPointer_ = false;
+        } else {
+            FrameInput held = frameInput;  // the press belongs to the layer that went
+            held.buttons[0] = false;
+            StepGame(dt, held);
+            return;
+        }
+    }
+    StepGame(dt, frameInput);
+}
+
+void Engine::StepOverlays(float dt, const FrameInput& frameInput) {
+    // Nothing of the game moves: no clock, no input, no update, no scene load. A pause of the
+    // application is taken up by the game's first frame after the layers.
+    if (frameInput.quitRequested) quit_ = true;
+    overlayPointerHeld_ = frameInput.buttons[0];
+    std::shared_ptr<Overlay> top = overlays_.back();  // it may take itself down
+    top->Frame(dt, frameInput);
+}
+
+void Engine::ShowOverlay(std::shared_ptr<Overlay> layer) {
+    if (!layer || std::find(overlays_.begin(), overlays_.end(), layer) != overlays_.end()) return;
+    if (overlays_.empty()) {
+        overlayPointerHeld_ = false;
+        volumeBeforeOverlay_ = AudioListener::volume();
+        AudioListener::set_volume(volumeBeforeOverlay_ * kOverlayVolumeShare);
+        underlayCommands_ = -1;
+    }
+    overlays_.push_back(std::move(layer));
+}
+
+void Engine::HideOverlay(const Overlay* layer) {
+    auto it = std::find_if(overlays_.begin(), overlays_.end(),
+                           [layer](const std::shared_ptr<Overlay>& o) { return o.get() == layer; });
+    if (it == overlays_.end()) return;
+    std::shared_ptr<Overlay> keep = *it;  // the caller may be the layer itself
+    overlays_.erase(it);
+    if (overlays_.empty() && !tearingDown_) {
+        AudioListener::set_volume(volumeBeforeOverlay_);
+        underlayCommands_ = -1;
+        holdPointer_ = overlayPointerHeld_;
+    }
+}
+
+void Engine::StepGame(float dt, const FrameInput& frameInput) {
     ++time_.frameCount;
     time_.unscaledDeltaTime = dt;
     time_.unscaledTime += dt;
@@ -354,12 +406,35 @@ void Engine::Step(float dt, const FrameInput& frameInput) {
     if (next >= 0) SwitchScene(next);
 }
 
-const RenderList& Engine::BuildRenderList() {
+void Engine::CollectSystems() {
     renderList_.Clear();
-    renderList_.viewportWidth = device_.screenWidth;
-    renderList_.viewportHeight = device_.screenHeight;
     // By index: collecting may create a system (the render system asks for the main camera).
     for (std::size_t i = 0; i < drawOrder_.size(); ++i) drawOrder_[i]->Collect(renderList_);
+}
+
+const RenderList& Engine::BuildRenderList() {
+    renderList_.viewportWidth = device_.screenWidth;
+    renderList_.viewportHeight = device_.screenHeight;
+    if (overlays_.empty()) {
+        CollectSystems();
+        return renderList_;
+    }
+    // The game stands still under the layers: its picture is collected once (again only when
+    // the viewport changes size) and the layers' commands follow it.
+    if (underlayCommands_ >= 0 && underlayWidth_ == device_.screenWidth &&
+        underlayHeight_ == device_.screenHeight) {
+        renderList_.commands.resize(static_cast<std::size_t>(underlayCommands_));
+    } else {
+        CollectSystems();
+        underlayCommands_ = static_cast<long>(renderList_.commands.size());
+        underlayWidth_ = device_.screenWidth;
+        underlayHeight_ = device_.screenHeight;
+    }
+    for (std::size_t i = 0; i < overlays_.size(); ++i) {
+        std::shared_ptr<Overlay> layer = overlays_[i];
+        renderList_.commands.push_back(SetClip{});  // a clip left by the game does not cut the layer
+        layer->Draw(renderList_);
+    }
     return renderList_;
 }
 
@@ -419,5 +494,22 @@ namespace QualitySettings {
 int vSyncCount() { return Engine::Current().device().vSyncCount; }
 void set_vSyncCount(int count) { Engine::Current().device().vSyncCount = std::max(count, 0); }
 }  // namespace QualitySettings
+
+namespace Overlays {
+void Show(std::shared_ptr<Overlay> layer) { Engine::Current().ShowOverlay(std::move(layer)); }
+void Hide(const Overlay* layer) {
+    if (Engine::HasCurrent()) Engine::Current().HideOverlay(layer);
+}
+Overlay* Top() {
+    const auto& up = Engine::Current().overlays();
+    return up.empty() ? nullptr : up.back().get();
+}
+bool IsUp(const Overlay* layer) {
+    if (!Engine::HasCurrent()) return false;
+    for (const auto& o : Engine::Current().overlays())
+        if (o.get() == layer) return true;
+    return false;
+}
+}  // namespace Overlays
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 // frame loop. The static facades (Time, Random, Input, Screen, SceneManager, …) read the current
 // engine; a test creates a fresh Engine and gets a clean world.
 //
-// One frame (Step):
+// One frame (Step), unless a full-screen layer is up (overlay.h: then only the top layer runs):
 //   time advances → input is applied → systems(AfterInput: UI events) → Start of new components →
 //   Update → routines resume → systems(AfterUpdate: tweens, animations) → LateUpdate →
 //   systems(AfterLateUpdate) → destruction of what was destroyed this frame → scene switch →
@@ -21,6 +21,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/handle.h"
 #include "platform/engine/input.h"
+#include "platform/engine/overlay.h"
 #include "platform/engine/random.h"
 #include "platform/engine/render_list.h"
 #include "platform/engine/routine_scheduler.h"
@@ -67,6 +68,11 @@ class Engine {
     bool quitting() const { return quit_; }
     bool paused() const { return paused_; }
     Event<bool>& pauseChanged() { return pauseChanged_; }
+
+    /// Full-screen layers (overlay.h): the game is paused while any is up.
+    void ShowOverlay(std::shared_ptr<Overlay> layer);
+    void HideOverlay(const Overlay* layer);
+    const std::vector<std::shared_ptr<Overlay>>& overlays() const { return overlays_; }
 
     TimeState& time() { return time_; }
     Rng& random() { return random_; }
@@ -126,6 +132,9 @@ class Engine {
                     void (Component::*call)());
     void DestroyNow(GameObject& root);
     void SwitchScene(int index);
+    void StepGame(float dt, const FrameInput& input);
+    void StepOverlays(float dt, const FrameInput& input);
+    void CollectSystems();
 
     static Engine* current_;
     Engine* previous_ = nullptr;
@@ -158,6 +167,14 @@ class Engine {
     bool paused_ = false;
     Event<bool> pauseChanged_;
     bool tearingDown_ = false;
+    std::vector<std::shared_ptr<Overlay>> overlays_;  // bottom to top
+    float volumeBeforeOverlay_ = 1;
+    // The game's picture under the layers: the leading commands of renderList_, kept while the
+    // viewport keeps its size (-1: collect it again).
+    long underlayCommands_ = -1;
+    int underlayWidth_ = 0, underlayHeight_ = 0;
+    bool overlayPointerHeld_ = false;  // the pointer as the layers last saw it
+    bool holdPointer_ = false;         // a press made on a layer is not the game's until released
 };
 
 }  // namespace engine

@@ -59,7 +59,13 @@ struct RenderList {
     int viewportWidth = 1080, viewportHeight = 1920;
     Color clearColor{0.1f, 0.1f, 0.15f, 1};
     std::vector<DrawCommand> commands;
-    void Clear() { commands.clear(); }
+    /// Drawn in the letterbox bars beside the viewport: pixels of the whole drawable (origin top
+    /// left of the window, DeviceInfo::windowWidth × windowHeight), clipped to the bars.
+    std::vector<DrawCommand> letterbox;
+    void Clear() {
+        commands.clear();
+        letterbox.clear();
+    }
 };
 
 }  // namespace engine

@@ -75,14 +75,16 @@ TEST(AnalyticsFlow, ANewPlayersFirstWinAndReturnToTheMenuAreRecordedInOrder) {
         (e["service"] == "analytics" ? analytics : attribution).push_back(shown);
     }
     EXPECT_GE(shots, 1);
-    EXPECT_EQ(analytics,
-              (std::vector<std::string>{"LOADING_START", "LOADING_FINISH", "LEVEL_START(1)", "LEVEL_START_1",
-                                        "COMPLETE_LEVEL(1)", "COMPLETE_LEVEL_1", "WIN_STAR_3(1)", "LV1_NEXT",
-                                        "INTERRUPT_LEVEL(2)", "INTERRUPT_LEVEL_2"}));
-    EXPECT_EQ(attribution, (std::vector<std::string>{"LOADING_START", "LOADING_FINISH", "LEVEL_START(\"1\")",
-                                                     "LEVEL_START_1", "COMPLETE_LEVEL(\"1\")",
-                                                     "COMPLETE_LEVEL_1", "WIN_STAR_3(\"1\")", "LV1_NEXT",
-                                                     "INTERRUPT_LEVEL(\"2\")", "INTERRUPT_LEVEL_2"}));
+    EXPECT_EQ(analytics, (std::vector<std::string>{
+                             "LOADING_START", "LOADING_FINISH", "LEVEL_START(1)", "LEVEL_START_1",
+                             // the banner, shown once the ads start during the level
+                             "ad_impression", "ad_impression_game", "COMPLETE_LEVEL(1)", "COMPLETE_LEVEL_1",
+                             "WIN_STAR_3(1)", "LV1_NEXT", "INTERRUPT_LEVEL(2)", "INTERRUPT_LEVEL_2"}));
+    EXPECT_EQ(attribution,
+              (std::vector<std::string>{"LOADING_START", "LOADING_FINISH", "LEVEL_START(\"1\")",
+                                        "LEVEL_START_1", "ad_impression", "COMPLETE_LEVEL(\"1\")",
+                                        "COMPLETE_LEVEL_1", "WIN_STAR_3(\"1\")", "LV1_NEXT",
+                                        "INTERRUPT_LEVEL(\"2\")", "INTERRUPT_LEVEL_2"}));
 }
 
 TEST(AnalyticsFlow, APlayerWhoOptedOutLeavesNoEvents) {

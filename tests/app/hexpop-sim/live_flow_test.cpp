@@ -87,7 +87,7 @@ TEST(LiveFlow, ThePiggyButtonOpensAFullBankThatWithoutAVideoStaysFull) {
                       1,
                       {},
                       true},
-                     out);
+                     out, AdOptions{false, {}});  // no ad network: no video to break the bank with
     flow.Wait(kMenuMask);
     flow_testing::ClaimTheCalendar(flow);
     flow.Wait(3);
