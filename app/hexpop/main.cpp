@@ -24,6 +24,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <variant>
 #include <vector>
@@ -138,7 +139,9 @@ int main(int argc, char** argv) {
     app.add_option("--hold", o.hold, "After the script, hold the pointer at world point X,Y (aiming)")
         ->expected(2)
         ->delimiter(',');
-    app.add_option("--seed", o.seed, "Seed of every random draw");
+    app.add_option("--seed", o.seed,
+                   "Seed of every random draw (default: a fresh one per game; 1 with --screenshot, "
+                   "--shots, --hold or --frames, so pictures repeat)");
     app.add_option("--remote-config", o.remoteConfig,
                    "Address of the remote configuration document (else HEXPOP_REMOTE_CONFIG, else "
                    "remote-config.json in the data folder)");
@@ -159,6 +162,9 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     app.add_flag("--always-draw", o.alwaysDraw, "Draw every frame, even unchanged ones (to measure drawing)");
     CLI11_PARSE(app, argc, argv);
+    // A player's game draws new bubbles and words each run; a picture or a replay stays repeatable.
+    const bool reproducible = !o.screenshot.empty() || !o.shots.empty() || !o.hold.empty() || o.frames > 0;
+    if (app.count("--seed") == 0 && !reproducible) o.seed = std::random_device{}();
 
     // A faulty script, or a level file that cannot be read, is told before a window opens.
     std::vector<hexpop::simapp::ShotCommand> commands;
