@@ -59,7 +59,18 @@ float Fraction(int threshold, int max) {
 void PlaceMarker(engine::Slider* marker, float fraction) {
     if (!marker) return;
     marker->set_value(fraction);
-    if (auto* rect = marker->GetComponent<engine::RectTransform>()) rect->SetPivot({fraction, 0.5f});
+    // Anchored at its fraction of the bar (pivot there too), so the tick stands where the bar's
+    // fill reaches that star.
+    if (auto* rect = marker->GetComponent<engine::RectTransform>())
+        rect->Set({fraction, 0.5f}, {fraction, 0.5f}, {fraction, 0.5f}, rect->sizeDelta, {0, 0});
+}
+
+/// Puts a star icon over the bar at `fraction`, keeping its height.
+void PlaceStar(engine::GameObject* star, float fraction) {
+    auto* rect = star ? star->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return;
+    const engine::Vec2 at = rect->anchoredPosition();
+    rect->Set({fraction, 0.5f}, {fraction, 0.5f}, {0.5f, 0.5f}, rect->sizeDelta, {0, at.y});
 }
 }  // namespace
 
@@ -70,6 +81,10 @@ void ScoreCalculator::SetMaxScore(int max) {
     starScore2 = f2 <= 0 ? 0.6f : f2;
     PlaceMarker(starProgress1, starScore1);
     PlaceMarker(starProgress2, starScore2);
+    // The stars stand over their ticks; the third at the bar's end.
+    PlaceStar(stars[0], starScore1);
+    PlaceStar(stars[1], starScore2);
+    PlaceStar(stars[2], 1);
     if (scoreProgress) {
         scoreProgress->maxValue = static_cast<float>(max);
         scoreProgress->set_value(0);

@@ -34,7 +34,7 @@ engine::SpritePtr BoosterIcon(const AssetsController& assets, Booster booster) {
 }
 
 void BuildTopBar(GameScene& s, engine::Transform& canvas) {
-    ui::MakePanel("top-bar", &canvas, kTopBarSize, kTopBarAt, kBarColor);
+    ui::MakePanel("top-bar", &canvas, kTopBarSize, kTopBarAt, kTopBarColor);
     s.m_levelLabel =
         ui::MakeText("level", &canvas, "LEVEL 1", {300, 70}, kLevelLabelAt, 44, true, kGold, kOutlineColor);
     s.m_textRemain = ui::MakeText("remain", &canvas, "", {260, 50}, kRemainAt, 34, false);

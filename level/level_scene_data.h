@@ -16,6 +16,8 @@ using namespace Palette;  // the shared colours and canvas orders read as this s
 
 // ---- top bar ----
 inline constexpr Vec2 kTopBarSize{1080, 170};
+/// Opaque: the board scrolls up under it, and no row may show through.
+inline constexpr Color kTopBarColor = Color::Bytes(34, 26, 74, 255);
 inline constexpr Vec2 kTopBarAt{0, 880};
 inline constexpr Vec2 kLevelLabelAt{-380, 905};
 inline constexpr Vec2 kRemainAt{-380, 850};
