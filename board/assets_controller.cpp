@@ -83,7 +83,7 @@ int AssetsController::GetBallIndex(const engine::SpritePtr& sprite) const {
 }
 
 std::vector<std::string> AssetsController::GetPraiseArray() const {
-    return {"awesome!",   "nice!",     "cool!",   "amazing!",   "good!",     "great!",
+    return {"awesome!",  "nice!",     "cool!",   "amazing!",   "good!",     "great!",
             "skillful!", "sterling!", "superb!", "brilliant!", "fabulous!", "perfect!"};
 }
 

@@ -206,26 +206,30 @@ void BallObject::ShowScoreText(int scoreValue) {
     engine::DOKill(t);
     const float delay = engine::Random::Range(0.f, 0.2f);
     engine::Ref<engine::GameObject> ref(text);
-    engine::DOPunchScale(t, {0.4f, 0.4f, 0}, 0.2f).SetDelay(delay).SetEase(engine::Ease::OutSine).OnComplete([ref] {
-        engine::GameObject* g = ref.get();
-        if (!g) return;
-        engine::DOMoveY(g->transform(), g->transform().position().y + BoardSceneData::kScoreTextRise, 0.6f)
-            .SetEase(engine::Ease::OutSine)
-            .OnComplete([ref] {
-                if (ref) engine::Destroy(ref.get());
-            });
-        if (auto* m = g->GetComponent<engine::TextMesh>()) {
-            engine::Ref<engine::TextMesh> mref(m);
-            // Readable for most of the rise, then gone (the outline fades with the fill).
-            engine::DOTween::To([mref] { return mref ? mref->color : engine::Color::Clear(); },
-                                [mref](engine::Color c) {
-                                    if (mref) mref->color = c;
-                                },
-                                m->color.WithAlpha(0), 0.25f)
-                .SetDelay(0.35f)
-                .SetTarget(g);
-        }
-    });
+    engine::DOPunchScale(t, {0.4f, 0.4f, 0}, 0.2f)
+        .SetDelay(delay)
+        .SetEase(engine::Ease::OutSine)
+        .OnComplete([ref] {
+            engine::GameObject* g = ref.get();
+            if (!g) return;
+            engine::DOMoveY(g->transform(), g->transform().position().y + BoardSceneData::kScoreTextRise,
+                            0.6f)
+                .SetEase(engine::Ease::OutSine)
+                .OnComplete([ref] {
+                    if (ref) engine::Destroy(ref.get());
+                });
+            if (auto* m = g->GetComponent<engine::TextMesh>()) {
+                engine::Ref<engine::TextMesh> mref(m);
+                // Readable for most of the rise, then gone (the outline fades with the fill).
+                engine::DOTween::To([mref] { return mref ? mref->color : engine::Color::Clear(); },
+                                    [mref](engine::Color c) {
+                                        if (mref) mref->color = c;
+                                    },
+                                    m->color.WithAlpha(0), 0.25f)
+                    .SetDelay(0.35f)
+                    .SetTarget(g);
+            }
+        });
 }
 
 void BallObject::DoSnap(int scoreValue, int bulletColorIndex) {

@@ -18,8 +18,8 @@ namespace {
 constexpr engine::Vec2 kBarSize{400, 32};
 constexpr engine::Vec2 kBarPosition{0, -88};
 constexpr float kStarSize = 54;
-constexpr float kStarRise = 40;     // star centres above the bar's
-constexpr float kScoreDrop = -47;   // the score's centre below the bar's
+constexpr float kStarRise = 40;             // star centres above the bar's
+constexpr float kScoreDrop = -47;           // the score's centre below the bar's
 constexpr engine::Vec2 kFlyStart{0, -520};  // the flying star rises from the board under the bar
 
 engine::RectTransform* Rect(engine::GameObject* g, engine::Vec2 size, engine::Vec2 pos) {

@@ -177,7 +177,8 @@ int Shooter::NextPraiseIndex() {
         // A fresh shuffle of every word: each shows once before any repeats, and a new round
         // never opens with the word that closed the last one.
         for (int i = 0; i < n; ++i) praiseDeck_.push_back(i);
-        for (int i = n - 1; i > 0; --i) std::swap(praiseDeck_[i], praiseDeck_[engine::Random::Range(0, i + 1)]);
+        for (int i = n - 1; i > 0; --i)
+            std::swap(praiseDeck_[i], praiseDeck_[engine::Random::Range(0, i + 1)]);
         if (n > 1 && praiseDeck_.back() == lastPraise_) std::swap(praiseDeck_.front(), praiseDeck_.back());
     }
     lastPraise_ = praiseDeck_.back();

@@ -42,7 +42,9 @@ TEST(PraiseSpot, KeepsTheWordBelowTheBarAndInsideTheView) {
     struct Case {
         engine::Vec3 pop;
         const char* caption;
-    } cases[] = {{{0, 0, 0}, "NICE!"}, {{0, 7.5f, 0}, "BRILLIANT!"}, {{-4.9f, 7.9f, 0}, "FABULOUS!"},
+    } cases[] = {{{0, 0, 0}, "NICE!"},
+                 {{0, 7.5f, 0}, "BRILLIANT!"},
+                 {{-4.9f, 7.9f, 0}, "FABULOUS!"},
                  {{4.9f, -3, 0}, "AWESOME!"}};
     for (const Case& c : cases) {
         const float size = 0.75f;
