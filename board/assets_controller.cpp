@@ -83,8 +83,8 @@ int AssetsController::GetBallIndex(const engine::SpritePtr& sprite) const {
 }
 
 std::vector<std::string> AssetsController::GetPraiseArray() const {
-    return {"awesome!",   "nice!",     "cool!",   "amazing!",   "good!",     "great!",
-            "skillfull!", "sterling!", "superb!", "brilliant!", "fabulous!", "perfect!"};
+    return {"awesome!",  "nice!",     "cool!",   "amazing!",   "good!",     "great!",
+            "skillful!", "sterling!", "superb!", "brilliant!", "fabulous!", "perfect!"};
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "board/ball_object.h"
 
+#include "board/board_scene_data.h"
+
 #include "board/assets_controller.h"
 #include "board/ball_type.h"
 #include "board/color_blind.h"
@@ -191,7 +193,11 @@ void BallObject::ColorGenerator(int rand) {
 void BallObject::ShowScoreText(int scoreValue) {
     if (!m_txtScore || !transform().parent()) return;
     engine::Transform* parent = transform().parent();
-    engine::GameObject* text = engine::Instantiate(*m_txtScore, m_txtScore->transform().position(), parent);
+    engine::Vec3 at = m_txtScore->transform().position();
+    // Falling bubbles end by the launcher: their scores show above it, spread so they do not stack.
+    if (at.y < BoardSceneData::kScoreTextFloorY)
+        at = {at.x, BoardSceneData::kScoreTextFloorY + engine::Random::cosmetic().Range(0.f, 1.2f), at.z};
+    engine::GameObject* text = engine::Instantiate(*m_txtScore, at, parent);
     text->set_name("score-text");
     auto* mesh = text->GetComponent<engine::TextMesh>();
     if (mesh) mesh->text = std::to_string(scoreValue);
@@ -200,24 +206,30 @@ void BallObject::ShowScoreText(int scoreValue) {
     engine::DOKill(t);
     const float delay = engine::Random::Range(0.f, 0.2f);
     engine::Ref<engine::GameObject> ref(text);
-    engine::DOPunchScale(t, {1, 1, 1}, 0.2f).SetDelay(delay).SetEase(engine::Ease::InBack).OnComplete([ref] {
-        engine::GameObject* g = ref.get();
-        if (!g) return;
-        engine::DOMoveY(g->transform(), g->transform().position().y + 0.7f, 0.5f)
-            .SetEase(engine::Ease::InOutSine)
-            .OnComplete([ref] {
-                if (ref) engine::Destroy(ref.get());
-            });
-        if (auto* m = g->GetComponent<engine::TextMesh>()) {
-            engine::Ref<engine::TextMesh> mref(m);
-            engine::DOTween::To([mref] { return mref ? mref->color : engine::Color::Clear(); },
-                                [mref](engine::Color c) {
-                                    if (mref) mref->color = c;
-                                },
-                                m->color.WithAlpha(0), 0.5f)
-                .SetTarget(g);
-        }
-    });
+    engine::DOPunchScale(t, {0.4f, 0.4f, 0}, 0.2f)
+        .SetDelay(delay)
+        .SetEase(engine::Ease::OutSine)
+        .OnComplete([ref] {
+            engine::GameObject* g = ref.get();
+            if (!g) return;
+            engine::DOMoveY(g->transform(), g->transform().position().y + BoardSceneData::kScoreTextRise,
+                            0.6f)
+                .SetEase(engine::Ease::OutSine)
+                .OnComplete([ref] {
+                    if (ref) engine::Destroy(ref.get());
+                });
+            if (auto* m = g->GetComponent<engine::TextMesh>()) {
+                engine::Ref<engine::TextMesh> mref(m);
+                // Readable for most of the rise, then gone (the outline fades with the fill).
+                engine::DOTween::To([mref] { return mref ? mref->color : engine::Color::Clear(); },
+                                    [mref](engine::Color c) {
+                                        if (mref) mref->color = c;
+                                    },
+                                    m->color.WithAlpha(0), 0.25f)
+                    .SetDelay(0.35f)
+                    .SetTarget(g);
+            }
+        });
 }
 
 void BallObject::DoSnap(int scoreValue, int bulletColorIndex) {

@@ -70,7 +70,7 @@ void Label(engine::GameObject& parent, const char* name, float size) {
     text->sortingOrder = 30;
     // A thick dark outline keeps score texts readable over bright bubbles.
     text->outlineColor = {0.12f, 0.05f, 0.2f, 1};
-    text->outlineWidth = 0.05f;
+    text->outlineWidth = 0.06f;
 }
 
 /// The parts every bubble template has.
@@ -83,7 +83,7 @@ Ball* Bubble(AssetsController& assets, int id, const char* name, engine::SpriteP
     renderer->sortingOrder = kBallSortingOrder;
     go->AddComponent<engine::CircleCollider2D>()->radius = 0.5f;
     Ball* ball = go->AddComponent<Ball>();
-    Label(*go, "text-value", 0.45f);
+    Label(*go, "text-value", BoardSceneData::kScoreTextSize);
     const engine::SpritePtr& glow = assets.glowSprite;
     Glow(*go, "Glow", glow, engine::Color::White(), 14, 2.5f);
     Glow(*go, "Glow1", glow, engine::Color::White(), 14, 2.5f);

@@ -9,6 +9,11 @@ namespace hexpop::BoardSceneData {
 inline constexpr float kCameraOrthographicSize = 9.6f;
 /// World width of one cell: the x scale of the ordinary bubble template.
 inline constexpr float kTileSize = 0.9f;
+/// Score pop-ups: glyph height, how far they rise, and the lowest world y they start from (above
+/// the launcher, where falling bubbles land).
+inline constexpr float kScoreTextSize = 0.36f;
+inline constexpr float kScoreTextRise = 0.9f;
+inline constexpr float kScoreTextFloorY = -4.6f;
 inline constexpr int kColumns = 11;
 /// The board object's world position; the grid origin is one cell below it.
 inline constexpr engine::Vec3 kBoardPosition{-kColumns * kTileSize / 2, 8.4f, 0};

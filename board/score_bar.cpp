@@ -13,9 +13,14 @@
 namespace hexpop {
 
 namespace {
-constexpr engine::Vec2 kBarSize{420, 28};
-constexpr engine::Vec2 kBarPosition{0, -120};  // below the top of the HUD panel
-constexpr float kStarSize = 56;
+// Inside the level's top bar (canvas y 795–965, the panel's origin at 960): stars over the bar,
+// the score under it, all above the bar's lower edge.
+constexpr engine::Vec2 kBarSize{400, 32};
+constexpr engine::Vec2 kBarPosition{0, -88};
+constexpr float kStarSize = 54;
+constexpr float kStarRise = 40;             // star centres above the bar's
+constexpr float kScoreDrop = -47;           // the score's centre below the bar's
+constexpr engine::Vec2 kFlyStart{0, -520};  // the flying star rises from the board under the bar
 
 engine::RectTransform* Rect(engine::GameObject* g, engine::Vec2 size, engine::Vec2 pos) {
     auto* r = g->AddComponent<engine::RectTransform>();
@@ -30,10 +35,18 @@ engine::Image* ImageOn(engine::GameObject* g, const engine::SpritePtr& sprite, e
     return image;
 }
 
+/// The pill with its round ends kept whole (a plain stretch squashes them into a lens).
+engine::Image* PillOn(engine::GameObject* g, engine::Color color) {
+    engine::Image* image = ImageOn(g, art::Ui().pill, color);
+    image->type = engine::Image::Type::Sliced;
+    image->sliceBorder = art::kPillBorder;
+    return image;
+}
+
 engine::Slider* Marker(engine::Transform& bar, const char* name, const engine::SpritePtr& pill) {
     auto* g = engine::GameObject::Create(name, &bar);
-    Rect(g, {6, kBarSize.y + 10}, {});
-    ImageOn(g, pill, {1, 1, 1, 1});
+    Rect(g, {6, kBarSize.y + 8}, {});
+    ImageOn(g, pill, {1, 1, 1, 0.9f});
     return g->AddComponent<engine::Slider>();
 }
 }  // namespace
@@ -43,14 +56,14 @@ ScoreCalculator* BuildScoreBar(engine::Transform& parent) {
     // A light rim behind a dark trough, so the empty bar reads on the dark top bar.
     auto* rim = engine::GameObject::Create("score-bar-rim", &parent);
     Rect(rim, kBarSize + engine::Vec2{8, 8}, kBarPosition);
-    ImageOn(rim, ui.pill, {0.75f, 0.7f, 1, 0.85f});
+    PillOn(rim, {0.75f, 0.7f, 1, 0.85f});
     auto* root = engine::GameObject::Create("score-bar", &parent);
     Rect(root, kBarSize, kBarPosition);
-    ImageOn(root, ui.pill, {0.06f, 0.04f, 0.14f, 1});
+    PillOn(root, {0.06f, 0.04f, 0.14f, 1});
     auto* fill = engine::GameObject::Create("fill", &root->transform());
     auto* fillRect = fill->AddComponent<engine::RectTransform>();
     fillRect->Stretch();
-    ImageOn(fill, ui.pill, {1, 0.8f, 0.2f, 1});
+    PillOn(fill, {1, 0.8f, 0.2f, 1});
     auto* bar = root->AddComponent<engine::Slider>();
     bar->fillRect = fillRect;
 
@@ -60,8 +73,8 @@ ScoreCalculator* BuildScoreBar(engine::Transform& parent) {
     calc->starProgress2 = Marker(root->transform(), "star-mark-2", ui.pill);
     for (int i = 0; i < 3; ++i) {
         auto* star = engine::GameObject::Create("star-" + std::to_string(i + 1), &root->transform());
-        Rect(star, {kStarSize, kStarSize},
-             {-kBarSize.x / 2 + kBarSize.x * (0.25f + 0.375f * i), kStarSize * 0.8f});
+        // Over the bar at the default fractions until SetMaxScore puts each over its tick.
+        Rect(star, {kStarSize, kStarSize}, {-kBarSize.x / 2 + kBarSize.x * (0.1f + 0.45f * i), kStarRise});
         ImageOn(star, ui.starEmpty, engine::Color::White());
         calc->stars[i] = star;
         auto* sfx = engine::GameObject::Create("star-sfx", &star->transform());
@@ -71,7 +84,7 @@ ScoreCalculator* BuildScoreBar(engine::Transform& parent) {
         calc->starsSfx[i] = sfx;
     }
     auto* fly = engine::GameObject::Create("star-fly", &root->transform());
-    Rect(fly, {kStarSize, kStarSize}, {-kBarSize.x, -200});
+    Rect(fly, {kStarSize, kStarSize}, kFlyStart);
     ImageOn(fly, ui.starLit, engine::Color::White());
     auto* trail = engine::GameObject::Create("Star_fx", &fly->transform());
     Rect(trail, {kStarSize, kStarSize}, {});
@@ -82,10 +95,12 @@ ScoreCalculator* BuildScoreBar(engine::Transform& parent) {
     calc->m_spriteStars = {ui.starLit, ui.starEmpty};
 
     auto* text = engine::GameObject::Create("score-text", &root->transform());
-    Rect(text, {kBarSize.x, 60}, {0, -50});
+    Rect(text, {kBarSize.x, 44}, {0, kScoreDrop});
     calc->txt_score = text->AddComponent<engine::Text>();
-    calc->txt_score->fontSize = 40;
+    calc->txt_score->fontSize = 36;
     calc->txt_score->bold = true;
+    calc->txt_score->outlineColor = {40 / 255.f, 20 / 255.f, 70 / 255.f, 1};
+    calc->txt_score->outlineWidth = 3;
     return calc;
 }
 

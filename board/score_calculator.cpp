@@ -59,7 +59,23 @@ float Fraction(int threshold, int max) {
 void PlaceMarker(engine::Slider* marker, float fraction) {
     if (!marker) return;
     marker->set_value(fraction);
-    if (auto* rect = marker->GetComponent<engine::RectTransform>()) rect->SetPivot({fraction, 0.5f});
+    // Anchored at its fraction of the bar (pivot there too), so the tick stands where the bar's
+    // fill reaches that star.
+    if (auto* rect = marker->GetComponent<engine::RectTransform>())
+        rect->Set({fraction, 0.5f}, {fraction, 0.5f}, {fraction, 0.5f}, rect->sizeDelta, {0, 0});
+}
+
+/// Puts a star icon over the bar at `fraction`, `dx` canvas units aside, keeping its height.
+void PlaceStar(engine::GameObject* star, float fraction, float dx) {
+    auto* rect = star ? star->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect) return;
+    const engine::Vec2 at = rect->anchoredPosition();
+    rect->Set({fraction, 0.5f}, {fraction, 0.5f}, {0.5f, 0.5f}, rect->sizeDelta, {dx, at.y});
+}
+
+float Width(const engine::GameObject* g) {
+    const auto* rect = g ? g->GetComponent<engine::RectTransform>() : nullptr;
+    return rect ? rect->sizeDelta.x : 0.f;
 }
 }  // namespace
 
@@ -70,6 +86,17 @@ void ScoreCalculator::SetMaxScore(int max) {
     starScore2 = f2 <= 0 ? 0.6f : f2;
     PlaceMarker(starProgress1, starScore1);
     PlaceMarker(starProgress2, starScore2);
+    // The stars stand over their ticks; the third just past the bar's end, which is its mark.
+    // Thresholds close together would stack the icons: a star then steps left of its tick, just
+    // enough to stand clear of the next one.
+    const float bar = scoreProgress ? Width(&scoreProgress->gameObject()) : 0.f;
+    const float star = Width(stars[2]);
+    const float third = bar + star / 2;
+    const float second = std::min(starScore2 * bar, third - star);
+    const float first = std::min(starScore1 * bar, second - star);
+    PlaceStar(stars[0], starScore1, first - starScore1 * bar);
+    PlaceStar(stars[1], starScore2, second - starScore2 * bar);
+    PlaceStar(stars[2], 1, star / 2);
     if (scoreProgress) {
         scoreProgress->maxValue = static_cast<float>(max);
         scoreProgress->set_value(0);

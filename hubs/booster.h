@@ -28,8 +28,8 @@ struct BoosterRow {
 
 inline constexpr std::array<BoosterRow, kBoosterCount> kBoosters{{
     {Booster::Bomb, "BOMB", 3, 300, "item_fire", "Blast everything in a radius of 2.", 0, 0},
-    {Booster::Rainbow, "RAINBOW", 19, 500, "item_rainbow", "Can be match with any bubbles.", 1, 20},
-    {Booster::Lightning, "LIGHTNING", 29, 600, "bubble_lightning", "Snap everything in a row.", 2, 30},
+    {Booster::Rainbow, "RAINBOW", 19, 500, "item_rainbow", "Can be matched with any bubble.", 1, 20},
+    {Booster::Lightning, "LIGHTNING", 29, 600, "bubble_lightning", "Zap everything in a row.", 2, 30},
     {Booster::Beam, "BEAM", 9, 400, "item_firecracker", "Blast everything in its path.", 3, 0},
 }};
 

@@ -203,11 +203,12 @@ LauncherParts BuildLauncher(const LauncherLinks& links) {
     engine::GameObject* praise = WorldObject("praise", t, kPraiseHome);
     auto* praiseText = praise->AddComponent<engine::TextMesh>();
     praiseText->bold = true;
-    praiseText->characterSize = 0.8f;
+    // The HUD's outlined look: gold capitals in a thick dark outline.
+    praiseText->characterSize = 0.75f;
     praiseText->sortingOrder = 60;
-    praiseText->color = {1, 0.9f, 0.3f, 0};
-    praiseText->outlineColor = {0.5f, 0.15f, 0.05f, 1};
-    praiseText->outlineWidth = 0.05f;
+    praiseText->color = {1, 214 / 255.f, 64 / 255.f, 0};
+    praiseText->outlineColor = {40 / 255.f, 20 / 255.f, 70 / 255.f, 1};
+    praiseText->outlineWidth = 0.09f;
     s->m_comboPraise = praiseText;
 
     s->speed = kBulletSpeed;

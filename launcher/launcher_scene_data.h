@@ -23,6 +23,12 @@ inline constexpr engine::Vec3 kCheerLeft{-4.3f, -6.2f, 0};
 inline constexpr engine::Vec3 kCheerRight{4.3f, -6.2f, 0};
 /// Where the praise word starts when no position is given.
 inline constexpr engine::Vec3 kPraiseHome{0, -2, 0};
+/// How far the praise word rises while it shows.
+inline constexpr float kPraiseRise = 1.f;
+/// The praise word stays below this line (the bottom of the level's top bar, a little lower) and
+/// inside the view's width less a margin.
+inline constexpr float kPraiseTopY = 7.8f;
+inline constexpr float kPraiseHalfWidth = 5.2f;
 
 /// Flight speed of a fired bullet in world units per second.
 inline constexpr float kBulletSpeed = 30.f;

@@ -98,7 +98,7 @@ class Shooter : public engine::Cloneable<Shooter> {
     bool canStartQuest = false;
     PerBooster<int> reportedUses;  ///< booster shots counted for the analytics on this level
     std::vector<std::string> m_praiseTexts;
-    int rand = 0;  ///< last drawn colour or praise index
+    int rand = 0;  ///< last drawn bullet colour
 
     // ---- queue state ----
     bool lockSwap = false;
@@ -148,6 +148,8 @@ class Shooter : public engine::Cloneable<Shooter> {
     engine::Routine PlayBallSnapSound();
     void DoFall(engine::GameObject* go, float fallRatio, float fallStep);
     void DisplayPraise(engine::Vec3 pos);
+    /// The next praise word's index: a shuffled round of all of them, drawn without repeats.
+    int NextPraiseIndex();
     void AddBeamProgress();
     void AddBombProgress();
 
@@ -181,6 +183,8 @@ class Shooter : public engine::Cloneable<Shooter> {
     void OnDisable() override;
 
   private:
+    std::vector<int> praiseDeck_;
+    int lastPraise_ = -1;
     struct ShotContext;
     void SubscribeHub();
     bool TutorialRunning() const;

@@ -8,6 +8,7 @@
 #include "board/rescue_girl_object.h"
 #include "hubs/game_controller.h"
 #include "launcher/launcher_scene_data.h"
+#include "launcher/praise.h"
 #include "launcher/shooter.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
@@ -170,10 +171,24 @@ engine::Routine Shooter::PlayBallSnapSound() {
     }
 }
 
+int Shooter::NextPraiseIndex() {
+    const int n = static_cast<int>(m_praiseTexts.size());
+    if (praiseDeck_.empty()) {
+        // A fresh shuffle of every word: each shows once before any repeats, and a new round
+        // never opens with the word that closed the last one.
+        for (int i = 0; i < n; ++i) praiseDeck_.push_back(i);
+        for (int i = n - 1; i > 0; --i)
+            std::swap(praiseDeck_[i], praiseDeck_[engine::Random::cosmetic().Range(0, i + 1)]);
+        if (n > 1 && praiseDeck_.back() == lastPraise_) std::swap(praiseDeck_.front(), praiseDeck_.back());
+    }
+    lastPraise_ = praiseDeck_.back();
+    praiseDeck_.pop_back();
+    return lastPraise_;
+}
+
 void Shooter::DisplayPraise(engine::Vec3 pos) {
     if (!m_comboPraise || m_praiseTexts.empty()) return;
-    rand = engine::Random::Range(0, static_cast<int>(m_praiseTexts.size()));
-    m_comboPraise->text = m_praiseTexts[rand];
+    m_comboPraise->text = PraiseCaption(m_praiseTexts[NextPraiseIndex()]);
     engine::Vec3 at = pos;
     bool moved = false;
     if (at.x <= -4) {
@@ -187,6 +202,8 @@ void Shooter::DisplayPraise(engine::Vec3 pos) {
         moved = true;
     }
     if (moved) at.z = 0;
+    at = PraiseSpot(at, m_comboPraise->text, m_comboPraise->characterSize, launcher_scene::kPraiseTopY,
+                    launcher_scene::kPraiseHalfWidth);
     engine::Transform& t = m_comboPraise->transform();
     praiseSequence_.Kill();
     engine::DOKill(t);
@@ -196,7 +213,7 @@ void Shooter::DisplayPraise(engine::Vec3 pos) {
     auto seq = engine::DOTween::Sequence();
     seq.Append(engine::DOPunchScale(t, {1, 1, 1}, 0.5f).SetEase(engine::Ease::OutCubic));
     seq.Append(engine::DOFade(*m_comboPraise, 1, 0.5f).SetEase(engine::Ease::OutCubic));
-    seq.Join(engine::DOMoveY(t, at.y + 1, 0.5f).SetEase(engine::Ease::OutCubic));
+    seq.Join(engine::DOMoveY(t, at.y + launcher_scene::kPraiseRise, 0.5f).SetEase(engine::Ease::OutCubic));
     seq.Append(engine::DOFade(*m_comboPraise, 0, 0.5f).SetEase(engine::Ease::OutCubic));
     seq.SetTarget(&m_comboPraise->gameObject());
     praiseSequence_ = seq;

@@ -101,6 +101,8 @@ void GameScene::Subscribe() {
     hub_ += GameController::onRescueGirlEvent.Subscribe(bind(&GameScene::OnRescueTracking));
     hub_ += GameController::onChangeBulletType.Subscribe(bind(&GameScene::ChangeBulletType));
     hub_ += GameController::onGetMovesLeftEvent.Subscribe(bind(&GameScene::OnCheckMovesLeft));
+    // Moves added by a continue or a plus bubble show at once, not after the next shot.
+    hub_ += GameController::onGenerateMovesEvent.Subscribe(bind(&GameScene::UpdateMovesText));
     hub_ += GameController::onQuestProgressEvent.Subscribe(bind(&GameScene::OnQuestTraking));
     hub_ += GameController::onLevelGiftDropEvent.Subscribe(bind(&GameScene::OnGiftDrop));
     hub_ += GameController::onLevelReadyEvent.Subscribe(bind(&GameScene::ShowReadyPopup));

@@ -34,15 +34,18 @@ engine::SpritePtr BoosterIcon(const AssetsController& assets, Booster booster) {
 }
 
 void BuildTopBar(GameScene& s, engine::Transform& canvas) {
-    ui::MakePanel("top-bar", &canvas, kTopBarSize, kTopBarAt, kBarColor);
-    s.m_levelLabel =
-        ui::MakeText("level", &canvas, "LEVEL 1", {300, 70}, kLevelLabelAt, 44, true, kGold, kOutlineColor);
-    s.m_textRemain = ui::MakeText("remain", &canvas, "", {260, 50}, kRemainAt, 34, false);
+    ui::MakePanel("top-bar", &canvas, kTopBarSize, kTopBarAt, kTopBarColor);
+    // The level and bubble lines share their left edge.
+    s.m_levelLabel = ui::MakeText("level", &canvas, "LEVEL 1", kLevelLabelSize, kLevelLabelAt, 42, true,
+                                  kGold, kOutlineColor);
+    s.m_levelLabel->alignment = engine::TextAlign::MiddleLeft;
+    s.m_textRemain = ui::MakeText("remain", &canvas, "", kRemainSize, kRemainAt, 34, false);
+    s.m_textRemain->alignment = engine::TextAlign::MiddleLeft;
     engine::Image* moves =
         ui::MakePanel("moves", &canvas, kMovesBlockSize, kMovesBlockAt, Color::Bytes(255, 255, 255, 40));
     s.m_movesPos = &moves->gameObject();
     ui::MakeText("label", &moves->transform(), "MOVES", {200, 40}, {0, 42}, 34, true);
-    s.m_textAmmo = ui::MakeText("text", &moves->transform(), "0", {200, 90}, {0, -15}, 84, true,
+    s.m_textAmmo = ui::MakeText("text", &moves->transform(), "0", {200, 90}, {0, -15}, 66, true,
                                 Color::White(), kOutlineColor);
 
     engine::RectTransform* keys =
@@ -140,7 +143,7 @@ void BuildBoosters(GameScene& s, engine::Transform& canvas) {
             const engine::Vec2 notiAt = at + kBoosterNoticeOffset + engine::Vec2{bomb ? 80.f : -80.f, 0};
             engine::Image* noti = ui::MakePanel("noti-" + name, &canvas, {300, 90}, notiAt, kOrangeButton);
             noti->raycastTarget = false;
-            ui::MakeText("text", &noti->transform(), name + " READY!", {300, 90}, {0, 0}, 40, true);
+            ui::MakeText("text", &noti->transform(), name + " READY!", {300, 90}, {0, 0}, 36, true);
             noti->transform().set_localScale({0, 0, 1});
             if (bomb) {
                 s.m_bombGlow = glows[row.booster];
@@ -154,7 +157,7 @@ void BuildBoosters(GameScene& s, engine::Transform& canvas) {
         }
     }
     engine::Button* cancel =
-        ui::MakeButton("cancel", &canvas, "CANCEL", kCancelSize, kCancelAt, kRedButton, 40);
+        ui::MakeButton("cancel", &canvas, "CANCEL", kCancelSize, kCancelAt, kRedButton, 36);
     s.m_specialBulletCancel = &cancel->gameObject();
     s.m_specialBulletCancel->SetActive(false);
     engine::Ref<Shooter> shooter = s.shooter;
@@ -169,7 +172,7 @@ void BuildBoosters(GameScene& s, engine::Transform& canvas) {
 
 void BuildSideButtons(GameScene& s, engine::Transform& canvas) {
     s.m_btnAddMovesAds = ui::MakeButton("add-moves", &canvas, "", kSideButtonSize, kAddMovesAt, kGreenButton);
-    ui::MakeText("text", &s.m_btnAddMovesAds->transform(), "+3\nMOVES", kSideButtonSize, {0, 4}, 40, true,
+    ui::MakeText("text", &s.m_btnAddMovesAds->transform(), "+3\nMOVES", kSideButtonSize, {0, 4}, 32, true,
                  Color::White(), kOutlineColor);
     s.m_btnGiftDropAds =
         ui::MakeButton("gift-drop", &canvas, "", kSideButtonSize, kGiftDropAt, kPurpleButton);
@@ -204,7 +207,7 @@ void BuildNotices(GameScene& s, engine::Transform& canvas) {
         ui::MakeText("count", &quest->transform(), "+0", {160, 80}, {-90, 0}, 52, true, kGold);
 
     engine::Image* offline = ui::MakePanel("no-internet", &canvas, {860, 300}, {0, 0}, kPanelColor);
-    ui::MakeText("text", &offline->transform(), "No Internet Connection\nPlease check your network",
+    ui::MakeText("text", &offline->transform(), "No internet connection.\nPlease check your network.",
                  {800, 260}, {0, 0}, 48, true, kInkColor);
     s.m_popupNoInternet = &offline->gameObject();
     s.m_popupNoInternet->SetActive(false);
@@ -216,7 +219,7 @@ void BuildNotices(GameScene& s, engine::Transform& canvas) {
     s.m_effectWin->SetActive(false);
 
     engine::Image* error = ui::MakePanel("load-error", &canvas, kLoadErrorPanelSize, {0, 0}, kPanelColor);
-    ui::MakeText("title", &error->transform(), "Level not available", {800, 100}, {0, 220}, 60, true,
+    ui::MakeText("title", &error->transform(), "LEVEL NOT AVAILABLE", {800, 100}, {0, 220}, 60, true,
                  kRedButton);
     s.m_loadErrorText =
         ui::MakeText("text", &error->transform(), "", {820, 300}, {0, 20}, 36, false, kInkColor);

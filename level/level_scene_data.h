@@ -16,9 +16,14 @@ using namespace Palette;  // the shared colours and canvas orders read as this s
 
 // ---- top bar ----
 inline constexpr Vec2 kTopBarSize{1080, 170};
+/// Opaque: the board scrolls up under it, and no row may show through.
+inline constexpr Color kTopBarColor = Color::Bytes(34, 26, 74, 255);
 inline constexpr Vec2 kTopBarAt{0, 880};
-inline constexpr Vec2 kLevelLabelAt{-380, 905};
-inline constexpr Vec2 kRemainAt{-380, 850};
+/// The level and bubble lines: left-aligned boxes 40 units in from the bar's left edge.
+inline constexpr Vec2 kLevelLabelSize{320, 64};
+inline constexpr Vec2 kRemainSize{320, 48};
+inline constexpr Vec2 kLevelLabelAt{-340, 905};
+inline constexpr Vec2 kRemainAt{-340, 850};
 inline constexpr Vec2 kMovesBlockAt{410, 880};
 inline constexpr Vec2 kMovesBlockSize{200, 140};
 inline constexpr Vec2 kPauseAt{-470, 700};

@@ -94,7 +94,7 @@ void BuildLosePanel(GameSceneMenu& m, engine::Transform& content) {
     ui::MakeText("hint", &lose->transform(), "Out of moves!\nTry again?", {700, 200}, {0, 40}, 56, true,
                  kInkColor);
     m.m_loseReplayBtn = ui::MakeButton("retry", &lose->transform(), "TRY AGAIN", kResultButtonSize,
-                                       kResultNextAt, kGreenButton, 64);
+                                       kResultNextAt, kGreenButton, 56);
     m.m_loseCloseBtn = ui::MakeButton("home", &lose->transform(), "HOME", kResultSmallButtonSize, {0, -430},
                                       kBlueButton, 52);
     m.losePanel->SetActive(false);

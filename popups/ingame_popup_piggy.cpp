@@ -333,7 +333,7 @@ engine::GameObject* IngamePopupPiggy::Build(engine::Transform* canvas, engine::G
     ui::MakeImage("coin", &c->m_btnClaim->transform(), {76, 76}, {-80, 4}, Color::White(), ui.coin)
         ->raycastTarget = false;
     ui::MakeText("payout", &c->m_btnClaim->transform(), "0", {260, 100}, {70, 4}, 64, true);
-    c->m_btnSkip = ui::MakeButton("skip", f.content, "NO THANKS", kSkipSize, kSkipAt, kBlueButton, 48);
+    c->m_btnSkip = ui::MakeButton("skip", f.content, "NO THANKS", kSkipSize, kSkipAt, kBlueButton, 44);
     c->coins.Build(f.content, kScatterSize, kScatterAt, coinBadge, coinText);
 
     engine::Ref<IngamePopupPiggy> self(c);

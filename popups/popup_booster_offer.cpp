@@ -119,7 +119,7 @@ PopupBoosterOffer* PopupBoosterOffer::Build(PopupManager& host) {
     // The play mark says a video comes first.
     ui::MakeText("video", &c->m_btnWatchAds->transform(), "\u25B6", kVideoMarkSize, kVideoMarkAt, 56, true);
     c->m_btnNoThank =
-        ui::MakeButton("no-thanks", f.content, "No thanks", kNoThanksSize, kNoThanksAt, kNoThanksFace, 46);
+        ui::MakeButton("no-thanks", f.content, "NO THANKS", kNoThanksSize, kNoThanksAt, kNoThanksFace, 46);
     engine::Ref<PopupBoosterOffer> self(c);
     ui::OnClick(c->m_btnWatchAds, [self] {
         if (self) self->WatchAdsOnClick();

@@ -30,8 +30,10 @@ PopupFrame MakePopupFrame(const std::string& name, engine::Transform* parent, en
     const float top = panelSize.y / 2;
     ui::MakePanel("header", f.content, {panelSize.x - 40, kHeaderHeight}, {0, top - kHeaderHeight / 2 - 20},
                   kPanelHeaderColor);
+    // The title keeps clear of the close button's corner; without one it may use the header.
+    const float titleWidth = panelSize.x - (closeButton ? 200 : 80);
     f.title =
-        ui::MakeText("title", f.content, title, {panelSize.x - 200, kHeaderHeight},
+        ui::MakeText("title", f.content, title, {titleWidth, kHeaderHeight},
                      {0, top - kHeaderHeight / 2 - 16}, 72, true, engine::Color::White(), kOutlineColor);
     if (closeButton)
         f.close = ui::MakeButton("close", f.content, "X", kCloseSize, {panelSize.x / 2 - 40, top - 40},

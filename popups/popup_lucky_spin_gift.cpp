@@ -52,7 +52,7 @@ engine::GameObject* BuildItem(engine::Transform* parent, int prize) {
     icon->raycastTarget = false;
     icon->preserveAspect = true;
     ui::MakeText("text", &item->transform(), row ? RewardCaption(*row, pays[0].amount) : "SURPRISE!",
-                 kCaptionSize, kCaptionAt, 40, true, Color::White(), kOutlineColor);
+                 kCaptionSize, kCaptionAt, 34, true, Color::White(), kOutlineColor);
     item->gameObject().SetActive(false);
     return &item->gameObject();
 }

@@ -66,7 +66,7 @@ engine::GameObject* PopupMovesAds::Build(engine::Transform* canvas, engine::Butt
     auto* c = f.root->AddComponent<PopupMovesAds>();
     c->AdsAddMovesBtn = hudButton;
     c->m_btnClose = f.close;
-    ui::MakeText("description", f.content, "Watch a video\nto get 3 more moves!", {700, 240}, {0, 60}, 58,
+    ui::MakeText("description", f.content, "Watch a video\nto get 3 more moves!", {700, 240}, {0, 60}, 52,
                  true, kInkColor);
     c->WatchAdsBtn = ui::MakeButton("watch", f.content, "WATCH", kWatchSize, kWatchAt, kGreenButton, 64);
     engine::Ref<PopupMovesAds> self(c);

@@ -34,14 +34,14 @@ struct Offer {
 Offer OfferFor(int counter) {
     switch (counter) {
         case 1:
-            return {100, "Add 5 Moves", false, false};
+            return {100, "Add 5 moves", false, false};
         case 2:
-            return {200, "Add 5 Moves\n+ Bomb", true, false};
+            return {200, "Add 5 moves\n+ bomb", true, false};
         case 3:
         case 4:
-            return {300, "Add 5 Moves\n+ Bomb + Beam", true, true};
+            return {300, "Add 5 moves\n+ bomb + beam", true, true};
         default:
-            return {0, "Add 5 Moves", false, false};
+            return {0, "Add 5 moves", false, false};
     }
 }
 
@@ -93,7 +93,7 @@ void PopupMovesCoin::ResetView() {
     if (m_userCoinText) m_userCoinText->text = ui::CoinToString(MainModel::player.totalCoin);
 
     if (MainModel::player.firstFail) {
-        if (m_title) m_title->text = "Out Of Moves?";
+        if (m_title) m_title->text = "OUT OF MOVES?";
         if (m_btnClose) m_btnClose->gameObject().SetActive(false);
         ui::Show(m_sidePanel, false);
         MainModel::UpdateFirstFail();
@@ -186,7 +186,7 @@ engine::GameObject* PopupMovesCoin::Build(engine::Transform* canvas) {
     c->m_btnClose = f.close;
     engine::RectTransform* outOfMoves = ui::Node("out-of-moves", f.content, kPanelSize);
     c->m_outOfMoves = &outOfMoves->gameObject();
-    c->m_description = ui::MakeText("description", &outOfMoves->transform(), "Add 5 Moves", {720, 200},
+    c->m_description = ui::MakeText("description", &outOfMoves->transform(), "Add 5 moves", {720, 200},
                                     kDescriptionAt, 64, true, kInkColor);
     const auto& balls = ConfigLoader::assets();
     const BallDetail* bomb = balls.GetSpecialBallSprite(Booster::Bomb);

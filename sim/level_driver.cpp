@@ -22,6 +22,7 @@
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/ui_events.h"
+#include "popups/ingame_popup_ads_coin.h"
 #include "popups/ingame_popup_manager.h"
 #include "popups/popup_moves_coin.h"
 #include "sim/board_view.h"
@@ -68,6 +69,14 @@ PopupMovesCoin* ContinueOffer() {
     if (!host) return nullptr;
     auto it = host->popups.find(PopupType::MovesCoin);
     return it == host->popups.end() || !it->second ? nullptr : it->second->GetComponent<PopupMovesCoin>();
+}
+
+/// The coin offer that opens over the continue offer when the player cannot pay, or null.
+IngamePopupAdsCoin* CoinOffer() {
+    IngamePopupManager* host = CurrentLevelScene().popups.get();
+    if (!host || !host->IsOpen(PopupType::CoinAds)) return nullptr;
+    auto it = host->popups.find(PopupType::CoinAds);
+    return it == host->popups.end() || !it->second ? nullptr : it->second->GetComponent<IngamePopupAdsCoin>();
 }
 
 }  // namespace
@@ -248,7 +257,11 @@ bool LevelDriver::AnswerContinue(bool buy) {
     if (buy && shown(offer->m_btnBuy) && Click(offer->m_btnBuy)) {
         Wait(0.5f);
         if (!ContinueOfferOpen()) return true;
-        // Not enough coins: the offer stays open; decline it.
+        // Not enough coins: the coin offer opens over it; say no to that, then to the offer.
+        if (IngamePopupAdsCoin* coins = CoinOffer(); coins && coins->m_btnClose) {
+            Click(coins->m_btnClose);
+            Wait(0.5f);
+        }
     }
     return Click(offer->m_btnClose);
 }

@@ -27,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <variant>
 #include <vector>
@@ -154,7 +155,9 @@ int main(int argc, char** argv) {
     app.add_option("--hold", o.hold, "After the script, hold the pointer at world point X,Y (aiming)")
         ->expected(2)
         ->delimiter(',');
-    app.add_option("--seed", o.seed, "Seed of every random draw");
+    app.add_option("--seed", o.seed,
+                   "Seed of every random draw (default: a fresh one per game; 1 with --screenshot, "
+                   "--shots, --hold or --frames, so pictures repeat)");
     app.add_option("--remote-config", o.remoteConfig,
                    "Address of the remote configuration document (else HEXPOP_REMOTE_CONFIG, else "
                    "remote-config.json in the data folder)");
@@ -192,6 +195,9 @@ int main(int argc, char** argv) {
     bool noAds = false;
     app.add_flag("--no-ads", noAds, "No ad network: no ad ever loads");
     CLI11_PARSE(app, argc, argv);
+    // A player's game draws new bubbles and words each run; a picture or a replay stays repeatable.
+    const bool reproducible = !o.screenshot.empty() || !o.shots.empty() || !o.hold.empty() || o.frames > 0;
+    if (app.count("--seed") == 0 && !reproducible) o.seed = std::random_device{}();
     o.ads.enabled = !noAds;
     o.ads.settings.seed = o.seed;  // the fill draws repeat with the game's seed
     for (const auto& [name, value] : adValues) {

@@ -76,6 +76,7 @@ class Engine {
 
     TimeState& time() { return time_; }
     Rng& random() { return random_; }
+    Rng& cosmeticRandom() { return cosmeticRandom_; }
     InputState& input() { return input_; }
     DeviceInfo& device() { return device_; }
     SceneManagerState& scenes() { return scenes_; }
@@ -142,6 +143,7 @@ class Engine {
     std::unique_ptr<AudioDevice> silentAudio_;
     TimeState time_;
     Rng random_;
+    Rng cosmeticRandom_{0x9e3779b97f4a7c14ULL};
     InputState input_;
     DeviceInfo device_;
     SceneManagerState scenes_;

@@ -35,7 +35,11 @@ float Rng::Range(float min, float max) {
 
 namespace Random {
 Rng& source() { return Engine::Current().random(); }
-void InitState(std::uint64_t seed) { source().Seed(seed); }
+Rng& cosmetic() { return Engine::Current().cosmeticRandom(); }
+void InitState(std::uint64_t seed) {
+    source().Seed(seed);
+    cosmetic().Seed(seed ^ 0x9e3779b97f4a7c15ULL);
+}
 int Range(int min, int maxExclusive) { return source().Range(min, maxExclusive); }
 float Range(float min, float max) { return source().Range(min, max); }
 float value() { return source().value(); }

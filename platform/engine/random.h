@@ -23,11 +23,15 @@ class Rng {
 };
 
 namespace Random {
+/// Seeds the game's stream and the cosmetic one.
 void InitState(std::uint64_t seed);
 int Range(int min, int maxExclusive);
 float Range(float min, float max);
 float value();
 Rng& source();
+/// A stream of its own for draws that only change what the player sees (the praise word): taking
+/// from it never shifts the game's draws, so the board and the bubbles stay those of the seed.
+Rng& cosmetic();
 }  // namespace Random
 
 }  // namespace engine

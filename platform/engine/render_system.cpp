@@ -155,7 +155,8 @@ void DrawTextMesh(RenderList& list, const WorldView& view, const TextMesh& t) {
     d.bold = t.bold;
     d.color = t.color;
     d.align = t.alignment;
-    d.outline = t.outlineColor;
+    // A fading text fades its outline with it (an opaque outline would linger as a dark ghost).
+    d.outline = t.outlineColor.WithAlpha(t.outlineColor.a * t.color.a);
     d.outlineWidth = t.outlineWidth * view.pixelsPerUnit;
     list.commands.emplace_back(std::move(d));
 }

@@ -58,10 +58,10 @@ TEST_F(ContinueOfferTest, EachOutOfMovesOffersTheNextPriceAndTheFifthFailsWithou
         const char* description;
         bool bomb, beam;
     };
-    const Step steps[] = {{"100", "Add 5 Moves", false, false},
-                          {"200", "Add 5 Moves\n+ Bomb", true, false},
-                          {"300", "Add 5 Moves\n+ Bomb + Beam", true, true},
-                          {"300", "Add 5 Moves\n+ Bomb + Beam", true, true}};
+    const Step steps[] = {{"100", "Add 5 moves", false, false},
+                          {"200", "Add 5 moves\n+ bomb", true, false},
+                          {"300", "Add 5 moves\n+ bomb + beam", true, true},
+                          {"300", "Add 5 moves\n+ bomb + beam", true, true}};
     int coins = MainModel::player.totalCoin;
     bool first = true;
     for (const Step& s : steps) {
@@ -108,8 +108,8 @@ TEST_F(ContinueOfferTest, TheFirstEverOutOfMovesIsFreeAndOnlyOnce) {
     MainModel::player.firstFail = true;
     RunOutOfMoves();
     ASSERT_TRUE(IsOpen(PopupType::MovesCoin));
-    EXPECT_EQ(TextAt(Offer(), "content/title"), "Out Of Moves?");
-    EXPECT_EQ(TextAt(Offer(), "content/out-of-moves/description"), "Add 5 Moves");
+    EXPECT_EQ(TextAt(Offer(), "content/title"), "OUT OF MOVES?");
+    EXPECT_EQ(TextAt(Offer(), "content/out-of-moves/description"), "Add 5 moves");
     EXPECT_FALSE(Visible(Offer(), "content/close")) << "the free offer cannot be declined";
     EXPECT_FALSE(Visible(Offer(), "content/out-of-moves/buy"));
     ASSERT_TRUE(Visible(Offer(), "content/out-of-moves/free"));
