@@ -90,6 +90,11 @@ void PopupLuckySpin::OnEnable() {
     hub_ += MainController::noticeEvent.Subscribe([self](const std::string& message) {
         if (self) self->OnNoVideoAds(message);
     });
+    // A video closed before its end pays nothing and shows no notice: the spin it asked for is
+    // taken back the same way.
+    hub_ += AdsManager::videoClosedWithoutRewardEvent.Subscribe([self] {
+        if (self) self->OnNoVideoAds({});
+    });
     spinAllCount = spinFreeCount = spinAdsCount = 0;
     m_freeSpin = m_spining = watching_ = false;
     if (m_spin) m_spin->set_localRotation(0);
