@@ -57,7 +57,7 @@ void BuildTopBar(MainScene& scene, engine::Transform* canvas) {
     scene.m_coinText = MakeCounter("coins", canvas, kCoinsAt, art.coin);
     engine::Image* badge = ui::MakePanel("level", canvas, kLevelBadgeSize, kLevelBadgeAt, kPanelHeaderColor);
     badge->raycastTarget = false;
-    scene.m_levelText = ui::MakeText("text", &badge->transform(), "Level 1", kLevelBadgeSize, {0, 0}, 56,
+    scene.m_levelText = ui::MakeText("text", &badge->transform(), "Level 1", kLevelBadgeSize, {0, 0}, 46,
                                      true, Color::White(), kOutlineColor);
 }
 
@@ -144,7 +144,7 @@ void BuildChallengeContent(MainScene& s, engine::Transform* root) {
     engine::RectTransform* content = ui::FullNode("challenge-content", root);
     s.m_challengeContent = &content->gameObject();
     engine::Transform* t = &content->transform();
-    ui::MakeText("title", t, "DAILY CHALLENGE", kChallengeTitleSize, kChallengeTitleAt, 80, true, kGold,
+    ui::MakeText("title", t, "DAILY CHALLENGE", kChallengeTitleSize, kChallengeTitleAt, 70, true, kGold,
                  kOutlineColor)
         ->outlineWidth = 6;
     s.m_btnCloseChallenge =

@@ -77,7 +77,7 @@ inline constexpr Color kNumberOutline = Color::Bytes(40, 24, 70, 255);
 // ---- coming soon ----
 inline constexpr Vec2 kComingSoonSize{640, 220};
 inline constexpr Vec2 kComingSoonAt{0, 40};
-inline constexpr float kComingSoonFontSize = 84;
+inline constexpr float kComingSoonFontSize = 74;
 
 // ---- avatar ----
 inline constexpr Vec2 kAvatarPinSize{150, 190};

@@ -80,7 +80,7 @@ inline constexpr Vec2 kFeatureSize{150, 150};
 inline constexpr Vec2 kFeatureIconSize{112, 112};
 inline constexpr Vec2 kFeatureLabelAt{0, -60};
 inline constexpr Vec2 kFeatureLabelSize{170, 44};
-inline constexpr float kFeatureLabelFontSize = 32;
+inline constexpr float kFeatureLabelFontSize = 22;
 inline constexpr Vec2 kCountdownAt{0, -104};
 inline constexpr Vec2 kCountdownSize{180, 44};
 inline constexpr float kCountdownFontSize = 32;

@@ -14,7 +14,7 @@ TEST_F(MenuSceneTest, EveryTextOfTheMenusPopupsFitsItsBoxAtBothSizes) {
     OpenMenu();
     RunSeconds(1);
     testing_support::TextFitChecker fit;
-    EXPECT_EQ(fit.CheckScene({"popup-canvas", "notice-canvas"}), "");
+    EXPECT_EQ(fit.CheckScene(), "");
 }
 
 }  // namespace
