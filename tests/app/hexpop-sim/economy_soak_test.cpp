@@ -48,6 +48,7 @@ constexpr engine::Vec2 kPlayButton{0, -850};
 constexpr engine::Vec2 kStartPopupPlay{0, -230};
 constexpr engine::Vec2 kNextButton{0, -300};  // the win panel's
 constexpr engine::Vec2 kQuestButton{430, 640};
+constexpr engine::Vec2 kWheelButton{-430, 430};
 constexpr engine::Vec2 kPiggyButton{-430, 220};
 constexpr double kFirstDay = 1798761600 + 10 * 3600;  // 2027-01-01 10:00 UTC
 
@@ -156,13 +157,15 @@ class Day {
 
     [[noreturn]] void Run() {
         std::vector<std::pair<std::string, int>> sets;
-        if (day_ == 0) sets = {{"top-level", 20}, {"map-level", 21}, {"new-feature", 0}};
+        // Past every feature's unlock level, the piggy nearly full so it breaks early and again later.
+        if (day_ == 0)
+            sets = {{"top-level", 20}, {"map-level", 21}, {"new-feature", 0}, {"user-piggy-balance", 1300}};
         std::ostringstream out;
         {
-            FlowSession flow({data_.path(), sets, static_cast<std::uint64_t>(day_ + 1), {}, true}, out);
+            FlowSetup setup{data_.path(), sets, static_cast<std::uint64_t>(day_ + 1), {}, true};
+            setup.clock = std::make_shared<ManualClock>(Morning(day_));
+            FlowSession flow(setup, out);
             flow_ = &flow;
-            // The session's start put every hub back, the clock too; the menu reads it later.
-            GameClock::Set(std::make_shared<ManualClock>(Morning(day_)));
             engine::Subscription opened = MainController::openPopupEvent.Subscribe(
                 [this](PopupType t, const std::any&) { open_.push_back(t); });
             engine::Subscription closed =
@@ -182,6 +185,12 @@ class Day {
             Wait(Menu, kMenuMask);
             ClearPopups();
             if (DailyReward::Load().count != calendarBefore) ++ledger_.calendarClaims;
+            // A ticket that came after the start-up (the countdown ends a moment later) is spun too.
+            if (MainModel::player.spinQuantity > 0 && MainModel::CanShowLuckySpin()) {
+                Tap(Wheel, kWheelButton);
+                Wait(Wheel, 1);
+                ClearPopups();
+            }
             if (MainModel::CanStartQuest()) {
                 Tap(Quest, kQuestButton);
                 Wait(Quest, 1);
@@ -294,14 +303,14 @@ class Day {
         Tap(Levels, kPlayButton);
         Wait(Levels, 0.6f);
         Tap(Levels, kStartPopupPlay);
-        Wait(Levels, 6);
+        Wait(Levels, 2);
         if (flow_->activeScene() != "Level") return;
         const bool won = flow_->Bot() == sim::LevelEnd::Win;
         Book(Levels);
         Wait(Levels, 3);
         if (won) {
             Tap(Levels, kNextButton);  // on to the next level, where the day ends
-            Wait(Levels, 3);
+            Wait(Levels, 1);
         }
     }
 
@@ -315,8 +324,6 @@ class Day {
 
 TEST(EconomySoak, AMonthOfDailyRewardsIsPaidOnceAndKeptAcrossKills) {
     TempDir data;
-    // A small piggy, so it fills every few days.
-    std::ofstream(data.path() / "remote-config.json") << R"({"PIGGY_COIN_MAX_BALANCE": 200})";
     std::mt19937 rng(17);
     std::vector<int> days(kDays - 1);
     for (int d = 0; d < kDays - 1; ++d) days[d] = d;
