@@ -24,6 +24,7 @@
 #include "hubs/booster.h"
 #include "hubs/main_controller.h"
 #include "model/clock.h"
+#include "model/daily_quest.h"
 #include "model/daily_reward.h"
 #include "model/main_model.h"
 #include "model/piggy_bank.h"
@@ -47,6 +48,7 @@ constexpr float kChunk = 0.25f;  // the ledger is brought up to date this often
 constexpr engine::Vec2 kPlayButton{0, -850};
 constexpr engine::Vec2 kStartPopupPlay{0, -230};
 constexpr engine::Vec2 kNextButton{0, -300};  // the win panel's
+constexpr engine::Vec2 kHomeButton{240, -430};
 constexpr engine::Vec2 kQuestButton{430, 640};
 constexpr engine::Vec2 kWheelButton{-430, 430};
 constexpr engine::Vec2 kPiggyButton{-430, 220};
@@ -85,7 +87,7 @@ std::string Show(const Holdings& h) {
 struct Ledger {
     Holdings held;
     std::array<std::array<long long, kResources>, kSources> granted{}, spent{};
-    int calendarClaims = 0;  ///< days the calendar paid on
+    int calendarClaims = 0;  ///< days the calendar paid on (a killed day's claim counts once it paid)
     int piggyBreaks = 0;
     std::vector<std::string> faults;
 
@@ -181,10 +183,8 @@ class Day {
                 ledger_.held = Now();
             }
             Save();
-            const int calendarBefore = DailyReward::Load().count;
             Wait(Menu, kMenuMask);
             ClearPopups();
-            if (DailyReward::Load().count != calendarBefore) ++ledger_.calendarClaims;
             // A ticket that came after the start-up (the countdown ends a moment later) is spun too.
             if (MainModel::player.spinQuantity > 0 && MainModel::CanShowLuckySpin()) {
                 Tap(Wheel, kWheelButton);
@@ -197,7 +197,7 @@ class Day {
                 ClearPopups();
             }
             if (PiggyBank::IsFull()) BreakPiggy();
-            PlayALevel();
+            PlayLevels();
             flow_ = nullptr;
         }
         ledger_.Book(Levels, Now());  // what the last save wrote
@@ -208,7 +208,13 @@ class Day {
   private:
     void Save() const { ledger_.Write(data_.path() / "ledger.txt"); }
     void Book(Source s) {
+        const Holdings before = ledger_.held;
         ledger_.Book(s, Now());
+        // A claim pays over a frame or two (the doubled one after its video): one claim a day.
+        if (s == Calendar && ledger_.held != before && !calendarPaid_) {
+            calendarPaid_ = true;
+            ++ledger_.calendarClaims;
+        }
         Save();
         if (killAfter_ > 0 && --killAfter_ == 0) std::raise(SIGKILL);
     }
@@ -299,19 +305,38 @@ class Day {
         ClearPopups();
     }
 
-    void PlayALevel() {
+    /// Levels with the bot; every fifth day up to ten, back home between them, until the
+    /// quest's step is reached and claimed. The day ends on the next level after the last win.
+    void PlayLevels() {
+        const int levels = day_ % 5 == 4 ? 10 : 1;
+        for (int i = 0; i < levels; ++i) {
+            const bool last = i + 1 == levels;
+            if (!PlayALevel(last) || last) return;
+            Wait(Levels, kMenuMask);
+            ClearPopups();
+            if (DailyQuest::StepReached()) {
+                Tap(Quest, kQuestButton);
+                Wait(Quest, 1);
+                ClearPopups();
+                return;
+            }
+        }
+    }
+    /// True when the bot won.
+    bool PlayALevel(bool last) {
         Tap(Levels, kPlayButton);
         Wait(Levels, 0.6f);
         Tap(Levels, kStartPopupPlay);
         Wait(Levels, 2);
-        if (flow_->activeScene() != "Level") return;
+        if (flow_->activeScene() != "Level") return false;
         const bool won = flow_->Bot() == sim::LevelEnd::Win;
         Book(Levels);
         Wait(Levels, 3);
         if (won) {
-            Tap(Levels, kNextButton);  // on to the next level, where the day ends
+            Tap(Levels, last ? kNextButton : kHomeButton);
             Wait(Levels, 1);
         }
+        return won;
     }
 
     const TempDir& data_;
@@ -319,6 +344,7 @@ class Day {
     int killAfter_;
     Ledger ledger_;
     FlowSession* flow_ = nullptr;
+    bool calendarPaid_ = false;
     std::vector<PopupType> open_;
 };
 
@@ -354,6 +380,9 @@ TEST(EconomySoak, AMonthOfDailyRewardsIsPaidOnceAndKeptAcrossKills) {
     {
         std::ostringstream out;
         FlowSession last({data.path(), {}, 99, {}, true}, out);
+        // The calendar's own record of the claims: the day last claimed in its seven-day cycle.
+        EXPECT_EQ(DailyReward::Load().count, (ledger.calendarClaims - 1) % DailyReward::kDays)
+            << ledger.calendarClaims << " claims paid";
         if (Now() != ledger.held)
             ledger.faults.push_back("the end: the store holds " + Show(Now()) + " where the ledger holds " +
                                     Show(ledger.held));
@@ -380,10 +409,10 @@ TEST(EconomySoak, AMonthOfDailyRewardsIsPaidOnceAndKeptAcrossKills) {
         return all;
     }();
     EXPECT_GE(ledger.calendarClaims, kDays - kKilledDays) << "the calendar paid on most days";
-    EXPECT_LE(ledger.calendarClaims, kDays) << "and never twice a day";
     EXPECT_GT(ledger.granted[Wheel][Coins] + ledger.granted[Wheel][Boosters] + ledger.granted[Wheel][Spins],
               0);
     EXPECT_GT(ledger.piggyBreaks, 0);
+    EXPECT_GT(ledger.granted[Quest][Coins], 0);
 }
 
 }  // namespace
