@@ -14,6 +14,7 @@
 #include <csignal>
 #include <fstream>
 #include <iostream>
+#include <numeric>
 #include <random>
 #include <sstream>
 #include <string>
@@ -85,7 +86,7 @@ std::string Show(const Holdings& h) {
 /// What every step granted and spent, and what the player held after the last change booked.
 /// Kept in the data folder, rewritten after every change, so a killed day leaves its account.
 struct Ledger {
-    Holdings held;
+    Holdings start, held;
     std::array<std::array<long long, kResources>, kSources> granted{}, spent{};
     int calendarClaims = 0;  ///< days the calendar paid on (a killed day's claim counts once it paid)
     int piggyBreaks = 0;
@@ -109,8 +110,11 @@ struct Ledger {
 
     void Write(const std::filesystem::path& file) const {
         std::ofstream o(file, std::ios::trunc);
-        o << held.coins << ' ' << held.spins;
-        for (int b : held.boosters) o << ' ' << b;
+        for (const Holdings* h : {&start, &held}) {
+            o << h->coins << ' ' << h->spins;
+            for (int b : h->boosters) o << ' ' << b;
+            o << ' ';
+        }
         for (int s = 0; s < kSources; ++s)
             for (int r = 0; r < kResources; ++r) o << ' ' << granted[s][r] << ' ' << spent[s][r];
         o << ' ' << calendarClaims << ' ' << piggyBreaks << '\n';
@@ -119,8 +123,10 @@ struct Ledger {
     static Ledger Read(const std::filesystem::path& file) {
         Ledger l;
         std::ifstream i(file);
-        i >> l.held.coins >> l.held.spins;
-        for (int& b : l.held.boosters) i >> b;
+        for (Holdings* h : {&l.start, &l.held}) {
+            i >> h->coins >> h->spins;
+            for (int& b : h->boosters) i >> b;
+        }
         for (int s = 0; s < kSources; ++s)
             for (int r = 0; r < kResources; ++r) i >> l.granted[s][r] >> l.spent[s][r];
         i >> l.calendarClaims >> l.piggyBreaks;
@@ -173,7 +179,7 @@ class Day {
             engine::Subscription closed =
                 MainController::closePopupEvent.Subscribe([this](PopupType t) { std::erase(open_, t); });
             if (day_ == 0) {
-                ledger_.held = Now();  // the starting purse
+                ledger_.start = ledger_.held = Now();  // the starting purse
             } else if (Holdings ticket = ledger_.held;
                        ticket.spins == 0 && (++ticket.spins, Now() == ticket)) {
                 ledger_.Book(Wheel, Now());  // the free ticket that a new day brings
@@ -400,9 +406,18 @@ TEST(EconomySoak, AMonthOfDailyRewardsIsPaidOnceAndKeptAcrossKills) {
                       << ledger.spent[s][r];
         std::cout << ")\n";
     }
-    std::cout << "  held: " << Show(ledger.held) << '\n';
+    std::cout << "  started with " << Show(ledger.start) << "; holds " << Show(ledger.held) << '\n';
 
     EXPECT_EQ(kills, kKilledDays);
+    auto explained = [&](Resource r, long long start, long long held) {
+        EXPECT_EQ(held, start + ledger.Total(ledger.granted, r) - ledger.Total(ledger.spent, r)) << r;
+    };
+    auto boosters = [](const Holdings& h) {
+        return std::accumulate(h.boosters.begin(), h.boosters.end(), 0LL);
+    };
+    explained(Coins, ledger.start.coins, ledger.held.coins);
+    explained(Boosters, boosters(ledger.start), boosters(ledger.held));
+    explained(Spins, ledger.start.spins, ledger.held.spins);
     EXPECT_TRUE(ledger.faults.empty()) << [&] {
         std::string all;
         for (const std::string& f : ledger.faults) all += f + "\n";
