@@ -59,6 +59,7 @@ engine::Vec2 CanvasToScreen(engine::Vec2 canvas) {
 
 FlowSession::FlowSession(const FlowSetup& setup, std::ostream& out, const AdOptions& ads) : out_(out) {
     ResetStaticState();
+    if (setup.clock) GameClock::Set(setup.clock);  // after the reset, which puts the system's back
     engine_ = std::make_unique<engine::Engine>(&backend_);
     engine::Random::InitState(setup.seed);
     const fs::path dataDir = engine::PlayerDataDir(setup.dataDir);

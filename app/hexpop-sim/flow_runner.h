@@ -20,6 +20,7 @@
 #include "backends/analytics/analytics_sinks.h"
 #include "backends/headless/headless_backend.h"
 #include "hubs/popup_type.h"
+#include "model/clock.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/event.h"
 #include "sim/level_driver.h"
@@ -35,6 +36,9 @@ struct FlowSetup {
     bool analytics = true;          ///< record the events (events.jsonl in the data folder)
     std::string analyticsUrl = {};  ///< also send them to this collector (else HEXPOP_ANALYTICS_URL)
     std::string analyticsKey = {};  ///< the collector's project key (else HEXPOP_ANALYTICS_KEY)
+
+    /// The game's clock from the start (empty: the system's); installed after the hubs are reset.
+    std::shared_ptr<Clock> clock = {};
 };
 
 class FlowSession {
