@@ -95,8 +95,8 @@ void IngamePopupPiggy::OnEnable() {
     hub_ += MainController::noticeEvent.Subscribe([self](const std::string& message) {
         if (self) self->OnNoVideoAds(message);
     });
-    hub_ += engine::Application::pauseChanged().Subscribe([self](bool paused) {
-        if (self && !paused && self->watching_) self->OnNoVideoAds({});
+    hub_ += AdsManager::videoClosedWithoutRewardEvent.Subscribe([self] {
+        if (self && self->watching_) self->OnNoVideoAds({});
     });
     if (m_piggy && m_piggy->m_piggy)
         brokenEnd_ = m_piggy->m_piggy->Complete.Subscribe([self](engine::TrackEntry& e) {

@@ -73,9 +73,9 @@ void PopupPiggy::OnEnable() {
     hub_ += MainController::noticeEvent.Subscribe([self](const std::string& message) {
         if (self) self->OnNoVideoAds(message);
     });
-    // A video closed before its end answers neither way; the player is back when the game is.
-    hub_ += engine::Application::pauseChanged().Subscribe([self](bool paused) {
-        if (self && !paused && self->watching_) self->OnNoVideoAds({});
+    // A video closed before its end pays nothing and shows no notice.
+    hub_ += AdsManager::videoClosedWithoutRewardEvent.Subscribe([self] {
+        if (self && self->watching_) self->OnNoVideoAds({});
     });
     if (m_piggy && m_piggy->m_piggy)
         brokenEnd_ = m_piggy->m_piggy->Complete.Subscribe([self](engine::TrackEntry& e) {
