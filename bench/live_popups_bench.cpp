@@ -110,13 +110,18 @@ void BM_WheelFrameTurningDrawn(benchmark::State& state) {
     hexpop::StartServices();
     engine::SceneManager::LoadScene(hexpop::SceneIndex::Main);
     for (int i = 0; i < 480; ++i) player.engine->RunFrame();  // past the start-up mask
+    // The day's new quest introduces itself at start-up: put it away.
+    hexpop::MainController::ClosePopup(hexpop::PopupType::Quest, false);
+    for (int i = 0; i < 30; ++i) player.engine->RunFrame();
     hexpop::MainController::OpenPopup(hexpop::PopupType::LuckySpin, false);
     for (int i = 0; i < 30; ++i) player.engine->RunFrame();
     engine::GameObject* menu = engine::GameObject::Find("menu-canvas");
     hexpop::PopupManager* host = menu->GetComponent<hexpop::MainScene>()->m_popups;
     auto* wheel = host->PopupObject(hexpop::PopupType::LuckySpin)->GetComponent<hexpop::PopupLuckySpin>();
     if (host->m_prev != std::vector<hexpop::PopupType>{hexpop::PopupType::LuckySpin}) {
-        state.SkipWithError("the wheel is not the only popup open");
+        std::string open;
+        for (hexpop::PopupType t : host->m_prev) open += " " + std::to_string(static_cast<int>(t));
+        state.SkipWithError(("the wheel is not the only popup open:" + open).c_str());
         return;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_RGB888);

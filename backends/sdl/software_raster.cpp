@@ -116,20 +116,43 @@ void DrawParallelogram(PixelTarget& target, const PixelBox& box, const Vec2 (&c)
     Linear u{e2.y / det, -e2.x / det, 0}, v{-e1.y / det, e1.x / det, 0};
     u.c = -(c[0].x * u.a + c[0].y * u.b);
     v.c = -(c[0].x * v.a + c[0].y * v.b);
-    for (int y = box.y0; y < box.y1; ++y) {
-        const float py = static_cast<float>(y) + 0.5f;
-        const float rowU = u.Row(py), rowV = v.Row(py);
-        float lo = static_cast<float>(box.x0), hi = static_cast<float>(box.x1);
-        Narrow(u, rowU, lo, hi);
-        Narrow(v, rowV, lo, hi);
-        if (!(lo < hi)) continue;
-        const int x0 = std::max(box.x0, static_cast<int>(std::floor(lo)));
-        const int x1 = std::min(box.x1, static_cast<int>(std::ceil(hi)));
-        std::uint32_t* row = target.pixels + static_cast<std::size_t>(y) * target.pitch;
-        for (int x = x0; x < x1; ++x) {
-            const float px = static_cast<float>(x) + 0.5f;
-            const float pu = u.a * px + rowU, pv = v.a * px + rowV;
-            if (pu >= 0 && pu < 1 && pv >= 0 && pv < 1) shader.Paint(row[x], pu, pv);
+    // Walked in bands of rows and columns, not row by row: a turned picture's texels for one
+    // screen row lie across many image rows, and a band keeps the ones it needs in the cache.
+    // Every pixel still comes from its own centre, so the order changes no pixel.
+    constexpr int kBandRows = 16, kBandColumns = 64;
+    struct Span {
+        int x0, x1;
+        float rowU, rowV;
+    };
+    Span spans[kBandRows];
+    for (int top = box.y0; top < box.y1; top += kBandRows) {
+        const int rows = std::min(kBandRows, box.y1 - top);
+        int left = box.x1, right = box.x0;
+        for (int r = 0; r < rows; ++r) {
+            const float py = static_cast<float>(top + r) + 0.5f;
+            Span& span = spans[r];
+            span.rowU = u.Row(py), span.rowV = v.Row(py);
+            float lo = static_cast<float>(box.x0), hi = static_cast<float>(box.x1);
+            Narrow(u, span.rowU, lo, hi);
+            Narrow(v, span.rowV, lo, hi);
+            span.x0 = span.x1 = box.x0;
+            if (!(lo < hi)) continue;
+            span.x0 = std::max(box.x0, static_cast<int>(std::floor(lo)));
+            span.x1 = std::min(box.x1, static_cast<int>(std::ceil(hi)));
+            if (span.x0 < span.x1) left = std::min(left, span.x0), right = std::max(right, span.x1);
+        }
+        for (int from = left; from < right; from += kBandColumns) {
+            const int to = std::min(right, from + kBandColumns);
+            for (int r = 0; r < rows; ++r) {
+                const Span& span = spans[r];
+                const int x0 = std::max(from, span.x0), x1 = std::min(to, span.x1);
+                std::uint32_t* row = target.pixels + static_cast<std::size_t>(top + r) * target.pitch;
+                for (int x = x0; x < x1; ++x) {
+                    const float px = static_cast<float>(x) + 0.5f;
+                    const float pu = u.a * px + span.rowU, pv = v.a * px + span.rowV;
+                    if (pu >= 0 && pu < 1 && pv >= 0 && pv < 1) shader.Paint(row[x], pu, pv);
+                }
+            }
         }
     }
 }

@@ -229,13 +229,25 @@ const PixelImage* SurfaceRenderer::Image(const Texture& texture) {
         } else {
             entry.pixels.resize(count);
             bool opaque = true;
+            float reach2 = 0;  // squared distance of the farthest visible texel's centre
+            const float cx = static_cast<float>(texture.width) / 2,
+                        cy = static_cast<float>(texture.height) / 2;
             for (std::size_t i = 0; i < count; ++i) {
                 const std::uint8_t* p = &texture.rgba[i * 4];
                 entry.pixels[i] = static_cast<std::uint32_t>(p[3]) << 24 |
                                   static_cast<std::uint32_t>(p[0]) << 16 |
                                   static_cast<std::uint32_t>(p[1]) << 8 | p[2];
                 opaque = opaque && p[3] == 255;
+                if (p[3] != 0) {
+                    const float dx =
+                        static_cast<float>(i % static_cast<std::size_t>(texture.width)) + 0.5f - cx;
+                    const float dy =
+                        static_cast<float>(i / static_cast<std::size_t>(texture.width)) + 0.5f - cy;
+                    reach2 = std::max(reach2, dx * dx + dy * dy);
+                }
             }
+            // A texel's own half diagonal on top of its centre's distance covers all of it.
+            entry.reach = std::sqrt(reach2) + 0.71f;
             entry.image = {entry.pixels.data(), texture.width, texture.height, texture.width, opaque};
         }
     }
@@ -258,8 +270,10 @@ PixelBox SurfaceRenderer::Bounds(const DrawCommand& command) {
             x0 = std::min(x0, c.x * scaleX_), x1 = std::max(x1, c.x * scaleX_);
             y0 = std::min(y0, c.y * scaleY_), y1 = std::max(y1, c.y * scaleY_);
         }
-        if (quad->texture) Image(*quad->texture);  // in use, even when not repainted
-        return Around(x0, y0, x1, y1);
+        const PixelBox box = Around(x0, y0, x1, y1);
+        if (!quad->texture) return box;
+        Image(*quad->texture);  // in use, even when not repainted
+        return TurnedBounds(*quad, box);
     }
     if (const auto* text = std::get_if<DrawText>(&command)) {
         TextPlacement place;
@@ -276,6 +290,27 @@ PixelBox SurfaceRenderer::Bounds(const DrawCommand& command) {
         return Around(r.x, r.y, r.x + r.w, r.y + r.h);
     }
     return {};
+}
+
+PixelBox SurfaceRenderer::TurnedBounds(const DrawQuad& quad, const PixelBox& corners) {
+    const Vec2* c = quad.corners;
+    if (c[0].y == c[1].y && c[0].x == c[3].x) return corners;  // upright: the corners are the bound
+    const auto it = textures_.find(quad.texture->id);
+    if (it == textures_.end() || it->second.failed) return corners;
+    const Converted& entry = it->second;
+    const float w = static_cast<float>(entry.image.width), h = static_cast<float>(entry.image.height);
+    if (quad.source.x != 0 || quad.source.y != 0 || quad.source.width != w || quad.source.height != h)
+        return corners;  // a part of an image: its centre is not the quad's
+    const float skewX = c[0].x + c[2].x - c[1].x - c[3].x, skewY = c[0].y + c[2].y - c[1].y - c[3].y;
+    if (std::fabs(skewX) > 0.01f || std::fabs(skewY) > 0.01f) return corners;  // not an affine picture
+    // The circle of visible texels maps to an ellipse: its half extents along x and y.
+    const float ux = (c[1].x - c[0].x) * scaleX_ / w, uy = (c[1].y - c[0].y) * scaleY_ / w;
+    const float vx = (c[3].x - c[0].x) * scaleX_ / h, vy = (c[3].y - c[0].y) * scaleY_ / h;
+    const float hx = entry.reach * std::sqrt(ux * ux + vx * vx),
+                hy = entry.reach * std::sqrt(uy * uy + vy * vy);
+    const float mx = (c[0].x + c[2].x) / 2 * scaleX_, my = (c[0].y + c[2].y) / 2 * scaleY_;
+    if (!std::isfinite(hx) || !std::isfinite(hy)) return corners;
+    return corners.Intersect(Around(mx - hx, my - hy, mx + hx, my + hy));
 }
 
 PixelBox SurfaceRenderer::ClipBox(const SetClip& clip) const {

@@ -45,6 +45,9 @@ class SurfaceRenderer {
     struct Converted {
         std::vector<std::uint32_t> pixels;
         PixelImage image;
+        /// How far from the image's centre, in texels, its farthest visible texel reaches: a
+        /// turning disc touches only the pixels of its circle, not its turning square's corners.
+        float reach = 0;
         std::uint32_t version = 0;
         long lastUsed = 0;
         bool failed = false;
@@ -52,6 +55,8 @@ class SurfaceRenderer {
 
     PixelBox ClipBox(const SetClip& clip) const;
     PixelBox Bounds(const DrawCommand& command);
+    /// The box a turned picture's visible texels can reach, for a quad showing all of `texture`.
+    PixelBox TurnedBounds(const DrawQuad& quad, const PixelBox& corners);
     /// `text` rendered for this frame's scale and where it goes; null when there is nothing to draw.
     const TextImage* Placed(const DrawText& text, TextPlacement& place);
     const PixelImage* Image(const Texture& texture);

@@ -213,5 +213,28 @@ TEST_F(DamageRedraw, RepaintingWhatChangedGivesTheSamePictureAsDrawingItAll) {
         << "an unchanged frame repaints nothing";
 }
 
+TEST_F(DamageRedraw, ATurningDiscRepaintsItsCircleNotItsTurningSquare) {
+    // A wheel turning in place: its square's corners sweep a box up to twice the disc's, but
+    // they are transparent, so only the disc's own box may change.
+    const float size = 128;
+    long worst = 0;
+    for (int frame = 0; frame < 12; ++frame) {
+        RenderList list = Scene(0, 180, 300);
+        list.commands.emplace_back(
+            Quad({90, 150}, size, 0.13f * static_cast<float>(frame), ball_, Color::White()));
+        const std::vector<SDL_Rect> changed = partial_->Draw(list, {0, 0, 180, 300}, surfaces_[0]);
+        full_->ForgetTarget();
+        full_->Draw(list, {0, 0, 180, 300}, surfaces_[1]);
+        ASSERT_EQ(Differences(), 0) << "frame " << frame;
+        long area = 0;
+        for (const SDL_Rect& r : changed) area += static_cast<long>(r.w) * r.h;
+        if (frame > 0) worst = std::max(worst, area);
+    }
+    // The disc's box rounded out to whole damage tiles on both sides.
+    const long tiles = (static_cast<long>(size) / DamageTracker::kTile + 2) * DamageTracker::kTile;
+    EXPECT_LE(worst, tiles * tiles);
+    EXPECT_GT(worst, 0);
+}
+
 }  // namespace
 #endif
