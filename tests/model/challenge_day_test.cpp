@@ -73,9 +73,9 @@ TEST_F(ChallengeDayTest, TheDayIsTheLocalCalendarDay) {
         bool same;
     } cases[] = {
         {kNoon - 12 * 3600 + 1, kNoon + 12 * 3600 - 1, 0, true},  // 00:00:01 and 23:59:59
-        {kNoon + 12 * 3600 - 60, kNoon + 12 * 3600, 0, false},     // 23:59 and midnight
-        {kNoon - 12 * 3600 + 60, kNoon, -2 * 3600, false},         // 00:01 UTC is yesterday two hours west
-        {kNoon + 364 * kDay, kNoon + 365 * kDay, 0, false},        // the last day of the year and the next
+        {kNoon + 12 * 3600 - 60, kNoon + 12 * 3600, 0, false},    // 23:59 and midnight
+        {kNoon - 12 * 3600 + 60, kNoon, -2 * 3600, false},        // 00:01 UTC is yesterday two hours west
+        {kNoon + 364 * kDay, kNoon + 365 * kDay, 0, false},       // the last day of the year and the next
     };
     for (const auto& c : cases) {
         UseClock(c.a, c.offset);
@@ -103,7 +103,8 @@ TEST_F(ChallengeDayTest, TheScreenKeepsAPlayableSetAndReplacesAnyOtherWithTodays
         EXPECT_EQ(ChallengeDay::EnsureSet(), c.shown) << c.what;
         EXPECT_EQ(log.Count("is not ten levels of the pool"), c.logged ? 1 : 0) << c.what;
         if (c.stored != c.shown) {
-            EXPECT_EQ(Prefs::GetString("current-challenge-levels"), StoredValue::EncodeIntList(today)) << c.what;
+            EXPECT_EQ(Prefs::GetString("current-challenge-levels"), StoredValue::EncodeIntList(today))
+                << c.what;
         }
     }
 }
@@ -156,8 +157,8 @@ TEST_F(ChallengeDayTest, ANewDayClearsTheChallengeAndGivesOneAttemptAClockSetBac
         EXPECT_EQ(MainModel::GetChallengeTopLevel(), c.reset ? 0 : 2);
         EXPECT_EQ(p.challengeTotalStars, c.reset ? 0 : 5);
         EXPECT_EQ(p.challengeAttemp, c.reset ? 1 : 0);
-        for (const char* key : {"9003-stars", "9003-score", "9020-stars", "challenge-start-time",
-                                "challenge-countdown-time"})
+        for (const char* key :
+             {"9003-stars", "9003-score", "9020-stars", "challenge-start-time", "challenge-countdown-time"})
             EXPECT_EQ(Prefs::HasKey(key), !c.reset) << key;
         EXPECT_EQ(Prefs::GetInt("12-stars"), 3) << "a map level keeps its record";
     }
@@ -204,9 +205,9 @@ TEST_F(ChallengeDayTest, TheCloudFillsToFifteenTheChestToThirty) {
         ChallengeDay::Stage stage;
         ChallengeDay::Flight flight;  ///< of the star that brings the count to `stars`
     } cases[] = {
-        {0, Cloud, ToCloud},  {1, Cloud, ToCloud},  {14, Cloud, ToCloud}, {15, Lock, ToCloud},
-        {16, Lock, ToChest},  {29, Lock, ToChest},  {30, Ready, ToChest}, {31, Ready, Nowhere},
-        {45, Ready, Nowhere},
+        {0, Cloud, ToCloud},  {1, Cloud, ToCloud},  {14, Cloud, ToCloud},
+        {15, Lock, ToCloud},  {16, Lock, ToChest},  {29, Lock, ToChest},
+        {30, Ready, ToChest}, {31, Ready, Nowhere}, {45, Ready, Nowhere},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ChallengeDay::StageOf(c.stars), c.stage) << c.stars;
@@ -221,19 +222,16 @@ TEST_F(ChallengeDayTest, TheChestPaysACoinPrizeAndInHalfTheOpeningsOneOrTwoOfABo
         std::vector<int> draws;  // what range() answers, in order
         ChallengeDay::ChestReward reward;
     } cases[] = {
-        {{0, 0}, {1000, -1, 0}},
-        {{1, 0}, {1500, -1, 0}},
-        {{0, 1, 0, 1}, {1000, 1, 1}},
-        {{1, 1, 3, 2}, {1500, 7, 2}},
-        {{0, 1, 2, 1}, {1000, 5, 1}},
+        {{0, 0}, {1000, -1, 0}},      {{1, 0}, {1500, -1, 0}},      {{0, 1, 0, 1}, {1000, 1, 1}},
+        {{1, 1, 3, 2}, {1500, 7, 2}}, {{0, 1, 2, 1}, {1000, 5, 1}},
     };
     for (const auto& c : cases) {
         std::deque<int> draws(c.draws.begin(), c.draws.end());
         EXPECT_EQ(ChallengeDay::DrawChestReward([&](int, int) {
-            const int v = draws.front();
-            draws.pop_front();
-            return v;
-        }),
+                      const int v = draws.front();
+                      draws.pop_front();
+                      return v;
+                  }),
                   c.reward);
         EXPECT_TRUE(draws.empty());
     }
