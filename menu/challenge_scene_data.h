@@ -47,15 +47,20 @@ inline constexpr Vec2 kCloudTextAt{0, -4};
 inline constexpr Vec2 kCloudTextSize{300, 110};
 inline constexpr float kCloudFontSize = 84;
 inline constexpr Color kCloudTextColor = Color::Bytes(70, 90, 170, 255);
+inline constexpr Vec2 kCloudBarAt{0, -72};
+inline constexpr Vec2 kCloudBarSize{300, 30};
+inline constexpr float kCloudBarInset = 5;
+inline constexpr Color kCloudBarTrack = Color::Bytes(70, 90, 170, 90);
+inline constexpr Color kCloudBarFill = Color::Bytes(255, 200, 60, 255);
 inline constexpr Vec2 kHintAt{0, -745};
 inline constexpr Vec2 kHintSize{960, 60};
 inline constexpr float kHintFontSize = 36;
 
 // ---- the chest popup ----
-inline constexpr Color kDimColor = Color::Bytes(10, 6, 30, 200);
+inline constexpr Color kDimColor = Color::Bytes(10, 6, 30, 232);
 inline constexpr Vec2 kPopupChestAt{0, 90};
 inline constexpr Vec2 kPopupChestSize{560, 490};
-inline constexpr Vec2 kPopupTitleAt{0, 470};
+inline constexpr Vec2 kPopupTitleAt{0, 410};
 inline constexpr Vec2 kPopupTitleSize{900, 120};
 inline constexpr Vec2 kOpenAt{0, -330};
 inline constexpr Vec2 kOpenSize{380, 130};

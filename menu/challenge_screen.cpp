@@ -74,12 +74,17 @@ void ChallengeMode::UpdateUI() {
     ui::Show(lockDisplay, stage == Lock);
     if (m_chestLock) m_chestLock->transform().set_localScale({1, 1, 1});
     ui::Show(m_chestReadySfx, stage == Ready);
-    if (m_iconCloudTextStars)
-        m_iconCloudTextStars->text =
-            Count(std::min(counted, ChallengeDay::kCloudStars), ChallengeDay::kCloudStars);
+    ShowCounts(counted);
+}
+
+void ChallengeMode::ShowCounts(int count) {
+    const int cloud = std::min(count, ChallengeDay::kCloudStars);
+    if (m_iconCloudTextStars) m_iconCloudTextStars->text = Count(cloud, ChallengeDay::kCloudStars);
+    if (m_cloudFill)
+        m_cloudFill->sizeDelta.x = (kCloudBarSize.x - 2 * kCloudBarInset) * static_cast<float>(cloud) /
+                                   static_cast<float>(ChallengeDay::kCloudStars);
     if (m_chestTextStar)
-        m_chestTextStar->text =
-            Count(std::min(counted, ChallengeDay::kChestStars), ChallengeDay::kChestStars);
+        m_chestTextStar->text = Count(std::min(count, ChallengeDay::kChestStars), ChallengeDay::kChestStars);
 }
 
 void ChallengeMode::Init() {
@@ -132,21 +137,15 @@ void ChallengeMode::FlyStar(int running) {
                               .SetEase(engine::Ease::InSine));
     engine::Ref<ChallengeMode> self(this);
     engine::Ref<engine::GameObject> copy(star);
-    tweens_.push_back(
-        engine::DOScale(t, 0.f, kStarShrinkSeconds)
-            .SetEase(engine::Ease::InSine)
-            .OnComplete([self, copy, running] {
-                if (copy) engine::Destroy(copy.get());
-                if (!self) return;
-                if (running == ChallengeDay::kCloudStars) self->MoveCloud();
-                if (running == ChallengeDay::kChestStars) self->OpenLock();
-                if (self->m_iconCloudTextStars)
-                    self->m_iconCloudTextStars->text =
-                        Count(std::min(running, ChallengeDay::kCloudStars), ChallengeDay::kCloudStars);
-                if (self->m_chestTextStar)
-                    self->m_chestTextStar->text =
-                        Count(std::min(running, ChallengeDay::kChestStars), ChallengeDay::kChestStars);
-            }));
+    tweens_.push_back(engine::DOScale(t, 0.f, kStarShrinkSeconds)
+                          .SetEase(engine::Ease::InSine)
+                          .OnComplete([self, copy, running] {
+                              if (copy) engine::Destroy(copy.get());
+                              if (!self) return;
+                              if (running == ChallengeDay::kCloudStars) self->MoveCloud();
+                              if (running == ChallengeDay::kChestStars) self->OpenLock();
+                              self->ShowCounts(running);
+                          }));
 }
 
 void ChallengeMode::MoveCloud() {
@@ -303,6 +302,12 @@ void BuildCloud(ChallengeMode& m, engine::Transform* root, std::vector<engine::V
     m.m_iconCloudCount = &count->gameObject();
     m.m_iconCloudTextStars = ui::MakeText("text", &count->transform(), "0/15", kCloudTextSize, {0, 0},
                                           kCloudFontSize, true, kCloudTextColor);
+    engine::Image* track =
+        Picture("bar", &count->transform(), kCloudBarSize, kCloudBarAt, art::Ui().pill, kCloudBarTrack);
+    const engine::Vec2 inner{kCloudBarSize.x - 2 * kCloudBarInset, kCloudBarSize.y - 2 * kCloudBarInset};
+    engine::Image* fill = Picture("fill", &track->transform(), inner, {}, art::Ui().pill, kCloudBarFill);
+    m.m_cloudFill = fill->gameObject().GetComponent<engine::RectTransform>();
+    m.m_cloudFill->Set({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {0, inner.y}, {-inner.x / 2, 0});
 }
 
 void BuildChestPopup(ChallengeMode& m, engine::Transform* root) {

@@ -19,6 +19,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 class Transform;
 }  // namespace engine
@@ -45,6 +46,7 @@ class ChallengeMode : public engine::Cloneable<ChallengeMode> {
     engine::GameObject* m_iconCloud = nullptr;
     engine::GameObject* m_iconCloudCount = nullptr;  ///< the cloud's "text-count"
     engine::Text* m_iconCloudTextStars = nullptr;
+    engine::RectTransform* m_cloudFill = nullptr;  ///< the bar under the cloud's count
     std::vector<engine::Transform*> m_iconClouds;
     engine::GameObject* m_chestLock = nullptr;  ///< the padlock; its parent is the lock display
     engine::GameObject* m_chestReadySfx = nullptr;
@@ -83,6 +85,7 @@ class ChallengeMode : public engine::Cloneable<ChallengeMode> {
     engine::Routine DelayChangeScene(float delay);
     void FlyStar(int runningCount);
     void OpenLock();
+    void ShowCounts(int count);
 
     std::vector<engine::Vec3> cloudHome_;  ///< the decorative clouds' places before they left
     std::vector<engine::TweenRef> tweens_;

@@ -15,6 +15,7 @@
 
 #include "app/hexpop-sim/flow_runner.h"
 #include "hubs/booster.h"
+#include "level/game_scene.h"
 #include "level/game_scene_menu.h"
 #include "level/level_scene.h"
 #include "menu/challenge_screen.h"
@@ -26,6 +27,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/engine/ui/text.h"
 #include "tests/app/hexpop-sim/menu_flow_support.h"
 #include "tests/support/support.h"
 
@@ -123,6 +125,8 @@ TEST(ChallengeFlow, ADaysStepsFillTheCloudAndTheChestWhoseRewardOutlivesARestart
             flow.Wait(6);
             ASSERT_EQ(flow.activeScene(), "Level") << out.str();
             EXPECT_EQ(MainModel::GetMapLevel(), set[static_cast<std::size_t>(step)]);
+            EXPECT_EQ(CurrentLevelScene().gameScene->m_levelLabel->text, "LEVEL " + std::to_string(step + 1))
+                << "named by its step";
             // Until three stars: a step can be played again, and its stars only rise.
             const int level = set[static_cast<std::size_t>(step)];
             for (int attempt = 0; MainModel::GetLevelStar(level) < 3; ++attempt) {
