@@ -134,7 +134,11 @@ void GameScene::LevelLoadedSetup() {
     topLevel = MainModel::GetTopLevel();
     currentLevel = LevelToPlay(request);
     if (MainModel::attempt.levelResult) MainModel::attempt.levelResult->mapLevel = currentLevel;
-    if (m_levelLabel) m_levelLabel->text = "LEVEL " + std::to_string(currentLevel);
+    // A challenge step is named by its place in the day's set, as the menu and the result name it.
+    const int shown = MainModel::attempt.isChallengeLevel
+                          ? MainModel::GetChallengeLevelIndex(currentLevel) + 1
+                          : currentLevel;
+    if (m_levelLabel) m_levelLabel->text = "LEVEL " + std::to_string(shown > 0 ? shown : currentLevel);
     ui::Show(m_functionPanel, currentLevel > kFunctionPanelLevel);
     if (m_btnPause) m_btnPause->gameObject().SetActive(currentLevel > kPauseButtonLevel);
     // Started from the menu the level-start popup has queued the gift already (and marked it given).

@@ -5,6 +5,7 @@
 #include "art/ball_sprites.h"
 #include "art/menu_button_art.h"
 #include "art/ui_sprites.h"
+#include "menu/challenge_screen.h"
 #include "menu/main_scene.h"
 #include "menu/map_controller.h"
 #include "menu/menu_buttons.h"
@@ -151,6 +152,7 @@ void BuildChallengeContent(MainScene& s, engine::Transform* root) {
         ui::MakeButton("close", t, "X", kChallengeCloseSize, kChallengeCloseAt, kRedButton, 64);
     s.m_challengeSteps = &ui::Node("steps", t, kChallengeStepsSize, kChallengeStepsAt)->gameObject();
     Bind(&s, s.m_btnCloseChallenge, &MainScene::CloseChallengeOnClick);
+    ChallengeMode::Build(t, &s.m_challengeSteps->transform(), s.m_btnCloseChallenge);
     s.m_challengeContent->SetActive(false);
 }
 }  // namespace

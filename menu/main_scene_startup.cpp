@@ -10,6 +10,7 @@
 #include "hubs/main_controller.h"
 #include "menu/main_scene.h"
 #include "menu/menu_scene_data.h"
+#include "model/challenge_day.h"
 #include "model/clock.h"
 #include "model/countdown.h"
 #include "model/daily_quest.h"
@@ -25,7 +26,6 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 #include "platform/engine/ui/ui_tweens.h"
-#include "platform/settings_store.h"
 #include "services/iar_manager.h"
 #include "ui/ui_parts.h"
 
@@ -34,8 +34,6 @@ namespace hexpop {
 namespace {
 using namespace MenuSceneData;
 
-/// The challenge levels' records live under these level numbers (the pool of the set).
-constexpr int kChallengePoolFirst = 9001, kChallengePoolLast = 9020;
 constexpr int kSecondsPerDay = 24 * 60 * 60;
 
 void ShowText(engine::Text* text, bool shown, const std::string& value = {}) {
@@ -46,13 +44,6 @@ void ShowText(engine::Text* text, bool shown, const std::string& value = {}) {
     ui::Show(parent ? &parent->gameObject() : &text->gameObject(), shown);
 }
 
-void ClearChallengeRecords() {
-    for (int level = kChallengePoolFirst; level <= kChallengePoolLast; ++level) {
-        engine::PlayerPrefs::DeleteKey(StoredKeys::levelStars.For(level));
-        engine::PlayerPrefs::DeleteKey(StoredKeys::levelScore.For(level));
-    }
-    engine::PlayerPrefs::Save();
-}
 }  // namespace
 
 engine::Routine MainScene::BadgeRoutine() {
@@ -162,18 +153,7 @@ void MainScene::OnUpdateSpin() {
 
 void MainScene::OnUpdateChallenge() {
     if (!MainModel::CanShowChallenge()) return;
-    if (DailyReset::IsNewDay(m_challengeTime)) {
-        m_challengeTime = DailyReset::Stamp(CHALLENGE_KEY_TIME);
-        MainModel::player.challengeLevels.clear();
-        MainModel::SaveChallengeTopLevel(0, true);
-        MainModel::UpdateChallengeTotalStar(0);
-        ClearChallengeRecords();
-        MainController::UpdateChallengeAttemp(1, true);
-        if (challengeCountdown_) StopRoutine(challengeCountdown_);
-        engine::PlayerPrefs::DeleteKey(StoredKeys::challengeStartTime.key);
-        engine::PlayerPrefs::DeleteKey(StoredKeys::challengeCountdownTime.key);
-        engine::PlayerPrefs::Save();
-    }
+    if (ChallengeDay::ResetIfNewDay(m_challengeTime) && challengeCountdown_) StopRoutine(challengeCountdown_);
     if (MainModel::player.challengeAttemp <= 0) {
         if (challengeCountdown_ && !endingCountdown_) StopRoutine(challengeCountdown_);
         if (m_btnChallenge) ui::Show(&m_btnChallenge->gameObject(), false);

@@ -118,8 +118,8 @@ inline constexpr Vec2 kChallengeTitleAt{0, 540};  // under the close button, whi
 inline constexpr Vec2 kChallengeTitleSize{760, 120};
 inline constexpr Vec2 kChallengeCloseAt{440, 640};
 inline constexpr Vec2 kChallengeCloseSize{110, 110};
-inline constexpr Vec2 kChallengeStepsAt{0, -120};
-inline constexpr Vec2 kChallengeStepsSize{900, 1300};
+inline constexpr Vec2 kChallengeStepsAt{0, 130};
+inline constexpr Vec2 kChallengeStepsSize{1000, 460};
 
 // ---- menu: map scrolling dims the buttons ----
 inline constexpr float kDimmedAlpha = 0.18f;

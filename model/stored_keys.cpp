@@ -16,7 +16,8 @@ using enum Written;
 const PlayerRow kPlayer[] = {
     {"levels-move-count", &P::levelsMoveCount, ByItsOwnSaver},
     {"hard-levels", &P::hardLevels, ByItsOwnSaver},
-    {"current-challenge-levels", &P::challengeLevels, UnlessEmpty, Loaded::IntoEmptyOnly},
+    // Written even while empty: a set cleared by the daily reset must not come back after a restart.
+    {"current-challenge-levels", &P::challengeLevels, ByEverySave, Loaded::IntoEmptyOnly},
     {"user-daily-quest",
      QuestTriple<P>{&P::playerQuestType, &P::playerQuestProgress, &P::playerQuestObjectiveProgress}},
     {"user-spin-progress-claimed", &P::playerSpinProgressClaimed, UnlessEmpty},

@@ -86,12 +86,13 @@ TEST_F(MainModelTest, SavedStateSurvivesARestartOnTheDatabaseFile) {
 
 TEST_F(MainModelTest, SaveAllInfoWritesTheEncodingsAndSkipsEmptyLists) {
     Prefs::SetString("user-rescue-girl", "3,7");  // left from before; the list in memory is empty
+    Prefs::SetString("current-challenge-levels", "9003,9004");  // yesterday's set, cleared since
     MainModel::player.questStartUp = false;
     MainModel::player.playerQuestType = 2;
     MainModel::player.playerQuestObjectiveProgress = 40;
     MainModel::SaveAllInfo();
     EXPECT_EQ(Prefs::GetString("user-rescue-girl"), "3,7");
-    EXPECT_FALSE(Prefs::HasKey("current-challenge-levels"));
+    EXPECT_EQ(Prefs::GetString("current-challenge-levels"), "-1") << "a cleared set must not come back";
     EXPECT_EQ(Prefs::GetString("user-daily-quest"), "2,0,40");
     EXPECT_EQ(Prefs::GetString("user-spin-progress-claimed"), "0,0,0");
     EXPECT_EQ(Prefs::GetInt("user-quest-reset", -5), 0);
