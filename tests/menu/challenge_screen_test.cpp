@@ -15,6 +15,8 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 #include "tests/menu/menu_scene_fixture.h"
+#include "tests/support/text_fit.h"
+#include "ui/ui_parts.h"
 
 namespace menu_testing {
 namespace {
@@ -116,6 +118,17 @@ TEST_F(ChallengeScreenTest, NewStarsFlyIntoTheCloudThenTheChestAndAreCountedBefo
         EXPECT_EQ(engine::GameObject::Find("menu-canvas/challenge-content/flying-star(Clone)"), nullptr)
             << "every star has landed";
     }
+}
+
+TEST_F(ChallengeScreenTest, ItsLongestFiguresFitTheirBoxesAtBothSizes) {
+    PrepareDay({3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, 14);
+    ChallengeMode* screen = OpenScreen();
+    RunSeconds(0.5f + 0.6f);  // the fifteenth star is on its way: the cloud still counts
+    screen->m_iconCloudTextStars->text = "15/15";
+    screen->m_chestTextStar->text = "30/30";
+    ui::Show(screen->m_chestPopup, true);
+    testing_support::TextFitChecker fit;
+    EXPECT_EQ(fit.CheckScene({"menu-canvas"}), "");
 }
 
 TEST_F(ChallengeScreenTest, TheChestOpensFromThirtyStarsPaysOnceAndEndsTheDaysChallenge) {

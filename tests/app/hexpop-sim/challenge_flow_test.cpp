@@ -155,6 +155,7 @@ TEST(ChallengeFlow, ADaysStepsFillTheCloudAndTheChestWhoseRewardOutlivesARestart
             EXPECT_EQ(MainModel::player.challengeTotalStars, stars);
         }
         ASSERT_TRUE(Screen()->m_chestReadySfx->activeInHierarchy()) << "30 stars: the chest is ready";
+        EXPECT_EQ(MainModel::player.challengeAttemp, 1) << "playing the steps spends no attempt";
 
         coinsBefore = MainModel::player.totalCoin;
         boostersBefore = Boosters();
