@@ -10,6 +10,7 @@
 #include "hubs/main_controller.h"
 #include "menu/main_scene.h"
 #include "menu/menu_scene_data.h"
+#include "model/bonus_gift.h"
 #include "model/clock.h"
 #include "model/countdown.h"
 #include "model/daily_quest.h"
@@ -109,10 +110,7 @@ engine::Routine MainScene::StartUpRoutine() {
     }
     if (MainModel::CanShowChallenge()) OnChallengeShowUp();
     if (p.keyQuantity > 2) StartRoutine(SchedulePopup(PopupType::TreasureKeys, true));
-    if (MainModel::CanShowBonusGift() && menu.level3StarsStreak >= RemoteConfig::values.streakBonusGift) {
-        menu.level3StarsStreak = 0;
-        StartRoutine(SchedulePopup(PopupType::BonusGift3Stars, true));
-    }
+    if (BonusGift::TakeIfDue()) StartRoutine(SchedulePopup(PopupType::BonusGift3Stars, true));
     if (next == RemoteConfig::values.levelShowPopupRateUs)
         StartRoutine(RemoteConfig::values.showInAppReview ? AskForReview()
                                                           : SchedulePopup(PopupType::RateUs, true));

@@ -1,6 +1,7 @@
 #include "popups/menu_popups.h"
 
 #include "popups/new_feature_popup.h"
+#include "popups/popup_bonus_gift.h"
 #include "popups/popup_booster_offer.h"
 #include "popups/popup_daily_reward.h"
 #include "popups/popup_gift.h"
@@ -25,6 +26,7 @@ PopupManager* BuildMenuPopups(engine::Transform* canvas) {
     PopupLuckySpinGift::Build(*host);
     PopupPiggy::Build(*host);
     PopupQuest::Build(*host);
+    PopupBonusGift::Build(*host);
     PopupGift::Build(*host);
     PopupSettings::Build(*host);
     PopupBoosterOffer::Build(*host);
