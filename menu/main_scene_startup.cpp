@@ -12,6 +12,7 @@
 #include "menu/menu_scene_data.h"
 #include "model/bonus_gift.h"
 #include "model/clock.h"
+#include "model/coin_videos.h"
 #include "model/countdown.h"
 #include "model/daily_quest.h"
 #include "model/daily_reset.h"
@@ -126,9 +127,8 @@ engine::Routine MainScene::StartUpRoutine() {
 }
 
 void MainScene::OnUpdateAdsCoin() {
-    if (!DailyReset::IsNewDay(m_adsCoinTime)) return;
-    m_adsCoinTime = DailyReset::Stamp(ADS_COIN_KEY_TIME);
-    MainController::UpdateAdsCoinProgress(0, true);
+    // Resets without raising updateAdsCoinEvent again, which would land here once more.
+    m_adsCoinTime = CoinVideos::ResetIfNewDay();
 }
 
 void MainScene::OnUpdateSpin() {

@@ -1,6 +1,7 @@
 #include "popups/menu_popups.h"
 
 #include "popups/new_feature_popup.h"
+#include "popups/popup_ads_coin.h"
 #include "popups/popup_bonus_gift.h"
 #include "popups/popup_booster_offer.h"
 #include "popups/popup_daily_reward.h"
@@ -27,6 +28,7 @@ PopupManager* BuildMenuPopups(engine::Transform* canvas) {
     PopupPiggy::Build(*host);
     PopupQuest::Build(*host);
     PopupBonusGift::Build(*host);
+    PopupAdsCoin::Build(*host);
     PopupGift::Build(*host);
     PopupSettings::Build(*host);
     PopupBoosterOffer::Build(*host);

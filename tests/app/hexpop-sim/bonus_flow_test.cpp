@@ -1,5 +1,6 @@
 // The small menu gifts through the flow driver, as a player meets them: three levels won with
-// three stars in a row bring the bonus gift when the menu opens, and its free chest pays.
+// three stars in a row bring the bonus gift when the menu opens, and its free chest pays; the
+// menu's coin-video button offers a video that pays 20 coins and a booster and is counted.
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,12 @@
 #include <string>
 
 #include "app/hexpop-sim/flow_runner.h"
+#include "backends/house_ads/house_ad_layer.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/overlay.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "platform/settings_store.h"
 #include "tests/app/hexpop-sim/menu_flow_support.h"
 #include "tests/support/support.h"
 
@@ -24,6 +28,8 @@ constexpr engine::Vec2 kPlayButton{0, -850};      // the menu's play button
 constexpr engine::Vec2 kStartPopupPlay{0, -230};  // the level-start popup's play button
 constexpr engine::Vec2 kNextButton{0, -300};      // the win panel's next button
 constexpr float kMenuMask = 7.5f;                 // the menu's start-up mask lifts after 7.3 s
+constexpr engine::Vec2 kCoinVideoButton{430, 220};
+constexpr float kVideoSeconds = 15;  // a house video's countdown
 
 engine::Vec2 ButtonAt(const std::string& path) {
     engine::GameObject* go = engine::GameObject::Find("popup-canvas/popups/" + path);
@@ -85,6 +91,31 @@ TEST(BonusFlow, ThreeThreeStarWinsInARowBringTheBonusGiftAndItsFreeChestPays) {
               out.str().find(R"("popup":"Gift","open":true)"))
         << "through the reward popup, a second time in this run\n"
         << out.str();
+}
+
+TEST(BonusFlow, ACoinVideoFromTheMenuPaysTwentyCoinsAndABoosterAndIsCounted) {
+    TempDir data;
+    std::ostringstream out;
+    // Past the wheel's unlock level, before the calendar's: nothing opens by itself.
+    FlowSession flow({data.path(), {{"top-level", 8}, {"map-level", 9}, {"spin-quantity", 0}}, 1, {}, true},
+                     out);
+    flow.Wait(kMenuMask);
+    ASSERT_FALSE(Has(out, R"("open":true)")) << out.str();
+    flow.Tap(kCoinVideoButton);
+    flow.Wait(0.6f);
+    ASSERT_TRUE(Has(out, R"("popup":"CoinAds","open":true)")) << out.str();
+    const int coins = MainModel::player.totalCoin, boosters = Boosters();
+    flow.Tap(ButtonAt("popup-coin-ads/content/watch"));
+    flow.Wait(0.5f);
+    ASSERT_NE(dynamic_cast<const houseads::HouseAdLayer*>(engine::Overlays::Top()), nullptr)
+        << "a video plays";
+    flow.Wait(kVideoSeconds + 0.2f);
+    flow.Tap(houseads::kCloseAt);
+    flow.Wait(1.5f);
+    EXPECT_EQ(MainModel::player.totalCoin, coins + 20);
+    EXPECT_EQ(Boosters(), boosters + 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("user-coin-ads-progress", -1), 1);
+    EXPECT_TRUE(Has(out, R"("popup":"Gift","open":true)")) << out.str();
 }
 
 }  // namespace
