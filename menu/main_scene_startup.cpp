@@ -19,6 +19,7 @@
 #include "model/daily_reward.h"
 #include "model/lucky_spin.h"
 #include "model/main_model.h"
+#include "model/rate_us.h"
 #include "model/remote_config.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
@@ -112,9 +113,10 @@ engine::Routine MainScene::StartUpRoutine() {
     if (MainModel::CanShowChallenge()) OnChallengeShowUp();
     if (p.keyQuantity > 2) StartRoutine(SchedulePopup(PopupType::TreasureKeys, true));
     if (BonusGift::TakeIfDue()) StartRoutine(SchedulePopup(PopupType::BonusGift3Stars, true));
-    if (next == RemoteConfig::values.levelShowPopupRateUs)
-        StartRoutine(RemoteConfig::values.showInAppReview ? AskForReview()
-                                                          : SchedulePopup(PopupType::RateUs, true));
+    if (const RateUs::Ask ask = RateUs::Due(next); ask != RateUs::Ask::Nothing) {
+        RateUs::MarkAsked();
+        StartRoutine(ask == RateUs::Ask::Review ? AskForReview() : SchedulePopup(PopupType::RateUs, true));
+    }
     if (MainModel::CanShowPiggy() && p.canShowNewFeature) {
         MainModel::ResetNewFeature(false);
         StartRoutine(SchedulePopup(PopupType::NewFeature, false));

@@ -13,6 +13,7 @@
 #include "popups/popup_piggy.h"
 #include "popups/popup_play_game.h"
 #include "popups/popup_quest.h"
+#include "popups/popup_rate_us.h"
 #include "popups/popup_settings.h"
 
 namespace hexpop {
@@ -29,6 +30,7 @@ PopupManager* BuildMenuPopups(engine::Transform* canvas) {
     PopupQuest::Build(*host);
     PopupBonusGift::Build(*host);
     PopupAdsCoin::Build(*host);
+    PopupRateus::Build(*host);
     PopupGift::Build(*host);
     PopupSettings::Build(*host);
     PopupBoosterOffer::Build(*host);
