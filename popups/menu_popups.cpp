@@ -14,6 +14,7 @@
 #include "popups/popup_play_game.h"
 #include "popups/popup_quest.h"
 #include "popups/popup_rate_us.h"
+#include "popups/popup_rescue_collection.h"
 #include "popups/popup_settings.h"
 
 namespace hexpop {
@@ -31,6 +32,7 @@ PopupManager* BuildMenuPopups(engine::Transform* canvas) {
     PopupBonusGift::Build(*host);
     PopupAdsCoin::Build(*host);
     PopupRateus::Build(*host);
+    PopupRescueCollection::Build(*host);
     PopupGift::Build(*host);
     PopupSettings::Build(*host);
     PopupBoosterOffer::Build(*host);
