@@ -29,6 +29,10 @@ void RescueGirlObject::RemapReferences(const engine::CloneMap& map) {
 
 void RescueGirlObject::Start() {
     isOnLeft = ballObj && ballObj->x < kCaptiveLeftColumns;
+    SetUpAnimation();
+}
+
+void RescueGirlObject::SetUpAnimation() {
     if (!skeleton) {
         engine::Debug::LogWarning("captive bubble without a skeleton: it cannot be animated");
     } else {

@@ -30,6 +30,10 @@ class RescueGirlObject : public engine::Cloneable<RescueGirlObject> {
 
     /// The captive fell: it jumps to `jumpDestination` (its cheer point), says thanks, then cheers.
     void IsRescued(engine::Transform* jumpDestination, float jumpForce);
+    /// Faces its side (mirrored on the left) and loops its waiting animation ("idle" on the
+    /// left, "help" on the right); "thanks" is followed by "hit". Start runs it; the rescue album
+    /// runs it again after clearing isOnLeft.
+    void SetUpAnimation();
     /// Plays `name` on the skeleton's first track now.
     void PlayAnimation(const std::string& name, bool loop);
     void RemapReferences(const engine::CloneMap& map) override;

@@ -8,6 +8,7 @@
 #include "hubs/main_controller.h"
 #include "level/level_scene.h"
 #include "level/level_scene_data.h"
+#include "model/bonus_gift.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ui/button.h"
@@ -64,8 +65,8 @@ void GameSceneMenu::LevelResultOpen() {
             engine::DOScale(m_highScore->transform(), 1.f, 1.f).SetEase(engine::Ease::OutBack);
         }
     }
-    if (MainModel::attempt.levelResult && MainModel::attempt.levelResult->currentPlaythroughStars > 2)
-        ++MainModel::menu.level3StarsStreak;
+    if (MainModel::attempt.levelResult)
+        BonusGift::CountWin(MainModel::attempt.levelResult->currentPlaythroughStars);
     MainModel::UpdateTreasureKey(MainModel::attempt.levelTreasureKeys - MainModel::player.keyQuantity);
     if (txt_totalScore) txt_totalScore->text = ui::GroupedNumber(MainModel::attempt.currentScore);
     ShowResult(true);

@@ -11,13 +11,16 @@
 #include "menu/main_scene.h"
 #include "menu/menu_scene_data.h"
 #include "model/challenge_day.h"
+#include "model/bonus_gift.h"
 #include "model/clock.h"
+#include "model/coin_videos.h"
 #include "model/countdown.h"
 #include "model/daily_quest.h"
 #include "model/daily_reset.h"
 #include "model/daily_reward.h"
 #include "model/lucky_spin.h"
 #include "model/main_model.h"
+#include "model/rate_us.h"
 #include "model/remote_config.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
@@ -100,13 +103,11 @@ engine::Routine MainScene::StartUpRoutine() {
     }
     if (MainModel::CanShowChallenge()) OnChallengeShowUp();
     if (p.keyQuantity > 2) StartRoutine(SchedulePopup(PopupType::TreasureKeys, true));
-    if (MainModel::CanShowBonusGift() && menu.level3StarsStreak >= RemoteConfig::values.streakBonusGift) {
-        menu.level3StarsStreak = 0;
-        StartRoutine(SchedulePopup(PopupType::BonusGift3Stars, true));
+    if (BonusGift::TakeIfDue()) StartRoutine(SchedulePopup(PopupType::BonusGift3Stars, true));
+    if (const RateUs::Ask ask = RateUs::Due(next); ask != RateUs::Ask::Nothing) {
+        RateUs::MarkAsked();
+        StartRoutine(ask == RateUs::Ask::Review ? AskForReview() : SchedulePopup(PopupType::RateUs, true));
     }
-    if (next == RemoteConfig::values.levelShowPopupRateUs)
-        StartRoutine(RemoteConfig::values.showInAppReview ? AskForReview()
-                                                          : SchedulePopup(PopupType::RateUs, true));
     if (MainModel::CanShowPiggy() && p.canShowNewFeature) {
         MainModel::ResetNewFeature(false);
         StartRoutine(SchedulePopup(PopupType::NewFeature, false));
@@ -119,9 +120,8 @@ engine::Routine MainScene::StartUpRoutine() {
 }
 
 void MainScene::OnUpdateAdsCoin() {
-    if (!DailyReset::IsNewDay(m_adsCoinTime)) return;
-    m_adsCoinTime = DailyReset::Stamp(ADS_COIN_KEY_TIME);
-    MainController::UpdateAdsCoinProgress(0, true);
+    // Resets without raising updateAdsCoinEvent again, which would land here once more.
+    m_adsCoinTime = CoinVideos::ResetIfNewDay();
 }
 
 void MainScene::OnUpdateSpin() {

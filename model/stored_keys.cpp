@@ -94,6 +94,8 @@ const FlagKey musicSetting{"music-setting", true}, soundSetting{"sound-setting",
 const FlagKey colorblindSetting{"colorblind-setting", false};
 // The window covers the display (applied when the game starts; a desktop choice, no phone has it).
 const FlagKey fullscreenSetting{"fullscreen-setting", false};
+// The rating request has been made (the rate-us popup shown or the review asked for): once only.
+const FlagKey rateUsAsked{"rate-us-asked", false};
 // The player lets the game report what happens in it (off: nothing is kept or sent), and the
 // random id of this installation that the reports carry (made on first start, new after an opt-out).
 const FlagKey analyticsSetting{"analytics-setting", true};

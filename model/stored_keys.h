@@ -157,6 +157,7 @@ extern const IntKey notificationId;
 extern const TextKey notificationChannel, notificationTitle, notificationText;
 extern const SecondsKey notificationFirstFire, notificationRepeat, notificationLastDelivered;
 extern const FlagKey analyticsSetting;
+extern const FlagKey rateUsAsked;
 extern const TextKey analyticsInstallId;
 
 }  // namespace StoredKeys

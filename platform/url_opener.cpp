@@ -1,5 +1,7 @@
 #include "platform/url_opener.h"
 
+#include <string_view>
+
 namespace engine {
 
 namespace UrlOpeners {
@@ -20,6 +22,20 @@ bool OpenURL(const std::string& url, std::string& error) {
         return false;
     }
     return opener->Open(url, error);
+}
+
+bool IsWebPageAddress(const std::string& url) {
+    constexpr std::string_view kScheme = "https://";
+    constexpr std::size_t kLongest = 2048;
+    if (url.size() > kLongest || url.size() <= kScheme.size() || url.compare(0, kScheme.size(), kScheme) != 0)
+        return false;
+    for (unsigned char ch : url)
+        if (ch <= 0x20 || ch >= 0x7f || ch == '"' || ch == '\'' || ch == '\\' || ch == '`') return false;
+    // The host: up to the first '/', '?' or '#', without a user part and not empty.
+    const std::string_view rest = std::string_view(url).substr(kScheme.size());
+    const std::string_view host = rest.substr(0, rest.find_first_of("/?#"));
+    return !host.empty() && host.find('@') == std::string_view::npos && host.front() != ':' &&
+           host.front() != '.';
 }
 
 }  // namespace engine

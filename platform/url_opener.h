@@ -23,4 +23,9 @@ UrlOpener* Current();
 /// Opens `url` with the current opener; false with `error` set when there is none or it failed.
 bool OpenURL(const std::string& url, std::string& error);
 
+/// A web page the game may hand to the browser: "https://", a host, and nothing a command line
+/// or a terminal could read as more than one plain word (no spaces, quotes or control characters),
+/// at most 2,048 characters.
+bool IsWebPageAddress(const std::string& url);
+
 }  // namespace engine

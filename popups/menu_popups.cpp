@@ -1,6 +1,8 @@
 #include "popups/menu_popups.h"
 
 #include "popups/new_feature_popup.h"
+#include "popups/popup_ads_coin.h"
+#include "popups/popup_bonus_gift.h"
 #include "popups/popup_booster_offer.h"
 #include "popups/popup_daily_reward.h"
 #include "popups/popup_gift.h"
@@ -11,6 +13,8 @@
 #include "popups/popup_piggy.h"
 #include "popups/popup_play_game.h"
 #include "popups/popup_quest.h"
+#include "popups/popup_rate_us.h"
+#include "popups/popup_rescue_collection.h"
 #include "popups/popup_settings.h"
 
 namespace hexpop {
@@ -25,6 +29,10 @@ PopupManager* BuildMenuPopups(engine::Transform* canvas) {
     PopupLuckySpinGift::Build(*host);
     PopupPiggy::Build(*host);
     PopupQuest::Build(*host);
+    PopupBonusGift::Build(*host);
+    PopupAdsCoin::Build(*host);
+    PopupRateus::Build(*host);
+    PopupRescueCollection::Build(*host);
     PopupGift::Build(*host);
     PopupSettings::Build(*host);
     PopupBoosterOffer::Build(*host);

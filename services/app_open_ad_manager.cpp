@@ -111,8 +111,22 @@ void AppOpenAdManager::ShowAdIfAvailable() {
         self->OnInit();
         return;
     }
-    if (!self->IsAdAvailable() || self->isShowingAd || self->showPending_) return;
+    if (self->isShowingAd || self->showPending_) return;
+    if (!self->IsAdAvailable()) {
+        // A stale ad would be kept forever (nothing else asks for a new one): a fresh one replaces
+        // it, for the next return. A spent ladder starts again the same way.
+        if (self->ad) self->Discard();
+        self->LoadAd();
+        return;
+    }
     self->Show();
+}
+
+void AppOpenAdManager::Discard() {
+    engine::Debug::Log("AOA - the loaded ad is older than its expiry; loading a fresh one");
+    ad = false;
+    loadTime.reset();
+    if (engine::AppOpenAdService* sdk = Sdk()) sdk->Discard();
 }
 
 void AppOpenAdManager::Dropped() {

@@ -22,7 +22,8 @@ class AppOpenAdManager : public engine::Cloneable<AppOpenAdManager> {
     static AppOpenAdManager* Create();
     /// The running instance, or null.
     static AppOpenAdManager* instance() { return s_state.instance; }
-    /// Shows a fresh loaded ad; initialises the service first when it is not yet.
+    /// Shows a fresh loaded ad; initialises the service first when it is not yet. Without a fresh
+    /// ad (a stale one is dropped) it asks for one, to be shown at the next opportunity.
     static void ShowAdIfAvailable();
 
     // Settings.
@@ -61,6 +62,8 @@ class AppOpenAdManager : public engine::Cloneable<AppOpenAdManager> {
     void Show();
     /// The shown ad closed or failed: it is gone; the next one loads.
     void Dropped();
+    /// Forgets a held ad that is no longer fresh.
+    void Discard();
 
     bool initialising_ = false;
     bool loading_ = false;

@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "model/remote_config.h"
+#include "model/rate_us.h"
 #include "platform/engine/log.h"
 #include "platform/url_opener.h"
 
 namespace hexpop {
 
 bool IARManager::RequestReview(const std::function<void()>& onComplete) {
-    const std::string& page = RemoteConfig::values.gamePageUrl;
+    const std::string page = RateUs::GamePage();
     if (page.empty()) {
         engine::Debug::Log("in-app review: no game page configured; nothing to open");
         return false;

@@ -45,8 +45,8 @@
 #include "backends/http/http_remote_config_service.h"
 #include "backends/linux/desktop_push_messaging.h"
 #include "backends/linux/linux_network_status.h"
+#include "backends/linux/xdg_url_opener.h"
 #include "backends/sdl/sdl_backend.h"
-#include "backends/sdl/sdl_url_opener.h"
 #include "backends/sqlite/sqlite_settings_store.h"
 #include "hubs/level_request.h"
 #include "hubs/main_controller.h"
@@ -246,7 +246,7 @@ int main(int argc, char** argv) {
     engine::Engine game(&backend);
     engine::Random::InitState(o.seed);
     engine::NetworkStatusServices::SetService(engine::MakeLinuxNetworkStatus());
-    engine::UrlOpeners::SetService(engine::MakeSdlUrlOpener());
+    engine::UrlOpeners::SetService(engine::MakeXdgUrlOpener());
 
     engine::Subscription remoteCollector;
     if (o.testScene) {

@@ -1,5 +1,6 @@
 // AppOpenAdManager against a scripted app-open service: the ladder of ad units, the first ad of
-// a run, four-hour freshness on the game's clock, and what a show leaves behind.
+// a run, four-hour freshness on the game's clock (a stale ad is replaced), and what a show leaves
+// behind.
 
 #include "services/app_open_ad_manager.h"
 
@@ -90,7 +91,7 @@ TEST_F(AppOpenTest, TheFirstAdOfARunShowsWhenAllowedAndOnlyTheFirst) {
     }
 }
 
-TEST_F(AppOpenTest, AnAdOlderThanFourHoursIsNotShownAndNoOtherIsAskedFor) {
+TEST_F(AppOpenTest, AnAdOlderThanFourHoursIsReplacedByAFreshLoadShownAtTheNextReturn) {
     StartAppOpen();
     ASSERT_TRUE(aoa->ad);
     clock->Advance(3 * 3600);
@@ -100,13 +101,29 @@ TEST_F(AppOpenTest, AnAdOlderThanFourHoursIsNotShownAndNoOtherIsAskedFor) {
     ASSERT_EQ(Loads().size(), 2u);
 
     clock->Advance(5 * 3600);
-    for (int i = 0; i < 3; ++i) {
-        AppOpenAdManager::ShowAdIfAvailable();
-        RunSeconds(1);
-    }
-    EXPECT_FALSE(aoa->IsAdAvailable());
+    AppOpenAdManager::ShowAdIfAvailable();
     EXPECT_EQ(appOpen->Count("Show"), 1) << "five hours old: not shown";
-    EXPECT_EQ(Loads().size(), 2u) << "and no new request until one has shown or failed";
+    EXPECT_EQ(appOpen->Count("Discard"), 1) << "but dropped";
+    EXPECT_EQ(Loads().size(), 3u) << "and a fresh one asked for";
+    AppOpenAdManager::ShowAdIfAvailable();
+    EXPECT_EQ(Loads().size(), 3u) << "once, while it loads";
+    RunSeconds(1);
+    EXPECT_TRUE(aoa->IsAdAvailable());
+    EXPECT_EQ(appOpen->Count("Show"), 1) << "the fresh ad waits for the next return";
+    AppOpenAdManager::ShowAdIfAvailable();
+    EXPECT_EQ(appOpen->Count("Show"), 2);
+}
+
+TEST_F(AppOpenTest, AReturnAfterASpentLadderStartsItAgain) {
+    appOpen->failingUnits = {"unit-1", "unit-2", "unit-3"};
+    StartAppOpen();
+    RunSeconds(1);
+    ASSERT_EQ(Loads().size(), 3u);
+    appOpen->failingUnits.clear();
+    AppOpenAdManager::ShowAdIfAvailable();
+    RunSeconds(1);
+    EXPECT_EQ(Loads(), (std::vector<std::string>{"unit-1", "unit-2", "unit-3", "unit-1"}));
+    EXPECT_TRUE(aoa->IsAdAvailable());
 }
 
 TEST_F(AppOpenTest, AShowThatFailsDropsTheAdAndLoadsTheNext) {

@@ -283,6 +283,12 @@ class Day {
                     Wait(Quest, 3);
                     if (!open_.empty() && open_.back() == PopupType::Quest) Key(Quest);
                     break;
+                case PopupType::BonusGift3Stars:
+                    // The free chest; the close button comes with it, after the chests' pause.
+                    TapChild(Menu, "popup-bonus-gift/content/chest-0");
+                    Wait(Menu, 5.2f);
+                    Key(Menu);
+                    break;
                 case PopupType::Gift:
                 case PopupType::LuckySpinGift:
                     Key(Menu);
