@@ -34,5 +34,7 @@ Canvas AimDot(int i);
 Canvas TileHighlight();
 Canvas Glow();
 Canvas Spark();
+/// A blast's shockwave: a thin soft ring.
+Canvas Shockwave();
 
 }  // namespace art::kinds

@@ -52,6 +52,7 @@ BallSprites Build() {
     s.tileHighlight = Make(TileHighlight(), "tile_highlight");
     s.glow = Make(Glow(), "fx_glow");
     s.spark = Make(kinds::Spark(), "fx_spark");
+    s.shockwave = Make(kinds::Shockwave(), "fx_shockwave");
     return s;
 }
 

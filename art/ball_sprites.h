@@ -41,6 +41,7 @@ struct BallSprites {
     S tileHighlight;  ///< soft hexagon glow for the predicted cell (white, tint it)
     S glow;           ///< round soft white glow particle
     S spark;          ///< four-pointed white spark particle
+    S shockwave;      ///< a thin soft white ring (a blast's shockwave; scale and tint it)
     std::array<S, 6>
         colorBlindSymbol;  ///< overlays by colour index: circle, triangle, square, diamond, star, cross
 };

@@ -232,4 +232,18 @@ Canvas Spark() {
     return cv;
 }
 
+Canvas Shockwave() {
+    Canvas cv(128, 128);
+    const P c{64, 64};
+    cv.Fill([&](P p) { return Circle(p, c, 64); },
+            [&](P p) {
+                // A bright leading edge with a softer glow trailing inside it.
+                const float d = Len(p - c) / 64;
+                const float edge = std::exp(-std::pow((d - 0.88f) / 0.05f, 2.f));
+                const float trail = std::exp(-std::pow((d - 0.75f) / 0.14f, 2.f)) * 0.45f;
+                return Rgba{1, 1, 1, std::min(1.f, edge + trail) * (1 - Smooth(0.96f, 1, d))};
+            });
+    return cv;
+}
+
 }  // namespace art::kinds

@@ -173,6 +173,28 @@ Buffer Fall() {
     return Done(std::move(b));
 }
 
+// A big fall: a rush of air that rises as the bubbles go, under a climbing tone.
+Buffer BigFall() {
+    Buffer b(0.75f);
+    b.AddNoise(0, 0.5f, 0.6f, {.attack = 0.25f, .decay = 0.3f, .sustain = 0.4f, .release = 0.15f}, 700, 4200);
+    b.AddNote({.hold = 0.5f,
+               .freq = 196,
+               .freqEnd = 784,
+               .wave = Wave::Triangle,
+               .amp = 0.55f,
+               .env = {.attack = 0.04f, .decay = 0.5f, .sustain = 0.6f, .release = 0.15f},
+               .vibratoHz = 7,
+               .vibratoDepth = 0.01f});
+    b.AddNote({.start = 0.08f,
+               .hold = 0.42f,
+               .freq = 294,
+               .freqEnd = 1175,
+               .wave = Wave::Sine,
+               .amp = 0.3f,
+               .env = {.attack = 0.05f, .decay = 0.45f, .sustain = 0.5f, .release = 0.15f}});
+    return Done(std::move(b));
+}
+
 Buffer Click(float freq, float peak) {
     Buffer b(0.08f);
     b.AddNote({.hold = 0.01f,
@@ -277,6 +299,7 @@ std::vector<std::pair<std::string, Recipe>> Build() {
     add("bubble_bounce", [] { return Click(900, kPeak); });
     add("bubble_join", [] { return Thud(); });
     add("bubble_fall", [] { return Fall(); });
+    add("bubble_fall_big", BigFall);
     add("bubble_switch", [] {
         Buffer b(0.15f);
         for (int i = 0; i < 2; ++i)

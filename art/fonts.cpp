@@ -9,16 +9,26 @@ namespace hexpop {
 
 namespace {
 constexpr const char* kDebianDejaVuDir = "/usr/share/fonts/truetype/dejavu";
-}
+constexpr const char* kDebianQuicksandDir = "/usr/share/fonts/truetype/quicksand";
+}  // namespace
 
 std::string FontFileName(FontFace face) {
-    return face == FontFace::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+    switch (face) {
+        case FontFace::Regular:
+            return "DejaVuSans.ttf";
+        case FontFace::Bold:
+            return "DejaVuSans-Bold.ttf";
+        case FontFace::Display:
+            return "Quicksand-Bold.ttf";
+    }
+    return "DejaVuSans.ttf";
 }
 
 std::vector<std::filesystem::path> FontSearchDirs() {
     std::vector<std::filesystem::path> dirs;
     if (const char* own = std::getenv("HEXPOP_FONT_DIR"); own && *own) dirs.emplace_back(own);
     dirs.emplace_back(kDebianDejaVuDir);
+    dirs.emplace_back(kDebianQuicksandDir);
     return dirs;
 }
 
@@ -33,8 +43,15 @@ std::filesystem::path FindFont(FontFace face, const std::vector<std::filesystem:
     }
     std::string searched;
     for (const auto& dir : dirs) searched += (searched.empty() ? "" : ", ") + dir.string();
-    engine::Debug::LogError("fonts: " + file + " not found in " +
-                            (searched.empty() ? "no folder" : searched) +
+    searched = searched.empty() ? "no folder" : searched;
+    if (face == FontFace::Display) {
+        // A fallback, not a fault: headings keep their text in the bold face.
+        engine::Debug::LogWarning("fonts: " + file + " not found in " + searched +
+                                  " (install fonts-quicksand); headings and big numbers fall back to " +
+                                  FontFileName(FontFace::Bold));
+        return {};
+    }
+    engine::Debug::LogError("fonts: " + file + " not found in " + searched +
                             " (install fonts-dejavu-core); texts will not be drawn");
     return {};
 }

@@ -1,5 +1,7 @@
 #pragma once
-// Where the game's fonts live: DejaVu Sans and DejaVu Sans Bold from Debian's fonts-dejavu-core.
+// Where the game's fonts live: DejaVu Sans and DejaVu Sans Bold from Debian's fonts-dejavu-core
+// for every text, and Quicksand Bold from fonts-quicksand, a rounded display face for headings and
+// big numbers (without it they are drawn in DejaVu Sans Bold).
 
 #include <filesystem>
 #include <string>
@@ -7,15 +9,17 @@
 
 namespace hexpop {
 
-enum class FontFace { Regular, Bold };
+enum class FontFace { Regular, Bold, Display };
 
-/// The file name of a face ("DejaVuSans.ttf", "DejaVuSans-Bold.ttf").
+/// The file name of a face ("DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "Quicksand-Bold.ttf").
 std::string FontFileName(FontFace face);
 
-/// The folders searched, in order: $HEXPOP_FONT_DIR when set, then Debian's DejaVu folder.
+/// The folders searched, in order: $HEXPOP_FONT_DIR when set, then Debian's DejaVu and Quicksand
+/// folders.
 std::vector<std::filesystem::path> FontSearchDirs();
 
-/// The first readable file for `face` in `dirs`; empty (and an error line) when none has it.
+/// The first readable file for `face` in `dirs`; empty (and a log line saying what to install and
+/// what happens without it) when none has it.
 std::filesystem::path FindFont(FontFace face, const std::vector<std::filesystem::path>& dirs);
 
 /// FindFont over FontSearchDirs().

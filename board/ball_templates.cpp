@@ -12,6 +12,7 @@
 #include "board/bomb_object.h"
 #include "board/duo_object.h"
 #include "board/ghost_object.h"
+#include "board/impact_effects.h"
 #include "board/key_object.h"
 #include "board/lightning_object.h"
 #include "board/morph_object.h"
@@ -40,8 +41,8 @@ engine::GameObject* Child(engine::GameObject& parent, const char* name) {
     return child;
 }
 
-void Glow(engine::GameObject& parent, const char* name, const engine::SpritePtr& sprite, engine::Color color,
-          int burst, float speed) {
+engine::ParticleSystem* Glow(engine::GameObject& parent, const char* name, const engine::SpritePtr& sprite,
+                             engine::Color color, int burst, float speed) {
     auto* ps = Child(parent, name)->AddComponent<engine::ParticleSystem>();
     ps->sprite = sprite;
     ps->startColor = color;
@@ -50,6 +51,17 @@ void Glow(engine::GameObject& parent, const char* name, const engine::SpritePtr&
     ps->startSize = 0.5f;
     ps->startSizeRange = 0.2f;
     ps->startLifetime = 0.5f;
+    return ps;
+}
+
+/// A pop's burst: quicker and tighter than the other glows, with sharp sparks over it. Its count
+/// of particles stays 14: they draw from the game's stream, so the count is part of every replay.
+void PopGlow(engine::GameObject& parent, const char* name, const engine::SpritePtr& sprite) {
+    engine::ParticleSystem* ps = Glow(parent, name, sprite, engine::Color::White(), 14, 3.4f);
+    ps->startSize = 0.42f;
+    ps->startSizeRange = 0.12f;
+    ps->startLifetime = 0.34f;
+    ImpactEffects::AddPopSparks(ps->gameObject());
 }
 
 /// The captive's character: a skeleton with its four animations (lengths in seconds).
@@ -85,9 +97,9 @@ Ball* Bubble(AssetsController& assets, int id, const char* name, engine::SpriteP
     Ball* ball = go->AddComponent<Ball>();
     Label(*go, "text-value", BoardSceneData::kScoreTextSize);
     const engine::SpritePtr& glow = assets.glowSprite;
-    Glow(*go, "Glow", glow, engine::Color::White(), 14, 2.5f);
-    Glow(*go, "Glow1", glow, engine::Color::White(), 14, 2.5f);
-    Glow(*go, "Glow2", glow, engine::Color::White(), 14, 2.5f);
+    PopGlow(*go, "Glow", glow);
+    PopGlow(*go, "Glow1", glow);
+    PopGlow(*go, "Glow2", glow);
     Glow(*go, "GlowFrozen", glow, {0.6f, 0.9f, 1, 1}, 16, 2);
     Glow(*go, "GlowCloud", glow, {1, 1, 1, 0.9f}, 18, 1.5f);
     Glow(*go, "GlowRainbow", glow, {1, 0.9f, 0.4f, 1}, 16, 2.5f);

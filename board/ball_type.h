@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "art/palette.h"
 #include "platform/engine/math.h"
 
 namespace hexpop {
@@ -88,13 +89,20 @@ inline constexpr int kMaxBallType = 67;
 inline constexpr int kNoColor = 99;
 inline constexpr int kColorCount = 6;
 
-/// The play colours by colour index: blue, cyan, pink, red, orange, green.
-inline constexpr engine::Color M_COLOR_BLUE{0.3f, 0.5f, 0.9f, 1};
-inline constexpr engine::Color M_COLOR_CYAN{0.2f, 0.9f, 0.9f, 1};
-inline constexpr engine::Color M_COLOR_PINK{0.9f, 0.4f, 0.7f, 1};
-inline constexpr engine::Color M_COLOR_RED{0.9f, 0.3f, 0.3f, 1};
-inline constexpr engine::Color M_COLOR_ORANGE{1, 0.5f, 0, 1};
-inline constexpr engine::Color M_COLOR_GREEN{0.2f, 0.7f, 0.2f, 1};
+static_assert(kColorCount == art::kColorCount);
+
+/// The play colours by colour index: blue, cyan, pink, red, orange, green. The art's palette is
+/// the one source: the board matches bubbles by these values and the sprites are drawn from them.
+constexpr engine::Color PlayColor(int colorIndex) {
+    const art::Rgba c = art::kPlayColors[static_cast<std::size_t>(colorIndex)];
+    return {c.r, c.g, c.b, c.a};
+}
+inline constexpr engine::Color M_COLOR_BLUE = PlayColor(0);
+inline constexpr engine::Color M_COLOR_CYAN = PlayColor(1);
+inline constexpr engine::Color M_COLOR_PINK = PlayColor(2);
+inline constexpr engine::Color M_COLOR_RED = PlayColor(3);
+inline constexpr engine::Color M_COLOR_ORANGE = PlayColor(4);
+inline constexpr engine::Color M_COLOR_GREEN = PlayColor(5);
 inline constexpr std::array<engine::Color, kColorCount> kPlayColors{
     M_COLOR_BLUE, M_COLOR_CYAN, M_COLOR_PINK, M_COLOR_RED, M_COLOR_ORANGE, M_COLOR_GREEN};
 
@@ -103,21 +111,14 @@ struct DuoColors {
     int first, second;
 };
 inline constexpr int kFirstDuo = 53, kLastDuo = 67;
-inline constexpr std::array<DuoColors, 15> kDuoColors{{{5, 0},
-                                                       {5, 1},
-                                                       {5, 4},
-                                                       {5, 2},
-                                                       {5, 3},
-                                                       {1, 0},
-                                                       {1, 4},
-                                                       {1, 2},
-                                                       {1, 3},
-                                                       {4, 0},
-                                                       {4, 2},
-                                                       {4, 3},
-                                                       {2, 0},
-                                                       {2, 3},
-                                                       {3, 0}}};
+static_assert(kFirstDuo == art::kFirstDuoKind && kLastDuo - kFirstDuo + 1 == art::kDuoCount);
+/// The art's pairs, as the board names them.
+inline constexpr std::array<DuoColors, art::kDuoCount> kDuoColors = [] {
+    std::array<DuoColors, art::kDuoCount> pairs{};
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        pairs[i] = {art::kDuoColors[i].first, art::kDuoColors[i].second};
+    return pairs;
+}();
 
 /// The launcher's loaded bullet (MainModel::attempt.bulletType).
 enum class BulletType : int { Normal = 0, Bomb = 1, Rainbow = 2, Lightning = 3, Beam = 4 };

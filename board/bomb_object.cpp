@@ -2,6 +2,7 @@
 
 #include "board/ball_object.h"
 #include "board/booster_range.h"
+#include "board/impact_effects.h"
 #include "hubs/game_constant.h"
 #include "hubs/game_controller.h"
 #include "model/main_model.h"
@@ -53,6 +54,7 @@ std::vector<TilePtr> BombObject::BlastRange(int x, int y) {
 void BombObject::OnShoot(int score) {
     BoardSound::Play(GameConstant::AUDIO_BUBBLE_BOMB);
     ReleaseGlow(gameObject(), transform().position());
+    ImpactEffects::BombBlast(transform().parent(), transform().position());
     const int quest = BlastCells(finalBurstRange, ballObj, score, FireHit);
     if (MainModel::player.playerQuestType != kQuestBombShots)
         MainModel::attempt.totalQuestProgressCount = quest;

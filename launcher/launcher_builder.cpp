@@ -203,6 +203,7 @@ LauncherParts BuildLauncher(const LauncherLinks& links) {
     engine::GameObject* praise = WorldObject("praise", t, kPraiseHome);
     auto* praiseText = praise->AddComponent<engine::TextMesh>();
     praiseText->bold = true;
+    praiseText->display = true;
     // The HUD's outlined look: gold capitals in a thick dark outline.
     praiseText->characterSize = 0.75f;
     praiseText->sortingOrder = 60;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/ball_object.h"
+#include "board/impact_effects.h"
 #include "board/key_object.h"
 #include "board/rescue_girl_object.h"
 #include "hubs/game_controller.h"
@@ -25,6 +26,8 @@ namespace hexpop {
 namespace {
 constexpr float kFallSeconds = 0.9f;
 constexpr float kFallFadeSeconds = 0.3f;
+// The hop off the bottom edge ends inside the fade, before a bubble may fly on to the bomb button.
+constexpr float kFallBounceSeconds = 0.8f * kFallFadeSeconds;
 constexpr float kFlyToButtonSeconds = 0.2f;
 constexpr int kFallOrder = 5;
 constexpr int kFlyOrder = 1001;
@@ -78,6 +81,7 @@ void Shooter::FallInto(engine::GameObject* go, BallObject* ball, engine::Vec3 ta
         .OnComplete([self, ref, ballRef, ordinaryShot] {
             if (!ref || !ballRef) return;
             BoardSound::Play("bubble_fall");
+            ImpactEffects::Bounce(ref->transform(), kFallBounceSeconds);
             engine::TweenRef fade;
             if (ballRef->m_spriteRenderer)
                 fade = engine::DOFade(*ballRef->m_spriteRenderer, 0, kFallFadeSeconds);

@@ -9,6 +9,7 @@
 #include "launcher/launcher_scene_data.h"
 #include "launcher/shooter.h"
 #include "model/main_model.h"
+#include "model/reduced_motion.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/text_mesh.h"
@@ -120,6 +121,7 @@ void Shooter::OnImpact(BallObject* b, int bulletType) {
     BoardSound::Play("bubble_join");
     if (b) {
         const auto neighbours = b->GetNeighborList();
+        const bool reducedMotion = ReducedMotion::IsOn();
         for (int direction = 0; direction < static_cast<int>(neighbours.size()) && direction < 6;
              ++direction) {
             const TilePtr& tile = neighbours[direction];
@@ -139,6 +141,8 @@ void Shooter::OnImpact(BallObject* b, int bulletType) {
                     continue;
                 }
             }
+            // The ripple through the board is for show: reduced motion leaves it out.
+            if (reducedMotion) continue;
             const engine::Vec2 punch = launcher_scene::kHexDirection[direction];
             engine::DOPunchPosition(n->transform(), {punch, 0}, 0.35f, 0, 0).SetEase(engine::Ease::Linear);
         }

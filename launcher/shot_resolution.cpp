@@ -11,6 +11,7 @@
 #include "board/duo_object.h"
 #include "board/floating_check.h"
 #include "board/hex_grid_layout.h"
+#include "board/impact_effects.h"
 #include "board/lightning_object.h"
 #include "board/rainbow_object.h"
 #include "hubs/game_controller.h"
@@ -287,6 +288,8 @@ engine::Routine Shooter::DropPhases() {
         totalBonusScore = 0;
         dropBallCount = RoundedBar(m_bombProgress);
         const float step = static_cast<float>(falling.size()) / 15.f;
+        // A big fall rises in pitch as it goes.
+        if (static_cast<int>(falling.size()) >= ImpactEffects::kBigFall) BoardSound::Play("bubble_fall_big");
         std::vector<engine::Ref<engine::GameObject>> batch(falling.begin(), falling.end());
         for (auto& entry : batch)
             if (engine::GameObject* o = entry.get()) DoFall(o, -2, step);

@@ -5,6 +5,7 @@
 #include "hubs/main_controller.h"
 #include "level/level_scene_data.h"
 #include "model/main_model.h"
+#include "model/reduced_motion.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/transform.h"
 #include "platform/engine/tween.h"
@@ -31,11 +32,13 @@ void CameraMovement::StartMovement(int) {
 }
 
 engine::Routine CameraMovement::Intro() {
-    engine::TweenRef move = engine::DOMoveY(transform(), 0, kIntroMove).SetEase(engine::Ease::OutQuad);
+    // Reduced motion cuts the long glide down the board short; the level is ready as it ends.
+    const float glide = ReducedMotion::Seconds(kIntroMove), ready = ReducedMotion::Seconds(kIntroReady);
+    engine::TweenRef move = engine::DOMoveY(transform(), 0, glide).SetEase(engine::Ease::OutQuad);
     engine::DOTween::To([move] { return move.timeScale(); },
-                        [move](float v) mutable { move.set_timeScale(v); }, 0.8f, kIntroReady)
+                        [move](float v) mutable { move.set_timeScale(v); }, 0.8f, ready)
         .SetTarget(&gameObject());
-    co_await engine::WaitForSeconds(kIntroReady);
+    co_await engine::WaitForSeconds(ready);
     GameController::OnLevelReady();
     co_await engine::WaitForSeconds(kIntroGate);
     MainModel::attempt.startLevel = false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art/ui_sprites.h"
+#include "model/reduced_motion.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/engine/ui/image.h"
@@ -41,6 +42,13 @@ WinConfetti* WinConfetti::Build(engine::Transform& parent, int count) {
 }
 
 void WinConfetti::OnEnable() {
+    // Reduced motion: no burst at all (the flakes stay clear).
+    still_ = ReducedMotion::IsOn();
+    if (still_) {
+        for (Flake& f : flakes)
+            if (engine::Image* image = f.image.get()) image->color = engine::Color::Clear();
+        return;
+    }
     // Two fountains from the panel's lower corners and a spray from above.
     for (std::size_t i = 0; i < flakes.size(); ++i) {
         Flake& f = flakes[i];
@@ -61,6 +69,7 @@ void WinConfetti::OnEnable() {
 }
 
 void WinConfetti::Update() {
+    if (still_) return;
     // Unscaled: the result screen may be shown while the game's time is slowed or stopped.
     const float dt = std::min(engine::Time::unscaledDeltaTime(), 0.05f);
     for (Flake& f : flakes) {

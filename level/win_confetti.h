@@ -1,6 +1,6 @@
 #pragma once
 // The win burst: confetti flakes and small stars that spring up from the win panel, then drift down
-// and fade. It plays each time its object becomes active.
+// and fade. It plays each time its object becomes active, unless the player chose reduced motion.
 
 #include <vector>
 
@@ -36,6 +36,7 @@ class WinConfetti : public engine::Cloneable<WinConfetti> {
   private:
     // Its own source: the burst's look must not move the game's seeded draws.
     engine::Rng rng_{7};
+    bool still_ = false;  ///< reduced motion when the burst would have started
 };
 
 }  // namespace hexpop

@@ -92,6 +92,8 @@ const IntKey dayCount{"day-count", 0};
 const FlagKey musicSetting{"music-setting", true}, soundSetting{"sound-setting", true};
 // A symbol on each of the six colours (and on both halves of two-colour bubbles).
 const FlagKey colorblindSetting{"colorblind-setting", false};
+// Less motion on screen: no camera shake, no confetti, no ripple through the board, shorter long tweens.
+const FlagKey reducedMotionSetting{"reduced-motion", false};
 // The window covers the display (applied when the game starts; a desktop choice, no phone has it).
 const FlagKey fullscreenSetting{"fullscreen-setting", false};
 // The rating request has been made (the rate-us popup shown or the review asked for): once only.

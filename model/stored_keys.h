@@ -152,7 +152,7 @@ extern const SecondsKey dailyRewardsTime, spinProgressTime, questRewardsTime, ch
 extern const SecondsKey challengeStartTime, challengeCountdownTime, luckySpinStartTime,
     luckySpinCountdownTime;
 extern const IntKey dayCount;
-extern const FlagKey musicSetting, soundSetting, colorblindSetting, fullscreenSetting;
+extern const FlagKey musicSetting, soundSetting, colorblindSetting, reducedMotionSetting, fullscreenSetting;
 extern const IntKey notificationId;
 extern const TextKey notificationChannel, notificationTitle, notificationText;
 extern const SecondsKey notificationFirstFire, notificationRepeat, notificationLastDelivered;

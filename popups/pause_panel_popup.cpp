@@ -21,7 +21,8 @@ namespace hexpop {
 namespace {
 using namespace Palette;
 constexpr engine::Vec2 kPanelSize{820, 1160};
-constexpr engine::Vec2 kMusicAt{-240, 270}, kSoundAt{0, 270}, kColorBlindAt{240, 270};
+// Four switches in a row: music, sound, the symbols and motion beside them.
+constexpr engine::Vec2 kMusicAt{-294, 270}, kSoundAt{-98, 270}, kColorBlindAt{98, 270}, kMotionAt{294, 270};
 constexpr engine::Vec2 kWideButton{520, 124};
 constexpr engine::Vec2 kResumeAt{0, 30}, kSettingsAt{0, -120}, kRestartAt{0, -270}, kHomeAt{0, -420};
 // The settings page covers the panel under its header.
@@ -38,6 +39,7 @@ void PausePanelPopup::RefreshToggles() {
     Settings::ShowSwitch(m_music, Settings::IsOn(Setting::Music));
     Settings::ShowSwitch(m_sound, Settings::IsOn(Setting::Sound));
     Settings::ShowSwitch(m_colorBlind, Settings::IsOn(Setting::ColorBlind));
+    Settings::ShowSwitch(m_motion, Settings::IsOn(Setting::Motion));
 }
 
 void PausePanelPopup::CloseOnclick() {
@@ -61,6 +63,13 @@ void PausePanelPopup::ColorBlindOnclick() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
     Settings::Flip(Setting::ColorBlind);
     Settings::ShowSwitch(m_colorBlind, Settings::IsOn(Setting::ColorBlind));
+    Settings::ShowSwitch(m_motion, Settings::IsOn(Setting::Motion));
+}
+
+void PausePanelPopup::MotionOnclick() {
+    SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
+    Settings::Flip(Setting::Motion);
+    Settings::ShowSwitch(m_motion, Settings::IsOn(Setting::Motion));
 }
 
 void PausePanelPopup::SettingsOnclick() {
@@ -71,7 +80,7 @@ void PausePanelPopup::SettingsOnclick() {
 void PausePanelPopup::BackOnclick() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
     ShowPage(false);
-    RefreshToggles();  // the page may have flipped music, sound or the symbols
+    RefreshToggles();  // the page may have flipped music, sound, the symbols or motion
 }
 
 void PausePanelPopup::ShowPage(bool settings) {
@@ -110,6 +119,7 @@ PausePanelPopup* PausePanelPopup::Build(engine::Transform* canvas) {
     c->m_music = Settings::MakeSwitch(Setting::Music, f.content, kMusicAt);
     c->m_sound = Settings::MakeSwitch(Setting::Sound, f.content, kSoundAt);
     c->m_colorBlind = Settings::MakeSwitch(Setting::ColorBlind, f.content, kColorBlindAt);
+    c->m_motion = Settings::MakeSwitch(Setting::Motion, f.content, kMotionAt);
     engine::Button* resume =
         ui::MakeButton("resume", f.content, "RESUME", kWideButton, kResumeAt, kGreenButton, 60);
     c->m_settings =
@@ -138,6 +148,7 @@ PausePanelPopup* PausePanelPopup::Build(engine::Transform* canvas) {
     ui::OnClick(c->m_music, bind(&PausePanelPopup::MusicOnclick));
     ui::OnClick(c->m_sound, bind(&PausePanelPopup::SoundOnclick));
     ui::OnClick(c->m_colorBlind, bind(&PausePanelPopup::ColorBlindOnclick));
+    ui::OnClick(c->m_motion, bind(&PausePanelPopup::MotionOnclick));
     ui::OnClick(c->m_settings, bind(&PausePanelPopup::SettingsOnclick));
     ui::OnClick(back, bind(&PausePanelPopup::BackOnclick));
     ui::OnClick(c->m_restart, bind(&PausePanelPopup::RestartOnclick));

@@ -1,6 +1,6 @@
 #pragma once
-// PausePanelPopup: the pause panel of the level — resume, music, sound and colour-blind switches, restart and
-// home (the level's exits run them), and a settings page with every switch of the menu's settings
+// PausePanelPopup: the pause panel of the level — resume, music, sound, colour-blind and motion switches,
+// restart and home (the level's exits run them), and a settings page with every switch of the menu's settings
 // popup (the same SettingsPanel) shown over the panel.
 
 #include <functional>
@@ -22,6 +22,7 @@ class PausePanelPopup : public engine::Cloneable<PausePanelPopup> {
     engine::Button* m_music = nullptr;  ///< with "icon" and "icon-off" children
     engine::Button* m_sound = nullptr;
     engine::Button* m_colorBlind = nullptr;  ///< the colour-blind symbols switch
+    engine::Button* m_motion = nullptr;      ///< off: reduced motion
     engine::Button* m_close = nullptr;
     engine::Button* m_restart = nullptr;
     engine::Button* m_home = nullptr;
@@ -40,6 +41,8 @@ class PausePanelPopup : public engine::Cloneable<PausePanelPopup> {
     /// Switches the colour-blind symbols and stores the choice.
     void ColorBlindOnclick();
     void VibrationOnclick();
+    /// Switches reduced motion (the switch shows motion: off is reduced) and stores the choice.
+    void MotionOnclick();
     /// Shows the settings page over the panel; BackOnclick returns to the pause buttons.
     void SettingsOnclick();
     void BackOnclick();

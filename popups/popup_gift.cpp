@@ -8,6 +8,7 @@
 #include "hubs/game_constant.h"
 #include "hubs/main_controller.h"
 #include "model/main_model.h"
+#include "model/reduced_motion.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/random.h"
@@ -256,8 +257,9 @@ engine::Routine PopupGift::ShowStock(const RewardRow& row, int amount) {
         engine::Ref<engine::GameObject> flying(copy);
         engine::Ref<engine::Text> label(m_itemFinishText);
         const int after = SaturatingSum(before, amount);
-        engine::DOScale(copy->transform(), landing, 0.8f);
-        engine::DOMove(copy->transform(), m_itemFinishPos->position(), 0.8f)
+        const float flight = ReducedMotion::Seconds(0.8f);
+        engine::DOScale(copy->transform(), landing, flight);
+        engine::DOMove(copy->transform(), m_itemFinishPos->position(), flight)
             .SetEase(engine::Ease::OutBack)
             .OnComplete([flying, label, after] {
                 if (flying) engine::Destroy(flying.get());

@@ -85,7 +85,7 @@ engine::GameObject* ObjectiveGroup(const std::string& name, engine::Transform* p
     icon->raycastTarget = false;
     icon->preserveAspect = true;
     ui::MakeText("goal-label", &view->transform(), "GOAL", {200, 60}, {-20, -55}, 40, true, kInkColor);
-    ui::MakeText("goal", &view->transform(), "0", {260, 80}, {200, -55}, 64, true, kGold, kOutlineColor);
+    ui::MakeText("goal", &view->transform(), "0", {260, 96}, {200, -55}, 64, true, kGold, kOutlineColor);
     return &view->gameObject();
 }
 }  // namespace

@@ -13,10 +13,10 @@ namespace {
 constexpr engine::Vec2 kBlockSize{760, 560};
 constexpr float kRowGap = 300, kColumnGap = 240;
 
-/// Three switches in the upper row, two in the lower, each row centred.
+/// Two rows of three.
 engine::Vec2 PlaceOf(std::size_t i) {
     const bool upper = i < 3;
-    const float column = upper ? static_cast<float>(i) - 1.f : static_cast<float>(i - 3) - 0.5f;
+    const float column = static_cast<float>(i % 3) - 1.f;
     return {column * kColumnGap, upper ? kRowGap / 2 : -kRowGap / 2};
 }
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // SettingsPanel: the block of the player's switches (music, sound, vibration, colour-blind
-// symbols, window mode) that the menu's settings popup and the level's pause panel both show.
+// symbols, motion, window mode) that the menu's settings popup and the level's pause panel both show.
 
 #include <array>
 

@@ -4,6 +4,7 @@
 
 #include "board/color_blind.h"
 #include "hubs/hub_state.h"
+#include "model/reduced_motion.h"
 #include "model/stored_keys.h"
 #include "platform/engine/device.h"
 #include "platform/engine/engine.h"
@@ -40,6 +41,8 @@ Face FaceOf(Setting setting) {
             return {"vibration", "\u2248", 60, "vibration"};
         case Setting::ColorBlind:
             return {"colorblind", "\u25B2\u25A0\u25CF", 40, "symbols"};
+        case Setting::Motion:
+            return {"motion", "\u223F", 70, "motion"};
         case Setting::FullScreen:
             return {"fullscreen", "\u21F1", 60, "full screen"};
         case Setting::Analytics:
@@ -67,6 +70,8 @@ bool IsOn(Setting setting) {
             return s_vibration.on;
         case Setting::ColorBlind:
             return ColorBlind::IsOn();
+        case Setting::Motion:
+            return !ReducedMotion::IsOn();
         case Setting::FullScreen:
             return engine::Engine::HasCurrent() ? engine::Screen::fullScreen()
                                                 : StoredKeys::Peek(StoredKeys::fullscreenSetting);
@@ -90,6 +95,9 @@ void Flip(Setting setting) {
             break;
         case Setting::ColorBlind:
             ColorBlind::Set(on);
+            break;
+        case Setting::Motion:
+            ReducedMotion::Set(!on);
             break;
         case Setting::FullScreen:
             if (engine::Engine::HasCurrent()) engine::Screen::set_fullScreen(on);

@@ -14,18 +14,20 @@ class Transform;
 
 namespace hexpop {
 
-/// Analytics sits in the menu's settings popup only, beside the install id it shows.
-enum class Setting { Music, Sound, Vibration, ColorBlind, FullScreen, Analytics };
+/// Analytics sits in the menu's settings popup only, beside the install id it shows. Motion is on
+/// unless the player asked for reduced motion (StoredKeys::reducedMotionSetting).
+enum class Setting { Music, Sound, Vibration, ColorBlind, Motion, FullScreen, Analytics };
 
-inline constexpr std::array<Setting, 5> kSettings{Setting::Music, Setting::Sound, Setting::Vibration,
-                                                  Setting::ColorBlind, Setting::FullScreen};
+/// The panel's switches, in the enumeration's order (the panel indexes them by it).
+inline constexpr std::array<Setting, 6> kSettings{Setting::Music,      Setting::Sound,  Setting::Vibration,
+                                                  Setting::ColorBlind, Setting::Motion, Setting::FullScreen};
 
 namespace Settings {
 
 /// The switch as it stands now.
 bool IsOn(Setting setting);
 /// Flips the switch, stores it and applies it at once (music volume, effects, the bubbles'
-/// symbols, the window mode). Vibration has nothing to drive on a desktop and is not stored.
+/// symbols, reduced motion, the window mode). Vibration has nothing to drive on a desktop and is not stored.
 void Flip(Setting setting);
 /// A square toggle for `setting` under `parent`, showing its current state.
 engine::Button* MakeSwitch(Setting setting, engine::Transform* parent, engine::Vec2 at);

@@ -87,6 +87,7 @@ engine::Text* MakeText(const std::string& name, engine::Transform* parent, const
     t->text = text;
     t->fontSize = fontSize;
     t->bold = bold;
+    t->display = bold && fontSize >= kDisplayFontSize;
     t->color = color;
     if (outline.a > 0) {
         t->outlineColor = outline;

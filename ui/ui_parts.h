@@ -32,6 +32,9 @@ engine::Image* MakeImage(const std::string& name, engine::Transform* parent, eng
 /// A rounded panel (art::Ui().panel, sliced).
 engine::Image* MakePanel(const std::string& name, engine::Transform* parent, engine::Vec2 size,
                          engine::Vec2 at, engine::Color color);
+/// Bold texts this large (canvas units) are headings, titles, button labels or big numbers: they
+/// are drawn in the display face.
+inline constexpr float kDisplayFontSize = 48;
 /// A text with an outline of `outline` (alpha 0: none).
 engine::Text* MakeText(const std::string& name, engine::Transform* parent, const std::string& text,
                        engine::Vec2 size, engine::Vec2 at, float fontSize, bool bold,

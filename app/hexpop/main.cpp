@@ -230,6 +230,7 @@ int main(int argc, char** argv) {
     options.renderer = o.renderer;
     options.regularFont = hexpop::FontPath(hexpop::FontFace::Regular);
     options.boldFont = hexpop::FontPath(hexpop::FontFace::Bold);
+    options.displayFont = hexpop::FontPath(hexpop::FontFace::Display);
     options.audio = o.screenshot.empty();  // nobody hears a screenshot
     options.skipUnchanged = !o.alwaysDraw;
     options.screenshotPath = o.screenshot;

@@ -67,6 +67,7 @@ bool RenderPreview(int level, const std::filesystem::path& levelsRoot, const std
     options.windowHeight = kHeight;
     options.regularFont = hexpop::FontPath(hexpop::FontFace::Regular);
     options.boldFont = hexpop::FontPath(hexpop::FontFace::Bold);
+    options.displayFont = hexpop::FontPath(hexpop::FontFace::Display);
     options.audio = false;
     options.screenshotPath = png;
     options.screenshotFrame = 3;

@@ -53,7 +53,7 @@ inline void AddCommand(FrameHasher& h, const DrawCommand& command) {
         h.Add(t->box);
         h.Add(t->pixelSize);
         h.Add(static_cast<std::uint64_t>(t->bold) | static_cast<std::uint64_t>(t->wrap) << 1 |
-              static_cast<std::uint64_t>(t->align) << 2);
+              static_cast<std::uint64_t>(t->display) << 2 | static_cast<std::uint64_t>(t->align) << 3);
         h.Add(t->color);
         h.Add(t->outline);
         h.Add(t->outlineWidth);

@@ -27,9 +27,11 @@ SdlBackend::SdlBackend(SdlBackendOptions options) : options_(std::move(options))
     // Without a GPU the game draws into the window surface itself, which keeps its pixels from
     // one frame to the next: it repaints and sends to the screen only what changed.
     if (DrawsIntoSurface())
-        surfaceDrawer_ = std::make_unique<SurfaceRenderer>(options_.regularFont, options_.boldFont);
+        surfaceDrawer_ =
+            std::make_unique<SurfaceRenderer>(options_.regularFont, options_.boldFont, options_.displayFont);
     else
-        drawer_ = std::make_unique<SdlRenderer>(renderer_, options_.regularFont, options_.boldFont);
+        drawer_ = std::make_unique<SdlRenderer>(renderer_, options_.regularFont, options_.boldFont,
+                                                options_.displayFont);
     Debug::Log("sdl: video driver " + std::string(SDL_GetCurrentVideoDriver()) + ", renderer " +
                rendererName() + " (" + rendererReason_ + ")" +
                (surfaceDrawer_ ? ", repainting what changed" : ""));

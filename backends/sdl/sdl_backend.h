@@ -33,6 +33,7 @@ struct SdlBackendOptions {
     std::string title = "Hexpop";
     RendererKind renderer = RendererKind::Auto;
     std::filesystem::path regularFont, boldFont;  ///< empty: texts of that face are not drawn
+    std::filesystem::path displayFont;            ///< headings and big numbers; empty: drawn bold
     bool audio = true;                            ///< false: a silent mixer, no sound device opened
     bool skipUnchanged = true;                    ///< false: draw every frame (to measure what drawing costs)
     std::filesystem::path screenshotPath;         ///< set: save frame `screenshotFrame` as PNG, then finish

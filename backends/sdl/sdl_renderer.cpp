@@ -20,10 +20,10 @@ SDL_BlendMode ToSdl(BlendMode mode) {
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path regularFont,
-                         std::filesystem::path boldFont)
+                         std::filesystem::path boldFont, std::filesystem::path displayFont)
     : renderer_(renderer),
       textures_(renderer),
-      texts_(renderer, std::move(regularFont), std::move(boldFont)) {
+      texts_(renderer, std::move(regularFont), std::move(boldFont), std::move(displayFont)) {
     white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
     const Uint8 white[4] = {255, 255, 255, 255};
     if (white_) SDL_UpdateTexture(white_, nullptr, white, 4);

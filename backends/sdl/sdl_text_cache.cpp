@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/engine/log.h"
+#include "platform/engine/utf8.h"
 
 namespace engine {
 
@@ -34,19 +35,27 @@ int LineAlign(TextAlign align) {
             return TTF_WRAPPED_ALIGN_CENTER;
     }
 }
+/// The code point of the well-formed `n`-byte character at `text[at]`.
+std::uint32_t CodePoint(const std::string& text, std::size_t at, std::size_t n) {
+    static constexpr unsigned char kLead[5] = {0, 0x7f, 0x1f, 0x0f, 0x07};
+    std::uint32_t c = static_cast<unsigned char>(text[at]) & kLead[n];
+    for (std::size_t k = 1; k < n; ++k) c = c << 6 | (static_cast<unsigned char>(text[at + k]) & 0x3f);
+    return c;
+}
 }  // namespace
 
 std::size_t TextKeyHash::operator()(const TextKey& k) const {
     std::size_t h = std::hash<std::string>{}(k.text);
-    for (int v : {k.pixelSize, static_cast<int>(k.bold), k.outline, k.wrapWidth, k.lineAlign})
+    for (int v : {k.pixelSize, static_cast<int>(k.bold) | static_cast<int>(k.display) << 1, k.outline,
+                  k.wrapWidth, k.lineAlign})
         h = h * 1000003u ^ std::hash<int>{}(v);
     return h;
 }
 
 SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::filesystem::path regular, std::filesystem::path bold,
-                           std::size_t capacity)
+                           std::filesystem::path display, std::size_t capacity)
     : renderer_(renderer),
-      paths_{std::move(regular), std::move(bold)},
+      paths_{std::move(regular), std::move(bold), std::move(display)},
       capacity_(std::max<std::size_t>(capacity, 1)) {
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_)
@@ -57,6 +66,8 @@ SdlTextCache::SdlTextCache(SDL_Renderer* renderer, std::filesystem::path regular
         Debug::LogError(std::string("sdl: no ") + (face ? "bold" : "regular") +
                         " font file; those texts are not drawn");
     }
+    // No display face is no loss of text: headings are drawn bold (the font lookup said why).
+    broken_[2] = paths_[2].empty();
 }
 
 SdlTextCache::~SdlTextCache() {
@@ -72,6 +83,7 @@ TextKey SdlTextCache::KeyFor(const DrawText& text, float scale) {
     key.pixelSize =
         std::isfinite(size) ? std::clamp(static_cast<int>(std::lround(size)), 1, kMaxPixelSize) : 1;
     key.bold = text.bold;
+    key.display = text.display;
     if (text.outline.a > 0 && text.outlineWidth > 0 && std::isfinite(text.outlineWidth * scale))
         key.outline = std::clamp(static_cast<int>(std::lround(text.outlineWidth * scale)), 1, 64);
     if (text.wrap && std::isfinite(text.box.width * scale))
@@ -80,10 +92,25 @@ TextKey SdlTextCache::KeyFor(const DrawText& text, float scale) {
     return key;
 }
 
-TTF_Font* SdlTextCache::Font(int pixelSize, bool bold, int outline) {
-    const int face = bold ? 1 : 0;
+int SdlTextCache::FaceOf(const TextKey& key) {
+    const int plain = key.bold || key.display ? 1 : 0;
+    if (!key.display) return plain;
+    TTF_Font* font = Font(key.pixelSize, 2, 0);
+    if (!font) return plain;
+    // SDL_ttf draws a missing glyph as a box: a text the display face cannot spell whole stays bold.
+    for (std::size_t i = 0; i < key.text.size();) {
+        const std::size_t n = Utf8::CharLength(key.text, i);
+        if (n == 0) return plain;
+        const std::uint32_t c = CodePoint(key.text, i, n);
+        if (c != '\n' && !TTF_GlyphIsProvided32(font, c)) return plain;
+        i += n;
+    }
+    return 2;
+}
+
+TTF_Font* SdlTextCache::Font(int pixelSize, int face, int outline) {
     if (!ttfReady_ || broken_[face]) return nullptr;
-    auto key = std::make_tuple(pixelSize, bold, outline);
+    auto key = std::make_tuple(pixelSize, face, outline);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     if (fonts_.size() >= kMaxFonts) {
         // Sizes seldom vary this much; starting over is simpler than tracking use.
@@ -94,7 +121,7 @@ TTF_Font* SdlTextCache::Font(int pixelSize, bool bold, int outline) {
     if (!font) {
         broken_[face] = true;
         Debug::LogError("sdl: cannot open font " + paths_[face].string() + ": " + TTF_GetError() +
-                        "; those texts are not drawn");
+                        (face == 2 ? "; headings are drawn in bold" : "; those texts are not drawn"));
         return nullptr;
     }
     TTF_SetFontOutline(font, outline);
@@ -103,8 +130,9 @@ TTF_Font* SdlTextCache::Font(int pixelSize, bool bold, int outline) {
 }
 
 bool SdlTextCache::Render(const TextKey& key, TextImage& image) {
+    const int face = FaceOf(key);
     auto draw = [&](int outline, SDL_Texture*& texture, SDL_Surface*& pixels, int* w, int* h) {
-        TTF_Font* font = Font(key.pixelSize, key.bold, outline);
+        TTF_Font* font = Font(key.pixelSize, face, outline);
         if (!font) return false;
         TTF_SetFontWrappedAlign(font, key.lineAlign);
         SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, key.text.c_str(),

@@ -23,9 +23,10 @@ struct TextKey {
     std::string text;
     int pixelSize = 0;
     bool bold = false;
-    int outline = 0;    ///< outline width in pixels, 0 for none
-    int wrapWidth = 0;  ///< 0: lines break only at '\n'
-    int lineAlign = 0;  ///< TTF_WRAPPED_ALIGN_*
+    bool display = false;  ///< asks for the display face (DrawText::display)
+    int outline = 0;       ///< outline width in pixels, 0 for none
+    int wrapWidth = 0;     ///< 0: lines break only at '\n'
+    int lineAlign = 0;     ///< TTF_WRAPPED_ALIGN_*
     bool operator==(const TextKey&) const = default;
 };
 
@@ -51,10 +52,12 @@ class SdlTextCache {
   public:
     static constexpr std::size_t kCapacity = 256;
 
-    /// Empty paths or unreadable fonts log one error each and draw nothing for that face. Without
-    /// a renderer the rendered pixels are kept instead of textures.
+    /// Empty paths or unreadable fonts log one error each and draw nothing for that face; display
+    /// texts fall back to the bold face instead (without a display font, or for a text with a
+    /// glyph the display font lacks). Without a renderer the rendered pixels are kept instead of
+    /// textures.
     SdlTextCache(SDL_Renderer* renderer, std::filesystem::path regular, std::filesystem::path bold,
-                 std::size_t capacity = kCapacity);
+                 std::filesystem::path display = {}, std::size_t capacity = kCapacity);
     ~SdlTextCache();
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
@@ -65,15 +68,18 @@ class SdlTextCache {
     const TextImage* Get(const TextKey& key);
     std::size_t size() const { return lru_.size(); }
 
+    /// The face a key is drawn in: 0 regular, 1 bold, 2 display.
+    int FaceOf(const TextKey& key);
+
   private:
-    TTF_Font* Font(int pixelSize, bool bold, int outline);
+    TTF_Font* Font(int pixelSize, int face, int outline);
     bool Render(const TextKey& key, TextImage& image);
 
     SDL_Renderer* renderer_;
-    std::filesystem::path paths_[2];
-    bool broken_[2] = {false, false};
+    std::filesystem::path paths_[3];
+    bool broken_[3] = {false, false, false};
     std::size_t capacity_;
-    std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
+    std::map<std::tuple<int, int, int>, TTF_Font*> fonts_;
     std::list<std::pair<TextKey, TextImage>> lru_;  // most recent first
     std::unordered_map<TextKey, std::list<std::pair<TextKey, TextImage>>::iterator, TextKeyHash> index_;
     bool ttfReady_ = false;

@@ -30,8 +30,9 @@ PixelBox Around(float x0, float y0, float x1, float y1) {
 }
 }  // namespace
 
-SurfaceRenderer::SurfaceRenderer(std::filesystem::path regularFont, std::filesystem::path boldFont)
-    : texts_(nullptr, std::move(regularFont), std::move(boldFont)) {}
+SurfaceRenderer::SurfaceRenderer(std::filesystem::path regularFont, std::filesystem::path boldFont,
+                                 std::filesystem::path displayFont)
+    : texts_(nullptr, std::move(regularFont), std::move(boldFont), std::move(displayFont)) {}
 
 bool SurfaceRenderer::CanDrawInto(const SDL_Surface* surface) {
     return surface && surface->format && surface->format->BytesPerPixel == 4 &&

@@ -25,7 +25,8 @@ class SurfaceRenderer {
     /// Frames a texture may go unused before its converted copy is freed.
     static constexpr long kIdleFrames = 300;
 
-    SurfaceRenderer(std::filesystem::path regularFont, std::filesystem::path boldFont);
+    SurfaceRenderer(std::filesystem::path regularFont, std::filesystem::path boldFont,
+                    std::filesystem::path displayFont = {});
 
     /// Whether `surface` has the layout this draws (32 bits, red in bits 16–23, blue in 0–7).
     static bool CanDrawInto(const SDL_Surface* surface);

@@ -85,7 +85,7 @@ void ParticleSystem::Clear() { particles_.clear(); }
 void ParticleSystem::Emit(int count) {
     count = std::min(count, maxParticles - static_cast<int>(particles_.size()));
     if (count <= 0 || !(startLifetime > 0)) return;
-    Rng& rng = Engine::Current().random();
+    Rng& rng = cosmetic ? Engine::Current().cosmeticRandom() : Engine::Current().random();
     Vec3 origin = transform().position();
     Vec3 s = transform().lossyScale();
     float scale = std::max(std::fabs(s.x), std::fabs(s.y));

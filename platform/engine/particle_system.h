@@ -45,6 +45,9 @@ class ParticleSystem : public Cloneable<ParticleSystem> {
     int sortingOrder = 20;
     bool additive = true;
     int maxParticles = 1000;  ///< emission pauses while this many are alive
+    /// Draws from Random::cosmetic() instead of the game's stream: an effect that only shows
+    /// must not move the game's seeded draws.
+    bool cosmetic = false;
 
     /// Starts emitting (a burst now, then the rate) unless already playing; with children, the
     /// active ParticleSystems below this object too. An inactive emitter does not play.

@@ -40,6 +40,9 @@ struct DrawText {
     Rect box;          ///< viewport pixels
     float pixelSize = 32;
     bool bold = false;
+    /// A heading or a big number: drawn in the display face, or bold where that face is missing
+    /// or lacks one of the text's glyphs.
+    bool display = false;
     Color color = Color::White();
     TextAlign align = TextAlign::MiddleCenter;
     Color outline = Color::Clear();  ///< alpha 0: no outline

@@ -153,6 +153,7 @@ void DrawTextMesh(RenderList& list, const WorldView& view, const TextMesh& t) {
     d.box = {center.x - w / 2, center.y - h / 2, w, h};
     d.scale = scale;
     d.bold = t.bold;
+    d.display = t.display;
     d.color = t.color;
     d.align = t.alignment;
     // A fading text fades its outline with it (an opaque outline would linger as a dark ghost).
@@ -245,6 +246,7 @@ void DrawUiText(RenderList& list, const CanvasView& cv, const GraphicVisit& v, c
     d.pixelSize = t.fontSize * cv.sy;
     d.scale = scale;
     d.bold = t.bold;
+    d.display = t.display;
     d.color = color;
     d.align = t.alignment;
     d.outline = t.outlineColor.WithAlpha(t.outlineColor.a * v.groups.alpha);

@@ -24,6 +24,7 @@ class TextMesh : public Cloneable<TextMesh> {
     int sortingOrder = 0;
     TextAlign alignment = TextAlign::MiddleCenter;
     bool bold = false;
+    bool display = false;                 ///< a heading or a big number (DrawText::display)
     Color outlineColor = Color::Clear();  ///< alpha 0: no outline
     float outlineWidth = 0;               ///< world units
 };

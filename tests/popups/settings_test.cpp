@@ -8,6 +8,7 @@
 #include <string>
 
 #include "board/color_blind.h"
+#include "model/reduced_motion.h"
 #include "platform/engine/audio_source.h"
 #include "platform/engine/device.h"
 #include "platform/engine/ui/text.h"
@@ -41,6 +42,7 @@ struct SwitchCase {
     const char* key;  // null: not stored
     bool storedBefore;
     std::function<bool()> applied;  // the switch's effect, read back from where it acts
+    bool storesOff = false;         // the key holds the opposite of the switch (motion: reduced)
 };
 
 class SettingsSwitchTest : public SettingsPopupTest, public ::testing::WithParamInterface<SwitchCase> {};
@@ -57,14 +59,14 @@ TEST_P(SettingsSwitchTest, FlippingStoresTheKeyAndAppliesAtOnce) {
     EXPECT_EQ(ShowsOn(c.name), !before);
     EXPECT_EQ(c.applied(), !before) << "applied at once";
     if (c.key) {
-        EXPECT_EQ(engine::PlayerPrefs::GetInt(c.key, -1), before ? 0 : 1);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(c.key, -1), before != c.storesOff ? 0 : 1);
     }
 
     toggle->Click();
     EXPECT_EQ(ShowsOn(c.name), before);
     EXPECT_EQ(c.applied(), before);
     if (c.key) {
-        EXPECT_EQ(engine::PlayerPrefs::GetInt(c.key, -1), before ? 1 : 0);
+        EXPECT_EQ(engine::PlayerPrefs::GetInt(c.key, -1), before != c.storesOff ? 1 : 0);
     }
 }
 
@@ -80,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         SwitchCase{"sound", "sound-setting", true, [] { return SoundManager::IsSoundOn(); }},
         SwitchCase{"colorblind", "colorblind-setting", false, [] { return ColorBlind::IsOn(); }},
+        SwitchCase{"motion", "reduced-motion", true, [] { return !ReducedMotion::IsOn(); }, true},
         SwitchCase{"vibration", nullptr, true, [] { return Settings::IsOn(Setting::Vibration); }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -26,7 +26,8 @@ constexpr float kMargin = 4;
 class TextFitChecker {
   public:
     engine::SdlTextCache fonts_{nullptr, hexpop::FontPath(hexpop::FontFace::Regular),
-                                hexpop::FontPath(hexpop::FontFace::Bold)};
+                                hexpop::FontPath(hexpop::FontFace::Bold),
+                                hexpop::FontPath(hexpop::FontFace::Display)};
 
     /// The measured size of `t` in canvas units when the canvas is drawn `scale` times its size.
     engine::Vec2 Measure(const engine::Text& t, engine::Rect box, float scale) {
@@ -34,6 +35,7 @@ class TextFitChecker {
         d.text = t.text;
         d.pixelSize = t.fontSize;
         d.bold = t.bold;
+        d.display = t.display;
         d.outline = t.outlineColor;
         d.outlineWidth = t.outlineWidth;
         d.wrap = t.wrap;

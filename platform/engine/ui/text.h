@@ -1,5 +1,6 @@
 #pragma once
-// A UI text in DejaVu Sans (bold for titles and numbers), laid out in its rect.
+// A UI text in DejaVu Sans (bold for emphasis; headings and big numbers in the display face), laid
+// out in its rect.
 
 #include <string>
 
@@ -14,6 +15,7 @@ class Text : public Cloneable<Text, Graphic> {
     std::string text;
     float fontSize = 48;  ///< canvas units
     bool bold = false;
+    bool display = false;  ///< a heading or a big number (DrawText::display)
     TextAlign alignment = TextAlign::MiddleCenter;
     Color outlineColor = Color::Clear();
     float outlineWidth = 0;

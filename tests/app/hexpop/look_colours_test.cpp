@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "art/palette.h"
 #include "tests/app/hexpop/screenshot_support.h"
 #include "tests/support/support.h"
 
@@ -30,12 +31,15 @@ struct BubbleColour {
     const char* name;
     float r, g, b;  // the colour table's base colour
 };
-constexpr std::array<BubbleColour, 6> kColours{{{"blue", 0.3f, 0.5f, 0.9f},
-                                                {"cyan", 0.2f, 0.9f, 0.9f},
-                                                {"pink", 0.9f, 0.4f, 0.7f},
-                                                {"red", 0.9f, 0.3f, 0.3f},
-                                                {"orange", 1.0f, 0.5f, 0.0f},
-                                                {"green", 0.2f, 0.7f, 0.2f}}};
+/// The palette the bubbles are drawn from.
+std::array<BubbleColour, art::kColorCount> Colours() {
+    std::array<BubbleColour, art::kColorCount> colours{};
+    for (int i = 0; i < art::kColorCount; ++i) {
+        const art::Rgba c = art::kPlayColors[static_cast<std::size_t>(i)];
+        colours[static_cast<std::size_t>(i)] = {art::kColorNames[static_cast<std::size_t>(i)], c.r, c.g, c.b};
+    }
+    return colours;
+}
 
 /// Pixels in the rectangle within `tolerance` (RGB distance) of the colour: the mid-tones of its
 /// shaded bubbles, between the highlight and the dark rim.
@@ -98,7 +102,7 @@ TEST_F(LookColoursTest, TheBoardShowsEachColourOfTheLevelAndNoOther) {
         ASSERT_EQ(picture.width, 540) << output;
         ASSERT_EQ(picture.height, 960);
         EXPECT_GT(DistinctColours(picture), 200u) << "a blank or flat picture";
-        for (const BubbleColour& colour : kColours) {
+        for (const BubbleColour& colour : Colours()) {
             const int near =
                 PixelsNear(picture, colour, kBoardLeft, kBoardTop, kBoardRight, kBoardBottom, kTolerance);
             if (c.absent.count(colour.name))

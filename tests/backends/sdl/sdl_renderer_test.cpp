@@ -367,12 +367,35 @@ TEST_P(RendererTest, MissingFontsDrawNoTextButEverythingElse) {
     EXPECT_EQ(errors.size(), 2u) << "one line per missing face, not per frame";
 }
 
+TEST(SdlTextCache, DisplayTextsUseTheDisplayFaceAndFallBackToBoldWhereItCannotSpellThem) {
+    const auto regular = hexpop::FontPath(hexpop::FontFace::Regular),
+               bold = hexpop::FontPath(hexpop::FontFace::Bold);
+    const auto display = hexpop::FontPath(hexpop::FontFace::Display);
+    if (display.empty()) GTEST_SKIP() << "the display face is not installed (scripts/deps)";
+    SdlTextCache with(nullptr, regular, bold, display), without(nullptr, regular, bold);
+    auto width = [](SdlTextCache& cache, const char* text, bool asDisplay) {
+        TextKey key{text, 40};
+        key.bold = true;
+        key.display = asDisplay;
+        const TextImage* image = cache.Get(key);
+        return image ? image->width : -1;
+    };
+    EXPECT_EQ(with.FaceOf(TextKey{"LEVEL 20", 40, true, true}), 2);
+    EXPECT_NE(width(with, "LEVEL 20", true), width(with, "LEVEL 20", false)) << "drawn in another face";
+    // A glyph the display face lacks (the star) keeps the whole text bold.
+    EXPECT_EQ(with.FaceOf(TextKey{"3 \u2605", 40, true, true}), 1);
+    EXPECT_EQ(width(with, "3 \u2605", true), width(with, "3 \u2605", false));
+    // Without a display font the heading is drawn bold, not left out.
+    EXPECT_EQ(width(without, "LEVEL 20", true), width(without, "LEVEL 20", false));
+    EXPECT_GT(width(without, "LEVEL 20", true), 0);
+}
+
 TEST(SdlTextCache, KeepsAtMostItsCapacityAndRendersAgainWhatItDropped) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
         SdlTextCache cache(renderer, hexpop::FontPath(hexpop::FontFace::Regular),
-                           hexpop::FontPath(hexpop::FontFace::Bold), 2);
+                           hexpop::FontPath(hexpop::FontFace::Bold), {}, 2);
         TextKey a{"a", 12}, b{"b", 12}, c{"c", 12};
         const TextImage* first = cache.Get(a);
         ASSERT_NE(first, nullptr);

@@ -138,6 +138,20 @@ class ParticleTest : public testing_support::EngineTest {
     }
 };
 
+TEST_F(ParticleTest, ACosmeticEmitterLeavesTheGamesDrawsWhereTheyWere) {
+    Random::InitState(5);
+    const std::uint32_t untouched = Rng(Random::source()).Next();
+    ParticleSystem* cosmetic = Emitter("sparks");
+    cosmetic->cosmetic = true;
+    cosmetic->Play();
+    EXPECT_EQ(cosmetic->particles().size(), 12u);
+    EXPECT_EQ(Rng(Random::source()).Next(), untouched);
+
+    ParticleSystem* plain = Emitter("Glow");
+    plain->Play();
+    EXPECT_NE(Rng(Random::source()).Next(), untouched) << "the plain one draws from the game's stream";
+}
+
 TEST_F(ParticleTest, BurstSpreadsFadesAndDiesAfterItsLifetime) {
     ParticleSystem* ps = Emitter("Glow");
     ps->transform().set_position({2, 3, 0});
