@@ -72,6 +72,8 @@ std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string
             if (std::string error = ParseAdOption(a, v, o.ads); !error.empty()) return error;
         } else if (a == "--geometry") {
             o.geometry = true;
+        } else if (a == "--events") {
+            o.events = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--level" || a == "--level-file" || a == "--seed" || a == "--data-dir" ||

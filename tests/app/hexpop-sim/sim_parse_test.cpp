@@ -83,7 +83,7 @@ TEST(SimJson, EscapesTextAndWritesResultLines) {
     EXPECT_EQ(JsonNumber(0.9), "0.9");
     EXPECT_EQ(JsonNumber(-4.95), "-4.95");
     EXPECT_EQ(JsonNumber(3), "3");
-    RunSummary s{"error", 10, 0, 2, 3, "bad \"file\""};
+    RunSummary s{"error", 10, 0, 2, 3, "bad \"file\"", {}};
     EXPECT_EQ(ResultLine(s),
               "{\"result\":\"error\",\"score\":10,\"stars\":0,\"shots\":2,\"moves_left\":3,\"message\":\"bad "
               "\\\"file\\\"\"}");
