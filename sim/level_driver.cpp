@@ -174,8 +174,14 @@ bool LevelDriver::ContinueOfferOpen() const {
 
 bool LevelDriver::PanelOpen() const {
     IngamePopupManager* host = CurrentLevelScene().popups.get();
-    return host && (host->IsOpen(PopupType::SpecialMovesCoin) || host->IsOpen(PopupType::PauseSetting) ||
-                    (host->IsOpen(PopupType::CoinAds) && !host->IsOpen(PopupType::MovesCoin)));
+    if (!host || host->IsOpen(PopupType::MovesCoin)) return false;  // that one is the continue offer
+    // Only a panel that has finished opening (and is not closing) takes a press where it is.
+    for (PopupType type : {PopupType::CoinAds, PopupType::SpecialMovesCoin, PopupType::PauseSetting}) {
+        engine::GameObject* popup = host->IsOpen(type) ? HostedPopup(type) : nullptr;
+        engine::GameObject* content = popup ? popup->FindChild("content") : nullptr;
+        if (content && content->transform().localScale().x == 1.f) return true;
+    }
+    return false;
 }
 
 Halt LevelDriver::RunUntilInput(float maxSeconds) {
@@ -253,8 +259,10 @@ AimPreview LevelDriver::ShowAim(engine::Vec2 point, bool hold) {
     if (Shooter* shooter = CurrentShooter(); shooter && !shooter->rays.empty()) {
         if (shooter->predictPos)
             preview.landing = std::make_pair(shooter->predictPos->x, shooter->predictPos->y);
-        for (const TilePtr& tile : shooter->finalBurstRange)
-            if (tile) preview.range.emplace_back(tile->x, tile->y);
+        // Only a booster has a range (an ordinary bullet's preview is its landing cell).
+        if (MainModel::attempt.bulletType != 0)
+            for (const TilePtr& tile : shooter->finalBurstRange)
+                if (tile) preview.range.emplace_back(tile->x, tile->y);
     }
     held_ = screen;
     if (!hold) LetGo();
@@ -306,6 +314,7 @@ std::optional<engine::Vec2> LevelDriver::CellPoint(int column, int row) const {
 
 bool LevelDriver::Click(engine::Button* button) {
     LetGo();
+
     for (int i = 0, limit = Frames(kButtonPatience); !Pressable(button) && i < limit; ++i) RunFrames(1);
     if (!Pressable(button)) return false;
     engine::Ref<engine::Button> keep(button);
@@ -352,6 +361,15 @@ bool LevelDriver::Pause() {
     return scene && Click(scene->m_btnPause);
 }
 
+void LevelDriver::WaitOpened(engine::GameObject* popup) {
+    engine::GameObject* content = popup ? popup->FindChild("content") : nullptr;
+    // The opening scale ends exactly at 1 (it overshoots on the way).
+    for (int i = 0, limit = Frames(kButtonPatience); content && i < limit; ++i) {
+        if (content->transform().localScale().x == 1.f) return;
+        RunFrames(1);
+    }
+}
+
 bool LevelDriver::PressPanel(PanelButton button) {
     static constexpr const char* kNames[] = {"close", "buy", "music", "sound"};
     Log(kNames[static_cast<int>(button)]);
@@ -361,6 +379,10 @@ bool LevelDriver::PressPanel(PanelButton button) {
     PausePanelPopup* panel = pause ? pause->GetComponent<PausePanelPopup>() : nullptr;
     const bool pauseOpen = host->IsOpen(PopupType::PauseSetting) && panel;
     const bool purchaseOpen = host->IsOpen(PopupType::SpecialMovesCoin);
+    // A button that still grows with its panel moves between the press and the release.
+    for (PopupType type : {PopupType::CoinAds, PopupType::SpecialMovesCoin, PopupType::PauseSetting})
+        if (host->IsOpen(type)) WaitOpened(HostedPopup(type));
+
     switch (button) {
         case PanelButton::Buy:
             Freeze(false, true);
@@ -521,8 +543,8 @@ void LevelDriver::AfterFrame() {
 void LevelDriver::Settle(float maxSeconds) {
     LetGo();
     for (int i = 0, limit = Frames(maxSeconds); i < limit; ++i) {
-        if (std::none_of(pending_.begin(), pending_.end(), [](const Pending& p) { return p.finished; }))
-            break;
+        // A shot still resolving counts too: the launcher is ready again before its bubbles land.
+        if (pending_.empty()) break;
         RunFrames(1);
     }
 }

@@ -99,6 +99,8 @@ class LevelDriver {
     /// aiming fan, so nothing is fired. With `hold` the pointer stays pressed (the aim guide stays
     /// on screen) until the next action lets go.
     AimPreview ShowAim(engine::Vec2 point, bool hold = false);
+    /// aim-only's pointer is still pressed.
+    bool holding() const { return held_.has_value(); }
     /// World centre of cell (column, row), or nothing off the grid.
     std::optional<engine::Vec2> CellPoint(int column, int row) const;
     bool Swap();
@@ -125,7 +127,7 @@ class LevelDriver {
 
     /// Shot reports not yet taken, in order. A shot is reported once its bars have settled.
     std::vector<ShotReport> TakeReports();
-    /// Runs frames (up to `maxSeconds`) until every shot that ended is reported.
+    /// Runs frames (up to `maxSeconds`) until every shot fired has ended and is reported.
     void Settle(float maxSeconds = 6.f);
     /// Commands carried out since the last shot was fired (they made no shot yet).
     const std::vector<std::string>& pendingCommands() const { return commands_; }
@@ -166,6 +168,8 @@ class LevelDriver {
     void Freeze(bool shot, bool bars);
     void AfterFrame();
     void LetGo();
+    /// Waits until `popup` has finished scaling open.
+    void WaitOpened(engine::GameObject* popup);
     bool Aim(engine::Vec2 point, std::string command);
     engine::Vec2 ToScreen(engine::Vec2 world) const;
 

@@ -314,8 +314,8 @@ int main(int argc, char** argv) {
         };
         hooks.finished = enough;
         if (o.hold.size() == 2) hooks.hold = engine::Vec2{o.hold[0], o.hold[1]};
-        hexpop::PlayShotScript(game, commands, hooks);
-        if (!hooks.hold) backend.EndScriptedPointer();
+        const hexpop::ScriptPlayed played = hexpop::PlayShotScript(game, commands, hooks);
+        if (!hooks.hold && !played.holding) backend.EndScriptedPointer();
     }
     while (!enough() && game.RunFrame()) {
         ++frame;

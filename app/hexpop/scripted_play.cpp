@@ -26,8 +26,8 @@ bool ReadShotScript(const std::string& path, std::vector<ShotCommand>& commands,
     return true;
 }
 
-int PlayShotScript(engine::Engine& engine, const std::vector<ShotCommand>& commands,
-                   const ScriptHooks& hooks) {
+ScriptPlayed PlayShotScript(engine::Engine& engine, const std::vector<ShotCommand>& commands,
+                            const ScriptHooks& hooks) {
     sim::LevelDriver driver(engine, hooks.pointer);
     simapp::ShotPlayHooks play;
     play.program = "hexpop";
@@ -45,12 +45,15 @@ int PlayShotScript(engine::Engine& engine, const std::vector<ShotCommand>& comma
     };
     const simapp::ShotPlayEnd end = simapp::PlayShots(driver, commands, play);
     if (!end.fault.empty()) engine::Debug::LogWarning("hexpop: shots: " + end.fault);
-    if (hooks.hold && !hooks.finished() && driver.RunUntilInput(10.f) == sim::Halt::Ready)
+    // A last aim-only keeps its guide on screen: letting go there would fire.
+    ScriptPlayed played{end.done, driver.holding()};
+    if (hooks.hold && !played.holding && !hooks.finished() && driver.RunUntilInput(10.f) == sim::Halt::Ready)
         if (const engine::Camera* camera = engine::Camera::main()) {
             const engine::Vec3 screen = camera->WorldToScreenPoint({hooks.hold->x, hooks.hold->y, 0});
             hooks.pointer({screen.x, screen.y}, true);
+            played.holding = true;
         }
-    return end.done;
+    return played;
 }
 
 }  // namespace hexpop

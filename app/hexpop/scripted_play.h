@@ -29,9 +29,14 @@ struct ScriptHooks {
         hold;  ///< after the script: press and keep holding at this world point (aiming)
 };
 
+struct ScriptPlayed {
+    int done = 0;          ///< commands carried out
+    bool holding = false;  ///< the pointer is still pressed (hooks.hold, or a last aim-only)
+};
+
 /// Plays `commands` in the running level scene, then presses at `hooks.hold` when the launcher is
-/// ready and keeps it pressed. Returns how many commands were carried out.
-int PlayShotScript(engine::Engine& engine, const std::vector<simapp::ShotCommand>& commands,
-                   const ScriptHooks& hooks);
+/// ready and keeps it pressed.
+ScriptPlayed PlayShotScript(engine::Engine& engine, const std::vector<simapp::ShotCommand>& commands,
+                            const ScriptHooks& hooks);
 
 }  // namespace hexpop
