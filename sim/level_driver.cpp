@@ -6,6 +6,7 @@
 
 #include "board/ball_object.h"
 #include "board/hex_grid_layout.h"
+#include "board/rescue_girl_object.h"
 #include "hubs/game_controller.h"
 #include "hubs/level_session.h"
 #include "launcher/aim_geometry.h"
@@ -466,7 +467,8 @@ void LevelDriver::Count(Pending& p) {
             ++r.popped;  // popped bubbles are gone at once; falling ones are still on their way
         } else if (b->IsRemoved()) {
             ++r.fell;
-            p.falling.push_back(ref);
+            // A freed captive stays where it cheers; the others end on the drop bar or fade out.
+            if (!go->GetComponent<RescueGirlObject>()) p.falling.push_back(ref);
         }
     }
     p.before.clear();
