@@ -100,6 +100,7 @@ bool HexGridLayout::ProcessGameDataFromString(const std::string& mapText, const 
     }
     loadError.reset();
     const LevelData& level = parsed.level();
+    for (const std::string& warning : level.warnings) engine::Debug::LogWarning(warning);
     hexGridSize = {level.columns, level.rowCount};
     MainModel::attempt.bulletPool = level.moveLimit;
     MainModel::attempt.definedBulletColor = level.definedBulletColor;

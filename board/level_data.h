@@ -25,6 +25,8 @@ struct LevelData {
     std::vector<std::vector<int>> rows;
     /// −1 cells among the file's rows (after the odd-row rule).
     int emptyCells = 0;
+    /// Things the file may do but a designer most likely did not mean ("level-3, line 3: …").
+    std::vector<std::string> warnings;
 };
 
 /// Why a level file did not load: the file, the 1-based line (0 for the file as a whole) and what.

@@ -127,6 +127,7 @@ class Parser {
             // Exactly the move limit is read; a shorter list is drawn at random by the launcher.
             if (static_cast<int>(n.size()) > level_.moveLimit) n.resize(level_.moveLimit);
             level_.definedBulletColor = n;
+            bulletLine_ = lineNo;
         } else if (StartsWith(line, "STARS ")) {
             if (!Numbers(line.substr(6), '/', lineNo, "STARS", n)) return false;
             if (n.size() < 3) return Fail(lineNo, "STARS needs three thresholds");
@@ -203,8 +204,17 @@ class Parser {
                                                   ") and there is no row below it for a shot to land in");
         }
         // A later LIMIT line may lower the limit below a list read earlier.
-        if (static_cast<int>(level_.definedBulletColor.size()) > level_.moveLimit)
-            level_.definedBulletColor.resize(level_.moveLimit);
+        const int listed = static_cast<int>(level_.definedBulletColor.size());
+        if (listed > level_.moveLimit) level_.definedBulletColor.resize(level_.moveLimit);
+        // A short list plays (the launcher draws the missing bullets from the board's colours, as
+        // it does for moves added in play), but a designer who wrote one likely miscounted.
+        if (bulletLine_ > 0 && listed < level_.moveLimit)
+            level_.warnings.push_back(LevelError{std::string(file_), bulletLine_,
+                                                 "DEFINED_BULLET lists " + std::to_string(listed) +
+                                                     " colours for " + std::to_string(level_.moveLimit) +
+                                                     " moves; moves " + std::to_string(listed + 1) + " to " +
+                                                     std::to_string(level_.moveLimit) + " get random colours"}
+                                          .Message());
         level_.columns = columns;
         level_.rowCount = size_->y;
         level_.rows = std::move(rows_);
@@ -215,6 +225,7 @@ class Parser {
     std::optional<GridSize> size_;
     bool hasLimit_ = false;
     int limitLine_ = 0;
+    int bulletLine_ = 0;
     LevelData level_;
     std::vector<std::vector<int>> rows_;
     std::vector<int> rowLines_;

@@ -94,6 +94,9 @@ class Shooter : public engine::Cloneable<Shooter> {
     int dropBallCount = 0;
     bool isSnapping = false;
     int shootCount = 0;
+    /// The shot (its shootCount) whose resolution ended last: a shot's end may come after the
+    /// next shot was fired, and watchers of onShootFinishedEvent tell the two apart by it.
+    int finishedShot = 0;
     int currentLevel = 0;
     bool canStartQuest = false;
     PerBooster<int> reportedUses;  ///< booster shots counted for the analytics on this level
@@ -202,7 +205,7 @@ class Shooter : public engine::Cloneable<Shooter> {
     void AnimateQueueRecolor(int index, int colour);
     engine::Routine PopPhase(std::deque<engine::GameObject*> cluster, int colorIndex);
     engine::Routine RainbowPhase(std::vector<TilePtr> range);
-    engine::Routine DropPhases();
+    engine::Routine DropPhases(int shot);
     engine::Routine ResetAfter(float delay);
     engine::Routine DelaySwapBullet();
     void CheckCloudsAround(const std::vector<TilePtr>& neighbours);

@@ -74,8 +74,9 @@ void Shooter::QuestReport(bool reset) {
 }
 
 engine::Routine Shooter::CheckSurround(engine::Ref<engine::GameObject> b) {
-    // Phase A.
+    // Phase A. No other shot is fired while this one flies: the count is this shot's.
     co_await engine::NextFrame();
+    const int shot = shootCount;
     // Phase B: landing.
     GameController::UpdateGridLayout();
     const int type = MainModel::attempt.bulletType;
@@ -184,7 +185,7 @@ engine::Routine Shooter::CheckSurround(engine::Ref<engine::GameObject> b) {
             }
         }
     }
-    co_await DropPhases();
+    co_await DropPhases(shot);
 }
 
 engine::Routine Shooter::RainbowPhase(std::vector<TilePtr> range) {
@@ -250,7 +251,7 @@ engine::Routine Shooter::PopPhase(std::deque<engine::GameObject*> cluster, int c
     if (MainModel::attempt.totalQuestProgressCount > 0) --MainModel::attempt.totalQuestProgressCount;
 }
 
-engine::Routine Shooter::DropPhases() {
+engine::Routine Shooter::DropPhases(int shot) {
     // Phase E.
     const int movesLeft = MainModel::attempt.bulletPool;
     co_await engine::WaitForSeconds(kSettleWait);
@@ -300,6 +301,7 @@ engine::Routine Shooter::DropPhases() {
 
     // End of the shot.
     if (resolvingShots_ > 0) --resolvingShots_;
+    finishedShot = shot;
     GameController::OnUpdateSpecialBulletPool();
     GameController::OnShootFinished(movesLeft);
     QuestReport(false);

@@ -2,6 +2,7 @@
 
 #include "board/ball_object.h"
 #include "board/ball_type.h"
+#include "board/wood_object.h"
 
 namespace hexpop::sim {
 
@@ -32,6 +33,15 @@ int CurrentBallType(const BallObject& b) {
     return c;  // the kinds that keep their BallType value as colour index
 }
 
+std::string CellText(const BallObject& b) {
+    const std::string kind = std::to_string(CurrentBallType(b));
+    if (b.isMorph()) return kind + ":" + std::to_string(ShownColour(b));
+    // A wood bubble breaks on the hit after its last crack.
+    if (const auto* wood = dynamic_cast<const WoodObject*>(&b))
+        return kind + ":" + std::to_string(wood->countBreak + 1);
+    return kind;
+}
+
 const BallObject* LiveBall(const TilePtr& tile) {
     const BallObject* b = tile ? tile->GetBallObj() : nullptr;
     return b && !b->IsRemoved() ? b : nullptr;
@@ -48,7 +58,7 @@ std::vector<std::string> BoardRows(const TileGrid& grid) {
         for (const TilePtr& tile : grid[y]) {
             if (!row.empty()) row += ' ';
             const BallObject* b = LiveBall(tile);
-            row += std::to_string(b ? CurrentBallType(*b) : -1);
+            row += b ? CellText(*b) : "-1";
         }
         rows.push_back(std::move(row));
     }

@@ -18,11 +18,16 @@ namespace hexpop::sim {
 /// two-colour bubble that lost a colour is the plain colour left.
 int CurrentBallType(const BallObject& b);
 
+/// How the board line writes `b`: its current kind, and for the two kinds whose kind alone hides
+/// their state the state after a colon — a morph bubble's colour now ("11:3"), a wood bubble's
+/// hits left ("52:2").
+std::string CellText(const BallObject& b);
+
 /// The live (not removed) bubble of a cell, or null.
 const BallObject* LiveBall(const TilePtr& tile);
 
-/// Rows from row 0 down to the lowest row holding a live bubble, each cell's current kind
-/// separated by spaces (−1 for empty). An empty board gives no rows.
+/// Rows from row 0 down to the lowest row holding a live bubble, each cell's CellText separated by
+/// spaces (−1 for empty). An empty board gives no rows.
 std::vector<std::string> BoardRows(const TileGrid& grid);
 
 /// Counted bubbles left (live bubbles that are not obstacles).

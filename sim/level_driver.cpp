@@ -1,10 +1,12 @@
 #include "sim/level_driver.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "board/ball_object.h"
 #include "board/hex_grid_layout.h"
+#include "board/rescue_girl_object.h"
 #include "hubs/game_controller.h"
 #include "hubs/level_session.h"
 #include "launcher/aim_geometry.h"
@@ -24,6 +26,7 @@
 #include "platform/engine/ui/ui_events.h"
 #include "popups/ingame_popup_ads_coin.h"
 #include "popups/ingame_popup_manager.h"
+#include "popups/pause_panel_popup.h"
 #include "popups/popup_moves_coin.h"
 #include "sim/board_view.h"
 
@@ -38,6 +41,19 @@ constexpr float kAimReach[] = {6.f, 4.5f, 3.f, 2.f, 1.2f};
 constexpr float kButtonPatience = 2.f;
 /// Keeps aim points this far inside the camera's view.
 constexpr float kViewMargin = 0.2f;
+/// A shot's report waits this long after its end (a morph bubble takes its new colour 0.2 s
+/// after it), and for its bars to hold still this many frames (an in-quint fill barely moves on
+/// its first frame).
+constexpr int kSettleFrames = 15, kStillFrames = 4;
+/// Where aim-only lets go: level with the fan's origin, outside the fan, so nothing is fired.
+constexpr engine::Vec2 kLetGoOffset{2.f, 0.f};
+
+/// A number as the shots script reads it back to the same float.
+std::string ScriptNumber(float value) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    return ec == std::errc() ? std::string(buf, end) : "0";
+}
 
 int Frames(float seconds) { return std::max(1, static_cast<int>(std::ceil(seconds / kFrame - 1e-4f))); }
 
@@ -71,6 +87,15 @@ PopupMovesCoin* ContinueOffer() {
     return it == host->popups.end() || !it->second ? nullptr : it->second->GetComponent<PopupMovesCoin>();
 }
 
+engine::GameObject* HostedPopup(PopupType type) {
+    IngamePopupManager* host = CurrentLevelScene().popups.get();
+    if (!host) return nullptr;
+    auto it = host->popups.find(type);
+    return it == host->popups.end() ? nullptr : it->second;
+}
+
+int BarValue(const engine::Slider* bar) { return bar ? static_cast<int>(std::lround(bar->value())) : 0; }
+
 /// The coin offer that opens over the continue offer when the player cannot pay, or null.
 IngamePopupAdsCoin* CoinOffer() {
     IngamePopupManager* host = CurrentLevelScene().popups.get();
@@ -85,6 +110,7 @@ LevelDriver::LevelDriver(engine::Engine& engine, PointerFn pointer)
     : engine_(engine), pointer_(std::move(pointer)) {
     hub_ +=
         GameController::onShootFinishedEvent.Subscribe([this](int movesLeft) { OnShotFinished(movesLeft); });
+    hub_ += GameController::onScoreUpdateEvent.Subscribe([this](int value) { OnScore(value); });
 }
 
 LevelDriver::~LevelDriver() = default;
@@ -93,10 +119,16 @@ void LevelDriver::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
         engine_.RunFrame();
         ++frames_;
+        AfterFrame();
+        if (afterFrame) afterFrame();
     }
 }
 
-void LevelDriver::Wait(float seconds) { RunFrames(Frames(seconds)); }
+void LevelDriver::Wait(float seconds) {
+    LetGo();
+    Log("wait " + ScriptNumber(seconds));
+    RunFrames(Frames(seconds));
+}
 
 LevelEnd LevelDriver::End() const {
     switch (LevelSession::phase()) {
@@ -141,11 +173,24 @@ bool LevelDriver::ContinueOfferOpen() const {
            !scene->levelFailing;
 }
 
+bool LevelDriver::PanelOpen() const {
+    IngamePopupManager* host = CurrentLevelScene().popups.get();
+    if (!host || host->IsOpen(PopupType::MovesCoin)) return false;  // that one is the continue offer
+    // Only a panel that has finished opening (and is not closing) takes a press where it is.
+    for (PopupType type : {PopupType::CoinAds, PopupType::SpecialMovesCoin, PopupType::PauseSetting}) {
+        engine::GameObject* popup = host->IsOpen(type) ? HostedPopup(type) : nullptr;
+        engine::GameObject* content = popup ? popup->FindChild("content") : nullptr;
+        if (content && content->transform().localScale().x == 1.f) return true;
+    }
+    return false;
+}
+
 Halt LevelDriver::RunUntilInput(float maxSeconds) {
     const int limit = Frames(maxSeconds);
     for (int i = 0;; ++i) {
         if (End() != LevelEnd::None) return Halt::Ended;
         if (ContinueOfferOpen()) return Halt::ContinueOffer;
+        if (PanelOpen()) return Halt::Panel;
         if (ReadyForInput()) return Halt::Ready;
         if (i >= limit) return Halt::Stalled;
         RunFrames(1);
@@ -160,25 +205,82 @@ engine::Vec2 LevelDriver::ToScreen(engine::Vec2 world) const {
 }
 
 bool LevelDriver::AimAt(engine::Vec2 point) {
-    const int shotsBefore = shots_;
+    return Aim(point, "aim " + ScriptNumber(point.x) + " " + ScriptNumber(point.y));
+}
+
+bool LevelDriver::AimAtCell(int column, int row) {
+    Log("cell " + std::to_string(column) + " " + std::to_string(row));
+    const std::optional<engine::Vec2> p = CellPoint(column, row);
+    lastAimFired_ = false;
+    return p && Aim(*p, {});
+}
+
+bool LevelDriver::Aim(engine::Vec2 point, std::string command) {
+    LetGo();
+    if (!command.empty()) Log(std::move(command));
+    Shooter* shooter = CurrentShooter();
     const bool wasShooting = MainModel::attempt.isShooting;
+    const int countBefore = shooter ? shooter->shootCount : 0;
+    const int finishesBefore = finishesSeen_;
     // Remember the board as it is: the report tells what left it.
-    before_.clear();
-    firedBullet_ = {};
-    if (Shooter* shooter = CurrentShooter(); shooter && MainModel::attempt.bulletType == 0)
-        firedBullet_ = shooter->bullet;
+    Pending next;
+    if (shooter && MainModel::attempt.bulletType == 0) {
+        next.bullet = shooter->bullet;
+        next.hadBullet = next.bullet.handle().index != 0;
+    }
     for (const TileRow& row : HexGridLayout::CurrentGrid())
         for (const TilePtr& tile : row)
             if (const BallObject* b = LiveBall(tile))
-                before_.emplace_back(const_cast<engine::GameObject*>(&b->gameObject()));
+                next.before.emplace_back(const_cast<engine::GameObject*>(&b->gameObject()));
+    // A shot still resolving has done all it does to the board by the time the next one can go.
+    Freeze(true, false);
     const engine::Vec2 screen = ToScreen(point);
     pointer_(screen, true);
     RunFrames(1);
     pointer_(screen, false);
     RunFrames(1);
-    const bool fired = !wasShooting && MainModel::attempt.isShooting && shots_ == shotsBefore;
-    if (fired) shotInFlight_ = true;
-    return fired;
+    shooter = CurrentShooter();
+    lastAimFired_ = shooter && shooter->shootCount > countBefore;
+    if (lastAimFired_) {
+        next.serial = shooter->shootCount;
+        next.report.shot = ++fired_;
+        next.report.commands = std::exchange(commands_, {});
+        pending_.push_back(std::move(next));
+    }
+    return !wasShooting && MainModel::attempt.isShooting && finishesSeen_ == finishesBefore;
+}
+
+AimPreview LevelDriver::ShowAim(engine::Vec2 point, bool hold) {
+    LetGo();
+    Log("aim-only " + ScriptNumber(point.x) + " " + ScriptNumber(point.y));
+    const engine::Vec2 screen = ToScreen(point);
+    pointer_(screen, true);
+    RunFrames(1);
+    AimPreview preview;
+    if (Shooter* shooter = CurrentShooter(); shooter && !shooter->rays.empty()) {
+        if (shooter->predictPos)
+            preview.landing = std::make_pair(shooter->predictPos->x, shooter->predictPos->y);
+        // Only a booster has a range (an ordinary bullet's preview is its landing cell).
+        if (MainModel::attempt.bulletType != 0)
+            for (const TilePtr& tile : shooter->finalBurstRange)
+                if (tile) preview.range.emplace_back(tile->x, tile->y);
+    }
+    held_ = screen;
+    if (!hold) LetGo();
+    return preview;
+}
+
+void LevelDriver::LetGo() {
+    if (!held_) return;
+    held_.reset();
+    Shooter* shooter = CurrentShooter();
+    engine::Vec2 away = shooter ? shooter->spawnPos.xy() : engine::Vec2{};
+    if (shooter && shooter->spawnerLimit) away = shooter->spawnerLimit->position().xy();
+    const engine::Vec2 screen = ToScreen(away + kLetGoOffset);
+    pointer_(screen, true);  // still held: the aim clears outside the fan
+    RunFrames(1);
+    pointer_(screen, false);
+    RunFrames(1);
 }
 
 bool LevelDriver::AimAlong(engine::Vec2 direction) {
@@ -212,6 +314,8 @@ std::optional<engine::Vec2> LevelDriver::CellPoint(int column, int row) const {
 }
 
 bool LevelDriver::Click(engine::Button* button) {
+    LetGo();
+
     for (int i = 0, limit = Frames(kButtonPatience); !Pressable(button) && i < limit; ++i) RunFrames(1);
     if (!Pressable(button)) return false;
     engine::Ref<engine::Button> keep(button);
@@ -230,11 +334,14 @@ bool LevelDriver::Click(engine::Button* button) {
 }
 
 bool LevelDriver::Swap() {
+    Log("swap");
     Shooter* shooter = CurrentShooter();
     return shooter && Click(shooter->m_swapBtn);
 }
 
 bool LevelDriver::PressBooster(Booster booster) {
+    Log("booster " + std::string(Name(booster)));
+    Freeze(false, true);  // loading a full bar's booster empties the bar
     GameScene* scene = CurrentLevelScene().gameScene.get();
     if (!scene) return false;
     for (std::size_t i = 0; i < scene->specialBullets.size() && i < scene->specialBulletButtons.size(); ++i)
@@ -243,24 +350,75 @@ bool LevelDriver::PressBooster(Booster booster) {
 }
 
 bool LevelDriver::Cancel() {
+    Log("cancel");
     GameScene* scene = CurrentLevelScene().gameScene.get();
     if (!scene || !scene->m_specialBulletCancel) return false;
     return Click(scene->m_specialBulletCancel->GetComponent<engine::Button>());
 }
 
+bool LevelDriver::Pause() {
+    Log("pause");
+    GameScene* scene = CurrentLevelScene().gameScene.get();
+    return scene && Click(scene->m_btnPause);
+}
+
+void LevelDriver::WaitOpened(engine::GameObject* popup) {
+    engine::GameObject* content = popup ? popup->FindChild("content") : nullptr;
+    // The opening scale ends exactly at 1 (it overshoots on the way).
+    for (int i = 0, limit = Frames(kButtonPatience); content && i < limit; ++i) {
+        if (content->transform().localScale().x == 1.f) return;
+        RunFrames(1);
+    }
+}
+
+bool LevelDriver::PressPanel(PanelButton button) {
+    static constexpr const char* kNames[] = {"close", "buy", "music", "sound"};
+    Log(kNames[static_cast<int>(button)]);
+    IngamePopupManager* host = CurrentLevelScene().popups.get();
+    if (!host) return false;
+    auto* pause = HostedPopup(PopupType::PauseSetting);
+    PausePanelPopup* panel = pause ? pause->GetComponent<PausePanelPopup>() : nullptr;
+    const bool pauseOpen = host->IsOpen(PopupType::PauseSetting) && panel;
+    const bool purchaseOpen = host->IsOpen(PopupType::SpecialMovesCoin);
+    // A button that still grows with its panel moves between the press and the release.
+    for (PopupType type : {PopupType::CoinAds, PopupType::SpecialMovesCoin, PopupType::PauseSetting})
+        if (host->IsOpen(type)) WaitOpened(HostedPopup(type));
+
+    switch (button) {
+        case PanelButton::Buy:
+            Freeze(false, true);
+            return purchaseOpen && Click(host->specialPopup.m_btnBuy);
+        case PanelButton::Music:
+            return pauseOpen && Click(panel->m_music);
+        case PanelButton::Sound:
+            return pauseOpen && Click(panel->m_sound);
+        case PanelButton::Close:
+            break;
+    }
+    // The top panel: the coins offer opens over the purchase panel when the coins fall short.
+    if (IngamePopupAdsCoin* coins = CoinOffer(); coins && coins->m_btnClose && !ContinueOfferOpen())
+        return Click(coins->m_btnClose);
+    if (purchaseOpen)
+        if (engine::GameObject* popup = HostedPopup(PopupType::SpecialMovesCoin))
+            if (engine::GameObject* close = popup->FindChild("content/close"))
+                return Click(close->GetComponent<engine::Button>());
+    return pauseOpen && Click(panel->m_close);
+}
+
 bool LevelDriver::AnswerContinue(bool buy) {
+    Log(buy ? "continue buy" : "continue decline");
     PopupMovesCoin* offer = ContinueOffer();
     if (!offer) return false;
-    Wait(0.6f);  // the popup scales in; the free offer pops in after it
+    RunFrames(Frames(0.6f));  // the popup scales in; the free offer pops in after it
     auto shown = [](engine::Button* b) { return b && b->gameObject().activeInHierarchy(); };
     if (shown(offer->m_btnFree)) return Click(offer->m_btnFree);  // the first-ever offer: the only way on
     if (buy && shown(offer->m_btnBuy) && Click(offer->m_btnBuy)) {
-        Wait(0.5f);
+        RunFrames(Frames(0.5f));
         if (!ContinueOfferOpen()) return true;
         // Not enough coins: the coin offer opens over it; say no to that, then to the offer.
         if (IngamePopupAdsCoin* coins = CoinOffer(); coins && coins->m_btnClose) {
             Click(coins->m_btnClose);
-            Wait(0.5f);
+            RunFrames(Frames(0.5f));
         }
     }
     return Click(offer->m_btnClose);
@@ -291,33 +449,106 @@ bool LevelDriver::CanSwap() const {
            MainModel::attempt.bulletType == 0 && Pressable(shooter->m_swapBtn);
 }
 
-void LevelDriver::OnShotFinished(int movesLeft) {
-    // Declining the continue offer raises the same event again: only a fired shot reports.
-    if (!shotInFlight_) return;
-    shotInFlight_ = false;
-    ShotReport r;
-    r.shot = ++shots_;
-    r.movesLeft = lastMovesLeft_ = movesLeft;
-    r.score = MainModel::attempt.currentScore;
-    for (const engine::Ref<engine::GameObject>& ref : before_) {
+void LevelDriver::Log(std::string command) { commands_.push_back(std::move(command)); }
+
+void LevelDriver::OnScore(int value) {
+    lastScore_ = value;
+    lastScoreFrame_ = frames_;
+}
+
+void LevelDriver::Count(Pending& p) {
+    if (p.counted) return;
+    p.counted = true;
+    ShotReport& r = p.report;
+    for (const engine::Ref<engine::GameObject>& ref : p.before) {
         engine::GameObject* go = ref.get();
         const BallObject* b = go ? go->GetComponent<BallObject>() : nullptr;
-        if (!b)
+        if (!b) {
             ++r.popped;  // popped bubbles are gone at once; falling ones are still on their way
-        else if (b->IsRemoved())
+        } else if (b->IsRemoved()) {
             ++r.fell;
+            // A freed captive stays where it cheers; the others end on the drop bar or fade out.
+            if (!go->GetComponent<RescueGirlObject>()) p.falling.push_back(ref);
+        }
     }
-    before_.clear();
+    p.before.clear();
     // An ordinary bullet that is gone popped with its group (one that settled is on the board).
-    if (firedBullet_.handle().index != 0 && !firedBullet_) ++r.popped;
-    firedBullet_ = {};
-    if (Shooter* shooter = CurrentShooter()) {
-        if (shooter->m_beamProgress)
-            r.combo = static_cast<int>(std::lround(shooter->m_beamProgress->value()));
-        r.drop = std::clamp(shooter->dropBallCount, 0, 20);
+    if (p.hadBullet && !p.bullet) ++r.popped;
+}
+
+void LevelDriver::Freeze(bool shot, bool bars) {
+    Shooter* shooter = CurrentShooter();
+    for (Pending& p : pending_) {
+        if (shot && !p.board) {
+            Count(p);
+            p.board = BoardRows(HexGridLayout::CurrentGrid());
+            if (!p.finished) p.scoreAtNextShot = MainModel::attempt.currentScore;
+        }
+        // A shot's combo step has ended long before the next action; its bubbles may still fly
+        // into the drop bar, which only loading its booster empties.
+        if (!p.combo && (shot || bars)) p.combo = shooter ? BarValue(shooter->m_beamProgress) : 0;
+        if (!p.drop && bars) p.drop = shooter ? BarValue(shooter->m_bombProgress) : 0;
     }
-    r.board = BoardRows(HexGridLayout::CurrentGrid());
-    reports_.push_back(std::move(r));
+}
+
+void LevelDriver::OnShotFinished(int movesLeft) {
+    // Declining the continue offer raises the same event again: only a fired shot reports.
+    Shooter* shooter = CurrentShooter();
+    const int serial = shooter ? shooter->finishedShot : 0;
+    auto it = std::find_if(pending_.begin(), pending_.end(),
+                           [serial](const Pending& p) { return p.serial == serial && !p.finished; });
+    if (it == pending_.end()) return;
+    ++finishesSeen_;
+    ++shots_;
+    Pending& p = *it;
+    p.finished = true;
+    p.finishedAt = frames_;
+    p.report.movesLeft = movesLeft;
+    if (serial > lastSerial_) {
+        lastSerial_ = serial;
+        lastMovesLeft_ = movesLeft;
+    }
+    // Fired over: the score when the next shot went, and this shot's drop bonus, raised just now.
+    p.report.score = p.scoreAtNextShot ? *p.scoreAtNextShot + (lastScoreFrame_ == frames_ ? lastScore_ : 0)
+                                       : MainModel::attempt.currentScore;
+    // Popped and fell are counted now: falling bubbles are gone once they land.
+    Count(p);
+}
+
+void LevelDriver::AfterFrame() {
+    Shooter* shooter = CurrentShooter();
+    const float combo = shooter && shooter->m_beamProgress ? shooter->m_beamProgress->value() : 0;
+    const float drop = shooter && shooter->m_bombProgress ? shooter->m_bombProgress->value() : 0;
+    comboStill_ = combo == comboValue_ ? comboStill_ + 1 : 0;
+    dropStill_ = drop == dropValue_ ? dropStill_ + 1 : 0;
+    comboValue_ = combo;
+    dropValue_ = drop;
+    // Reports go out in shot order, each once its shot ended and its bars settled.
+    while (!pending_.empty()) {
+        Pending& p = pending_.front();
+        if (!p.finished) break;
+        const long since = frames_ - p.finishedAt;
+        const bool landed = std::none_of(p.falling.begin(), p.falling.end(),
+                                         [](const engine::Ref<engine::GameObject>& r) { return bool(r); });
+        const bool settled =
+            since >= kSettleFrames && landed && comboStill_ >= kStillFrames && dropStill_ >= kStillFrames;
+        if (!settled && since < Frames(6.f)) break;
+        ShotReport& r = p.report;
+        r.board = p.board ? std::move(*p.board) : BoardRows(HexGridLayout::CurrentGrid());
+        r.combo = p.combo ? *p.combo : static_cast<int>(std::lround(combo));
+        r.drop = p.drop ? *p.drop : static_cast<int>(std::lround(drop));
+        reports_.push_back(std::move(r));
+        pending_.pop_front();
+    }
+}
+
+void LevelDriver::Settle(float maxSeconds) {
+    LetGo();
+    for (int i = 0, limit = Frames(maxSeconds); i < limit; ++i) {
+        // A shot still resolving counts too: the launcher is ready again before its bubbles land.
+        if (pending_.empty()) break;
+        RunFrames(1);
+    }
 }
 
 std::vector<ShotReport> LevelDriver::TakeReports() { return std::exchange(reports_, {}); }
@@ -343,6 +574,10 @@ LevelEnd PlayWithBot(LevelDriver& driver, const Bot& bot, bool buyContinue,
         if (halt == Halt::Stalled) return LevelEnd::None;
         if (halt == Halt::ContinueOffer) {
             if (!driver.AnswerContinue(buyContinue)) return LevelEnd::None;
+            continue;
+        }
+        if (halt == Halt::Panel) {  // the bot opens none; one that opened anyway is closed
+            if (!driver.PressPanel(PanelButton::Close)) return LevelEnd::None;
             continue;
         }
         Shooter* shooter = CurrentShooter();

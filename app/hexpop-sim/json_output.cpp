@@ -51,13 +51,33 @@ std::string JsonNumber(double value) {
     return s == "-0" ? "0" : s;
 }
 
+namespace {
+
+std::string StringArray(const std::vector<std::string>& items) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i) out += (i ? "," : "") + JsonString(items[i]);
+    return out + "]";
+}
+
+std::string Cell(const std::pair<int, int>& c) {
+    return "[" + std::to_string(c.first) + "," + std::to_string(c.second) + "]";
+}
+
+}  // namespace
+
 std::string ShotLine(const sim::ShotReport& r) {
     std::string out = "{\"shot\":" + std::to_string(r.shot) +
                       ",\"moves_left\":" + std::to_string(r.movesLeft) +
                       ",\"score\":" + std::to_string(r.score) + ",\"popped\":" + std::to_string(r.popped) +
                       ",\"fell\":" + std::to_string(r.fell) + ",\"combo\":" + std::to_string(r.combo) +
-                      ",\"drop\":" + std::to_string(r.drop) + ",\"board\":[";
-    for (std::size_t i = 0; i < r.board.size(); ++i) out += (i ? "," : "") + JsonString(r.board[i]);
+                      ",\"drop\":" + std::to_string(r.drop) + ",\"board\":" + StringArray(r.board);
+    return out + ",\"commands\":" + StringArray(r.commands) + "}";
+}
+
+std::string AimOnlyLine(engine::Vec2 point, const sim::AimPreview& preview) {
+    std::string out = "{\"aim_only\":[" + JsonNumber(point.x) + "," + JsonNumber(point.y) +
+                      "],\"landing\":" + (preview.landing ? Cell(*preview.landing) : "null") + ",\"range\":[";
+    for (std::size_t i = 0; i < preview.range.size(); ++i) out += (i ? "," : "") + Cell(preview.range[i]);
     return out + "]}";
 }
 
@@ -66,6 +86,7 @@ std::string ResultLine(const RunSummary& s) {
                       ",\"stars\":" + std::to_string(s.stars) + ",\"shots\":" + std::to_string(s.shots) +
                       ",\"moves_left\":" + std::to_string(s.movesLeft);
     if (s.result == "error") out += ",\"message\":" + JsonString(s.message);
+    if (!s.commands.empty()) out += ",\"commands\":" + StringArray(s.commands);
     return out + "}";
 }
 

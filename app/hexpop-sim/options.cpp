@@ -26,9 +26,13 @@ const char* Usage() {
             "  --seed S             seed of every random draw (default 1)\n"
             "  --data-dir DIR       the settings store's folder (default: a temporary one, removed at exit)\n"
             "  --set KEY=VALUE      store an integer setting before the run (repeatable)\n"
-            "  --shots FILE         play the shots of FILE ('-' for standard input)\n"
+            "  --shots FILE         play the shots of FILE ('-' for standard input), one command a line:\n"
+            "                         aim X Y | cell C R | aim-only X Y | swap | booster NAME | cancel |\n"
+            "                         wait S | continue buy|decline | pause | close | buy | music | sound\n"
             "  --bot                let the bot play until the level ends\n"
-            "  --continue decline|buy  answer to the continue offer (default decline)\n"
+            "  --continue decline|buy  answer to a continue offer the script does not answer (default\n"
+            "                       decline)\n"
+            "  --events             also print the level hub's events, notices, popups, praise and clips\n"
             "  --geometry           print tile size, grid origin, launch point and walls, then exit\n"
             "  --assets DIR         the assets folder (default: the repository's)\n"
             "  --flow FILE          run the game from the loading scene with a flow script ('-' for "
@@ -41,6 +45,13 @@ const char* Usage() {
             "  --analytics-key KEY  the collector's project key (else HEXPOP_ANALYTICS_KEY)\n"
             "  --no-analytics       with --flow: record no events (a flow writes events.jsonl in the data "
             "folder)\n"
+            "output, one JSON object a line (docs/simulator.md):\n"
+            "  {\"shot\":n,\"moves_left\":m,\"score\":s,\"popped\":p,\"fell\":f,\"combo\":c,\"drop\":d,\n"
+            "   \"board\":[rows],\"commands\":[the script commands that made the shot]}  per shot\n"
+            "  {\"aim_only\":[x,y],\"landing\":[c,r]|null,\"range\":[[c,r],...]}      per aim-only\n"
+            "  {\"event\":name,\"args\":[...],\"frame\":n}                             with --events\n"
+            "  {\"result\":win|lose|unfinished|error,\"score\":s,\"stars\":k,\"shots\":n,\"moves_left\":m\n"
+            "   [,\"message\":...][,\"commands\":[after the last shot]]}              last\n"
             "house ads (the game's own ad network; its close button sits at canvas point 450 850):\n") +
         AdOptionsUsage();
     return text.c_str();
@@ -72,6 +83,8 @@ std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string
             if (std::string error = ParseAdOption(a, v, o.ads); !error.empty()) return error;
         } else if (a == "--geometry") {
             o.geometry = true;
+        } else if (a == "--events") {
+            o.events = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--level" || a == "--level-file" || a == "--seed" || a == "--data-dir" ||
@@ -110,9 +123,10 @@ std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string
     o.ads.settings.seed = o.seed;  // the fill draws repeat with the game's seed
     if (o.bot && !o.shots.empty()) return "--bot and --shots exclude each other";
     if (o.menu && o.flow.empty()) return "--menu starts a flow in the menu: it needs --flow";
-    if (!o.flow.empty() && (o.level > 0 || !o.levelFile.empty() || !o.shots.empty() || o.bot || o.geometry))
-        return "--flow starts at the loading scene: it takes no --level, --level-file, --shots, --bot or "
-               "--geometry";
+    if (!o.flow.empty() &&
+        (o.level > 0 || !o.levelFile.empty() || !o.shots.empty() || o.bot || o.geometry || o.events))
+        return "--flow starts at the loading scene: it takes no --level, --level-file, --shots, --bot, "
+               "--geometry or --events";
     return o;
 }
 

@@ -21,6 +21,7 @@ struct SimOptions {
     bool bot = false;                               ///< --bot
     bool buyContinue = false;                       ///< --continue buy (default decline)
     bool geometry = false;                          ///< --geometry
+    bool events = false;                            ///< --events: the level hub's events as JSON lines
     std::string assets;                             ///< --assets DIR (default: the repository's assets)
     std::string flow;          ///< --flow FILE ("-": standard input): the game from its start
     bool menu = false;         ///< --menu: the flow starts in the menu (the level map), as hexpop --menu

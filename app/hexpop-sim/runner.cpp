@@ -14,6 +14,8 @@
 #include "app/hexpop-sim/data_folder.h"
 #include "app/hexpop-sim/geometry.h"
 #include "app/hexpop-sim/json_output.h"
+#include "app/hexpop-sim/level_events.h"
+#include "app/hexpop-sim/shot_player.h"
 #include "app/hexpop-sim/shot_script.h"
 #include "app/hexpop-sim/sim_paths.h"
 #include "backends/headless/headless_backend.h"
@@ -37,66 +39,10 @@ namespace {
 
 constexpr int kExitOk = 0, kExitFault = 1, kExitNoLevel = 2;
 
-struct Run {
-    const SimOptions& options;
-    std::ostream& out;
-    sim::LevelDriver& driver;
-
-    void Flush() {
-        for (const sim::ShotReport& r : driver.TakeReports()) out << ShotLine(r) << '\n';
-        out.flush();
-    }
-
-    /// Waits until the player can act, answering continue offers on the way. False once the level
-    /// ended (or stopped answering).
-    bool UntilInput(std::string& fault) {
-        for (int answers = 0;; ++answers) {
-            const sim::Halt halt = driver.RunUntilInput();
-            Flush();
-            if (halt == sim::Halt::Ready) return true;
-            if (halt == sim::Halt::Ended) return false;
-            if (halt == sim::Halt::Stalled) {
-                fault = "the level stopped answering: no input possible and no result after 120 s";
-                return false;
-            }
-            if (answers > 8 || !driver.AnswerContinue(options.buyContinue)) {
-                fault = "the continue offer could not be answered";
-                return false;
-            }
-        }
-    }
-
-    void Execute(const ShotCommand& c) {
-        auto warn = [&](const std::string& what) {
-            engine::Debug::LogWarning("hexpop-sim: shots line " + std::to_string(c.line) + ": " + what);
-        };
-        switch (c.kind) {
-            case ShotCommand::Kind::Aim:
-                if (!driver.AimAt({c.x, c.y})) warn("the aim fired no shot");
-                break;
-            case ShotCommand::Kind::Cell:
-                if (auto p = driver.CellPoint(c.column, c.row)) {
-                    if (!driver.AimAt(*p)) warn("the aim at the cell fired no shot");
-                } else {
-                    warn("there is no cell " + std::to_string(c.column) + "," + std::to_string(c.row));
-                }
-                break;
-            case ShotCommand::Kind::Swap:
-                if (!driver.Swap()) warn("the swap button could not be pressed");
-                break;
-            case ShotCommand::Kind::Booster:
-                if (!driver.PressBooster(c.booster))
-                    warn("the " + std::string(Name(c.booster)) + " button could not be pressed");
-                break;
-            case ShotCommand::Kind::Cancel:
-                if (!driver.Cancel()) warn("the cancel button could not be pressed");
-                break;
-            case ShotCommand::Kind::Wait:
-                driver.Wait(c.seconds);
-                break;
-        }
-    }
-};
+void Flush(std::ostream& out, sim::LevelDriver& driver) {
+    for (const sim::ShotReport& r : driver.TakeReports()) out << ShotLine(r) << '\n';
+    out.flush();
+}
 
 }  // namespace
 
@@ -157,9 +103,16 @@ int RunSimulation(const SimOptions& o, std::ostream& out, std::istream& standard
 
     sim::LevelDriver driver(
         game, [&backend](engine::Vec2 screen, bool pressed) { backend.SetPointer(screen, pressed); });
-    Run run{o, out, driver};
-    std::string fault;
-    bool playing = run.UntilInput(fault);
+    std::optional<LevelEventLog> events;
+    if (o.events) events.emplace(out, driver);
+    // The first wait: to the launcher, or to the end of a level that does not load.
+    ShotPlayHooks hooks;
+    hooks.continueAnswer = o.buyContinue;
+    hooks.afterWait = [&] { Flush(out, driver); };
+    hooks.aimOnly = [&](engine::Vec2 point, const sim::AimPreview& preview) {
+        out << AimOnlyLine(point, preview) << '\n';
+    };
+    std::string fault = PlayShots(driver, {}, hooks).fault;
     if (driver.End() == sim::LevelEnd::LoadFailed)
         return fail(kExitNoLevel, "the level did not load: " + driver.LoadError());
     if (o.geometry) {
@@ -167,20 +120,19 @@ int RunSimulation(const SimOptions& o, std::ostream& out, std::istream& standard
         return kExitOk;
     }
 
-    if (playing && o.bot) {
-        const sim::Bot bot;
-        sim::PlayWithBot(driver, bot, o.buyContinue,
-                         [&](const sim::ShotReport& r) { out << ShotLine(r) << '\n'; });
-        if (driver.End() == sim::LevelEnd::None) fault = "the bot could not finish the level";
-    } else if (playing) {
-        for (const ShotCommand& c : commands) {
-            if (!run.UntilInput(fault)) break;
-            run.Execute(c);
+    if (fault.empty() && driver.End() == sim::LevelEnd::None) {
+        if (o.bot) {
+            const sim::Bot bot;
+            sim::PlayWithBot(driver, bot, o.buyContinue,
+                             [&](const sim::ShotReport& r) { out << ShotLine(r) << '\n'; });
+            if (driver.End() == sim::LevelEnd::None) fault = "the bot could not finish the level";
+        } else {
+            fault = PlayShots(driver, commands, hooks).fault;
         }
-        // Let the last shot resolve (and the level end, when it does).
-        if (fault.empty() && driver.End() == sim::LevelEnd::None) run.UntilInput(fault);
     }
-    run.Flush();
+    // Every shot that ended gets its line, its bars settled.
+    driver.Settle();
+    Flush(out, driver);
     MainModel::SaveAllInfo();
 
     RunSummary s;
@@ -200,6 +152,7 @@ int RunSimulation(const SimOptions& o, std::ostream& out, std::istream& standard
             break;
     }
     s.message = fault;
+    s.commands = driver.pendingCommands();
     const bool saved = ProgressSaved();
     out << (saved ? ResultLine(s) : MarkedUnsaved(ResultLine(s))) << '\n';
     if (s.result == "error") return kExitFault;

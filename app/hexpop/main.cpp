@@ -9,8 +9,8 @@
 //   hexpop --ad-fill 0.5 --ad-latency 2 --ad-failure crashes --ad-video-seconds 5 | --no-ads
 //   hexpop --ad-preview video|board|interstitial|app-open   a house ad on screen after a second
 //
-// --shots plays a hexpop-sim shots script (aim, cell, swap, booster, cancel, wait) with the
-// script holding the pointer; it stops at the continue offer or the level's end, then the mouse
+// --shots plays a hexpop-sim shots script (docs/simulator.md) with the script holding the
+// pointer; it stops at a continue offer it does not answer or at the level's end, then the mouse
 // takes over. Keys: Esc pauses or closes the top popup, Space swaps, 1-4 boosters, F11 full screen.
 //
 // Without a display: SDL_VIDEODRIVER=offscreen hexpop --screenshot shot.png --frames 30
@@ -315,8 +315,8 @@ int main(int argc, char** argv) {
         };
         hooks.finished = enough;
         if (o.hold.size() == 2) hooks.hold = engine::Vec2{o.hold[0], o.hold[1]};
-        hexpop::PlayShotScript(game, commands, hooks);
-        if (!hooks.hold) backend.EndScriptedPointer();
+        const hexpop::ScriptPlayed played = hexpop::PlayShotScript(game, commands, hooks);
+        if (!hooks.hold && !played.holding) backend.EndScriptedPointer();
     }
     while (!enough() && game.RunFrame()) {
         ++frame;

@@ -2,49 +2,14 @@
 
 #include <fstream>
 
+#include "app/hexpop-sim/shot_player.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/log.h"
 #include "sim/level_driver.h"
 
 namespace hexpop {
 
-namespace {
-
 using simapp::ShotCommand;
-
-void Warn(const ShotCommand& c, const std::string& what) {
-    engine::Debug::LogWarning("hexpop: shots line " + std::to_string(c.line) + ": " + what);
-}
-
-void Execute(sim::LevelDriver& driver, const ShotCommand& c) {
-    switch (c.kind) {
-        case ShotCommand::Kind::Aim:
-            if (!driver.AimAt({c.x, c.y})) Warn(c, "the aim fired no shot");
-            break;
-        case ShotCommand::Kind::Cell:
-            if (auto p = driver.CellPoint(c.column, c.row)) {
-                if (!driver.AimAt(*p)) Warn(c, "the aim at the cell fired no shot");
-            } else {
-                Warn(c, "there is no cell " + std::to_string(c.column) + "," + std::to_string(c.row));
-            }
-            break;
-        case ShotCommand::Kind::Swap:
-            if (!driver.Swap()) Warn(c, "the swap button could not be pressed");
-            break;
-        case ShotCommand::Kind::Booster:
-            if (!driver.PressBooster(c.booster))
-                Warn(c, "the " + std::string(Name(c.booster)) + " button could not be pressed");
-            break;
-        case ShotCommand::Kind::Cancel:
-            if (!driver.Cancel()) Warn(c, "the cancel button could not be pressed");
-            break;
-        case ShotCommand::Kind::Wait:
-            driver.Wait(c.seconds);
-            break;
-    }
-}
-
-}  // namespace
 
 bool ReadShotScript(const std::string& path, std::vector<ShotCommand>& commands, std::string& error) {
     std::ifstream in(path);
@@ -61,31 +26,34 @@ bool ReadShotScript(const std::string& path, std::vector<ShotCommand>& commands,
     return true;
 }
 
-int PlayShotScript(engine::Engine& engine, const std::vector<ShotCommand>& commands,
-                   const ScriptHooks& hooks) {
+ScriptPlayed PlayShotScript(engine::Engine& engine, const std::vector<ShotCommand>& commands,
+                            const ScriptHooks& hooks) {
     sim::LevelDriver driver(engine, hooks.pointer);
-    int done = 0;
-    for (const ShotCommand& c : commands) {
-        // A wait needs no ready launcher: it may watch a pop, a fall or a popup.
-        if (c.kind != ShotCommand::Kind::Wait) {
-            const sim::Halt halt = driver.RunUntilInput(10.f);
-            if (hooks.finished()) break;
-            if (halt == sim::Halt::ContinueOffer || halt == sim::Halt::Ended) break;
-            if (halt == sim::Halt::Stalled) {
-                Warn(c, "the launcher did not become ready");
-                break;
-            }
-        }
-        Execute(driver, c);
-        ++done;
-        if (hooks.finished()) break;
-    }
-    if (hooks.hold && !hooks.finished() && driver.RunUntilInput(10.f) == sim::Halt::Ready)
+    simapp::ShotPlayHooks play;
+    play.program = "hexpop";
+    play.patience = 10.f;
+    play.holdAimOnly = true;  // the guide stays on screen until the next command
+    play.resolveLast = false;
+    play.finished = hooks.finished;
+    play.aimOnly = [](engine::Vec2 point, const sim::AimPreview& preview) {
+        std::string where = preview.landing ? std::to_string(preview.landing->first) + "," +
+                                                  std::to_string(preview.landing->second)
+                                            : std::string("nowhere");
+        engine::Debug::Log("hexpop: aim-only " + std::to_string(point.x) + " " + std::to_string(point.y) +
+                           " lands at " + where + ", " + std::to_string(preview.range.size()) +
+                           " cells in range");
+    };
+    const simapp::ShotPlayEnd end = simapp::PlayShots(driver, commands, play);
+    if (!end.fault.empty()) engine::Debug::LogWarning("hexpop: shots: " + end.fault);
+    // A last aim-only keeps its guide on screen: letting go there would fire.
+    ScriptPlayed played{end.done, driver.holding()};
+    if (hooks.hold && !played.holding && !hooks.finished() && driver.RunUntilInput(10.f) == sim::Halt::Ready)
         if (const engine::Camera* camera = engine::Camera::main()) {
             const engine::Vec3 screen = camera->WorldToScreenPoint({hooks.hold->x, hooks.hold->y, 0});
             hooks.pointer({screen.x, screen.y}, true);
+            played.holding = true;
         }
-    return done;
+    return played;
 }
 
 }  // namespace hexpop

@@ -1,7 +1,9 @@
 #pragma once
-// A shots script played in the real window: the simulator's script reader and level driver, with
-// the script holding the pointer instead of the mouse. Playing stops at the continue offer (it
-// stays open to be seen), at the level's end, or when the backend has taken its screenshot.
+// A shots script played in the real window: the simulator's script reader and player, with the
+// script holding the pointer instead of the mouse, so a game the simulator printed plays the same
+// here. Playing stops at a continue offer the script does not answer (it stays open to be seen),
+// at the level's end, or when the backend has taken its screenshot. aim-only leaves the aim guide
+// on screen until the next command.
 
 #include <functional>
 #include <optional>
@@ -27,9 +29,14 @@ struct ScriptHooks {
         hold;  ///< after the script: press and keep holding at this world point (aiming)
 };
 
+struct ScriptPlayed {
+    int done = 0;          ///< commands carried out
+    bool holding = false;  ///< the pointer is still pressed (hooks.hold, or a last aim-only)
+};
+
 /// Plays `commands` in the running level scene, then presses at `hooks.hold` when the launcher is
-/// ready and keeps it pressed. Returns how many commands were carried out.
-int PlayShotScript(engine::Engine& engine, const std::vector<simapp::ShotCommand>& commands,
-                   const ScriptHooks& hooks);
+/// ready and keeps it pressed.
+ScriptPlayed PlayShotScript(engine::Engine& engine, const std::vector<simapp::ShotCommand>& commands,
+                            const ScriptHooks& hooks);
 
 }  // namespace hexpop

@@ -54,6 +54,20 @@ TEST(LevelParser, HeadersMayFollowTheRowsAndSpacingIsLoose) {
         << "a list shorter than the limit is fine";
 }
 
+TEST(LevelParser, AShortBulletListPlaysWithAWarningNamingItsLine) {
+    // The launcher draws the bullets past the list from the board's colours; the designer hears.
+    auto shortList = ParseLevelText("SIZE 3/30\nLIMIT 0/5\nDEFINED_BULLET 1-2\n0 1 2\n", "levels/x.txt");
+    ASSERT_TRUE(shortList.ok()) << shortList.error().Message();
+    ASSERT_EQ(shortList.level().warnings.size(), 1u);
+    EXPECT_EQ(shortList.level().warnings[0].rfind(
+                  "levels/x.txt, line 3: DEFINED_BULLET lists 2 colours for 5 moves", 0),
+              0u)
+        << shortList.level().warnings[0];
+    for (const char* fine :
+         {"SIZE 3/30\nLIMIT 0/2\nDEFINED_BULLET 1-2-3\n0 1 2\n", "SIZE 3/30\nLIMIT 0/2\n0 1 2\n"})
+        EXPECT_TRUE(ParseLevelText(fine, "f").level().warnings.empty()) << fine;
+}
+
 TEST(LevelParser, ALaterLimitCutsTheBulletListReadEarlier) {
     // Found by the parser fuzzer.
     auto r = ParseLevelText("SIZE 1/30\nLIMIT 0/5\nDEFINED_BULLET 1-2-3-4-5\nLIMIT 0/2\n0\n", "f");

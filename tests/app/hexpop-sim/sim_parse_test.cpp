@@ -62,11 +62,31 @@ TEST(ShotScript, ReadsCommandsAndSkipsCommentsAndBlankLines) {
     EXPECT_FLOAT_EQ(c[5].seconds, 0.25f);
 }
 
+TEST(ShotScript, ReadsTheCommandsForAimsOffersAndPanels) {
+    std::istringstream in(
+        "aim-only 1.5 -2\ncontinue buy\ncontinue decline\npause\nclose\nbuy\nmusic\nsound\n");
+    auto parsed = ParseShotScript(in);
+    ASSERT_TRUE(std::holds_alternative<std::vector<ShotCommand>>(parsed)) << std::get<std::string>(parsed);
+    const auto& c = std::get<std::vector<ShotCommand>>(parsed);
+    using K = ShotCommand::Kind;
+    ASSERT_EQ(c.size(), 8u);
+    EXPECT_EQ(c[0].kind, K::AimOnly);
+    EXPECT_FLOAT_EQ(c[0].x, 1.5f);
+    EXPECT_FLOAT_EQ(c[0].y, -2.f);
+    EXPECT_EQ(c[1].kind, K::Continue);
+    EXPECT_TRUE(c[1].buy);
+    EXPECT_FALSE(c[2].buy);
+    const std::vector<K> plain{K::Pause, K::Close, K::Buy, K::Music, K::Sound};
+    for (std::size_t i = 0; i < plain.size(); ++i) EXPECT_EQ(c[3 + i].kind, plain[i]) << i;
+}
+
 TEST(ShotScript, NamesTheLineOfTheFirstFault) {
     const std::vector<std::pair<std::string, std::string>> faulty{
         {"aim 1\n", "line 1"},      {"swap\naim 1 y\n", "line 2"},  {"cell -1 0\n", "line 1"},
         {"cell 1.5 2\n", "line 1"}, {"booster SHIELD\n", "line 1"}, {"wait -2\n", "line 1"},
         {"swap now\n", "line 1"},   {"\n\nshoot\n", "line 3"},      {"aim nan 1\n", "line 1"},
+        {"aim-only 2\n", "line 1"}, {"continue maybe\n", "line 1"}, {"continue\n", "line 1"},
+        {"buy 3\n", "line 1"},
     };
     for (const auto& [text, where] : faulty) {
         std::istringstream in(text);
@@ -83,7 +103,7 @@ TEST(SimJson, EscapesTextAndWritesResultLines) {
     EXPECT_EQ(JsonNumber(0.9), "0.9");
     EXPECT_EQ(JsonNumber(-4.95), "-4.95");
     EXPECT_EQ(JsonNumber(3), "3");
-    RunSummary s{"error", 10, 0, 2, 3, "bad \"file\""};
+    RunSummary s{"error", 10, 0, 2, 3, "bad \"file\"", {}};
     EXPECT_EQ(ResultLine(s),
               "{\"result\":\"error\",\"score\":10,\"stars\":0,\"shots\":2,\"moves_left\":3,\"message\":\"bad "
               "\\\"file\\\"\"}");
