@@ -177,7 +177,7 @@ PopupAdsCoin* PopupAdsCoin::Build(PopupManager& host) {
     ui::MakeImage("picture", &item->transform(), {300, 250}, {-70, 10}, Color::White(),
                   art::Bonus().coinVideo)
         ->raycastTarget = false;
-    ui::MakeText("coins", &item->transform(), "+20", {200, 80}, {170, 50}, 64, true, Color::White(),
+    ui::MakeText("coins", &item->transform(), "+20", {200, 100}, {170, 50}, 64, true, Color::White(),
                  kOutlineColor);
     engine::Image* bonus = ui::MakeImage("bonus", &item->transform(), {110, 110}, {170, -50}, Color::White(),
                                          art::LiveRewards().cover);
@@ -187,7 +187,7 @@ PopupAdsCoin* PopupAdsCoin::Build(PopupManager& host) {
     ui::MakeImage("picture", &super->transform(), {300, 250}, {-60, 10}, Color::White(),
                   art::Bonus().superCoins)
         ->raycastTarget = false;
-    ui::MakeText("coins", &super->transform(), "+100", {220, 80}, {180, 0}, 64, true, kGold, kOutlineColor);
+    ui::MakeText("coins", &super->transform(), "+100", {220, 100}, {180, 0}, 64, true, kGold, kOutlineColor);
     c->m_rewardCoins = &super->gameObject();
     super->gameObject().SetActive(false);
 

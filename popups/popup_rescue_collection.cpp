@@ -137,8 +137,8 @@ PopupRescueCollection* PopupRescueCollection::Build(PopupManager& host) {
     PopupFrame f = MakePopupFrame("popup-rescue-collection", &host.transform(), kPanelSize, "FRIENDS");
     auto* c = f.root->AddComponent<PopupRescueCollection>();
     c->m_btnClose = f.close;
-    ui::MakeText("hint", f.content, "Free the friends in the bubbles\nto meet them here!", kHintSize,
-                 kHintAt, 40, true, kInkColor);
+    ui::MakeText("hint", f.content, "Free the friends in the bubbles\nto meet them here!", kHintSize, kHintAt,
+                 40, true, kInkColor);
     engine::Ref<PopupRescueCollection> self(c);
     const art::BallSprites& balls = art::Balls();
     for (int i = 0; i < kKinds; ++i) {

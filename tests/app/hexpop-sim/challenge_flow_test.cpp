@@ -151,6 +151,7 @@ TEST(ChallengeFlow, ADaysStepsFillTheCloudAndTheChestWhoseRewardOutlivesARestart
             flow.Wait(kMenuMask);
             flow.Key(engine::KeyCode::Escape);  // the day's quest, introduced on the second visit
             flow.Wait(0.5f);
+            flow_testing::TakeTheBonusGiftIfOpen(flow);  // three three-star steps earn it
             stars += 3;
             EXPECT_EQ(MainModel::player.challengeTotalStars, stars);
         }

@@ -22,4 +22,18 @@ inline void ClaimTheCalendar(hexpop::simapp::FlowSession& flow) {
     flow.Wait(0.5f);
 }
 
+/// Three three-star wins in a row bring the bonus gift over the menu; it lets the menu go only
+/// after a chest is taken. Takes the free chest when the gift is open, else does nothing.
+inline void TakeTheBonusGiftIfOpen(hexpop::simapp::FlowSession& flow) {
+    engine::GameObject* gift = engine::GameObject::Find("popup-canvas/popups/popup-bonus-gift");
+    if (!gift || !gift->activeInHierarchy()) return;
+    engine::GameObject* chest =
+        engine::GameObject::Find("popup-canvas/popups/popup-bonus-gift/content/chest-0");
+    ASSERT_NE(chest, nullptr);
+    flow.Tap(chest->GetComponent<engine::RectTransform>()->canvasRect().center());
+    flow.Wait(5.2f);  // the close button comes after the chests' pause
+    flow.Key(engine::KeyCode::Escape);
+    flow.Wait(0.6f);
+}
+
 }  // namespace flow_testing
