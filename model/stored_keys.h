@@ -158,6 +158,9 @@ extern const TextKey notificationChannel, notificationTitle, notificationText;
 extern const SecondsKey notificationFirstFire, notificationRepeat, notificationLastDelivered;
 extern const FlagKey analyticsSetting;
 extern const TextKey analyticsInstallId;
+extern const FlagKey tutorialAimSeen, tutorialSwapSeen, tutorialBounceSeen, tutorialBombSeen,
+    tutorialBeamChargeSeen, tutorialBeamSeen, tutorialRainbowSeen, tutorialLightningSeen, tutorialMetalSeen,
+    tutorialIceSeen, tutorialBlackHoleSeen;
 
 }  // namespace StoredKeys
 }  // namespace hexpop

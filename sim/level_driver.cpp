@@ -11,6 +11,7 @@
 #include "launcher/shooter.h"
 #include "level/game_scene.h"
 #include "level/level_scene.h"
+#include "level/tutorial.h"
 #include "model/booster_flags.h"
 #include "model/main_model.h"
 #include "platform/engine/camera.h"
@@ -38,6 +39,8 @@ constexpr float kAimReach[] = {6.f, 4.5f, 3.f, 2.f, 1.2f};
 constexpr float kButtonPatience = 2.f;
 /// Keeps aim points this far inside the camera's view.
 constexpr float kViewMargin = 0.2f;
+/// A player takes this long to read a tutorial hint before tapping it away.
+constexpr float kHintReading = 0.4f;
 
 int Frames(float seconds) { return std::max(1, static_cast<int>(std::ceil(seconds / kFrame - 1e-4f))); }
 
@@ -148,6 +151,7 @@ Halt LevelDriver::RunUntilInput(float maxSeconds) {
         if (ContinueOfferOpen()) return Halt::ContinueOffer;
         if (ReadyForInput()) return Halt::Ready;
         if (i >= limit) return Halt::Stalled;
+        if (DismissHint()) continue;
         RunFrames(1);
     }
 }
@@ -227,6 +231,14 @@ bool LevelDriver::Click(engine::Button* button) {
     pointer_(screen, false);
     RunFrames(1);
     return clicked;
+}
+
+bool LevelDriver::DismissHint() {
+    Tutorial* tutorial = CurrentLevelScene().tutorial.get();
+    if (!tutorial || !tutorial->WaitsForTap() || !tutorial->DismissButton()) return false;
+    Wait(kHintReading);
+    engine::Button* button = tutorial->DismissButton();
+    return button && Click(button);
 }
 
 bool LevelDriver::Swap() {
