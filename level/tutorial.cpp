@@ -71,7 +71,7 @@ void Tutorial::Update() {
     // On levels 1 and 4 the launcher ends the hint when the player starts to aim.
     if (IsHand(*shown_) && !Attempt().tutorialGameplayLevel) {
         HideViews();
-        Finish("the player aimed");
+        Finish("ended: the player aimed");
     }
 }
 
@@ -276,7 +276,7 @@ void Tutorial::Resume() {
     const bool wasShown = shown_ != nullptr;
     const bool hand = shown_ && IsHand(*shown_);
     HideViews();
-    Finish("tapped");
+    Finish("dismissed");
     if (!wasShown || hand || Attempt().startLevel) return;  // a hand hint never held play
     StartRoutine(WaitToShoot(kResumeDelay, held));
 }
@@ -330,7 +330,7 @@ void Tutorial::Begin(const TutorialHint& hint) {
 void Tutorial::Finish(const char* how) {
     if (!shown_) return;
     MarkHintSeen(*shown_);
-    Log("hint " + std::string(shown_->name) + " dismissed (" + how + ")");
+    Log("hint " + std::string(shown_->name) + " " + how);
     shown_ = nullptr;
     opened_ = false;
 }
