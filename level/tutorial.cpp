@@ -25,7 +25,10 @@ constexpr float kOpenDelay = 0.1f;    ///< a hint opens this long after its even
 constexpr float kResumeDelay = 0.5f;  ///< play goes on this long after a hint that held it
 constexpr float kSwapMaskAlpha = 0.4f;
 constexpr float kItemMaskAlpha = 0.75f;
-constexpr float kHoleGrow = 1.45f;  ///< the hole is this much wider than its target
+constexpr float kHoleGrow = 1.45f;      ///< the hole is this much wider than its booster button
+constexpr float kSwapHoleGrow = 1.1f;   ///< the swap button is larger than the bubble it swaps
+constexpr float kSwapRingGrow = 1.25f;  ///< the swap highlight: a ring pulsing around the hole
+constexpr float kSwapPulse = 1.12f, kSwapPulseSeconds = 0.6f;
 constexpr const char* kNewItemTitle = "New item!";
 
 LevelAttempt& Attempt() { return MainModel::attempt; }
@@ -139,11 +142,17 @@ void Tutorial::TutorialLevelGameplay() {
         return;
     }
     if (swapMask) {
+        // A ring, not a fill: the bubble to swap shows through the hole untouched.
         if (auto* rt = swapMask->GetComponent<engine::RectTransform>()) {
             rt->set_anchoredPosition(centre);
-            rt->sizeDelta = {diameter, diameter};
+            rt->sizeDelta = {diameter * kSwapRingGrow, diameter * kSwapRingGrow};
         }
         swapMask->SetActive(true);
+        swapMask->transform().set_localScale({1, 1, 1});
+        swapPulse_.Kill();
+        swapPulse_ = engine::DOScale(swapMask->transform(), kSwapPulse, kSwapPulseSeconds)
+                         .SetEase(engine::Ease::InOutSine)
+                         .SetLoops(-1, engine::LoopType::Yoyo);
     }
     Attempt().showingPopup = true;
     StartRoutine(ShowTutorialGameplay(centre, kSwapMaskAlpha, false));
@@ -191,7 +200,7 @@ engine::Routine Tutorial::ShowTutorialGameplay(engine::Vec2 position, float alph
         Skip(*hint, "the swap button is not on screen");
         co_return;
     }
-    OpenView(tutorialGameplay, hint->text, centre, disableCutout ? 0.f : diameter * kHoleGrow, alpha,
+    OpenView(tutorialGameplay, hint->text, centre, disableCutout ? 0.f : diameter * kSwapHoleGrow, alpha,
              !disableCutout);
     view_ = View::Gameplay;
     opened_ = true;
@@ -258,7 +267,7 @@ void Tutorial::TutorialNewItemOnClick() {
         GameController::AddSpecialMoves(hint->booster, 0, 0);
         Attempt().newItemLevel = false;
         MarkHintSeen(*hint);
-        Log("hint " + std::string(hint->name) + " dismissed");
+        Log("hint " + std::string(hint->name) + " dismissed; the " + itemName + " is loaded");
         opened_ = false;
         view_ = View::Picture;
         Attempt().isShooting = true;

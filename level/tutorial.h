@@ -140,6 +140,7 @@ class Tutorial : public engine::Cloneable<Tutorial> {
     bool holdsLaunch_ = false;  ///< the shown hint holds the launcher (it came at the level start)
     engine::TweenRef handSweep_;
     engine::TweenRef pointerBob_;
+    engine::TweenRef swapPulse_;
 };
 
 /// Builds the tutorial's canvas, views, hand and picture popup, and the Tutorial on it. The

@@ -30,10 +30,11 @@ constexpr float kReach = 4000;                               ///< the mask reach
 constexpr Color kMaskColor = Color::Bytes(8, 6, 24, 255);
 constexpr Color kRingColor = Color::Bytes(255, 214, 64, 230);
 constexpr Vec2 kPanelSize{920, 230};
+constexpr Vec2 kAimThroughPanelSize{920, 170};  ///< no "Tap to continue" line under the text
 constexpr Vec2 kTextSize{860, 150}, kTextAt{0, 22};
 constexpr Vec2 kContinueSize{860, 44}, kContinueAt{0, -82};
 constexpr float kPanelOverHole = 300;  ///< the panel's centre above the hole's top
-constexpr float kPanelFreeY = 330;     ///< without a hole (levels 1 and 4): over the board's lower part
+constexpr float kPanelFreeY = 120;     ///< without a hole (levels 1 and 4): above the hand's reach
 constexpr float kPanelMaxY = 800;
 constexpr Vec2 kPointerSize{112, 140};
 constexpr float kPointerOverHole = 80, kPointerBob = 30, kPointerBobSeconds = 0.5f;
@@ -162,8 +163,12 @@ void Tutorial::OpenView(HintView& view, std::string_view text, Vec2 centre, floa
     if (view.m_panel) {
         const float y = diameter > 0 ? centre.y + diameter / 2 + kPanelOverHole : kPanelFreeY;
         view.m_panel->set_anchoredPosition({0, std::min(y, kPanelMaxY)});
+        view.m_panel->sizeDelta = blocks ? kPanelSize : kAimThroughPanelSize;
         if (engine::GameObject* more = view.m_panel->gameObject().FindChild("continue"))
             more->SetActive(blocks);
+        if (view.m_text)
+            view.m_text->GetComponent<engine::RectTransform>()->set_anchoredPosition(blocks ? kTextAt
+                                                                                            : Vec2{0, 0});
     }
     pointerBob_.Kill();
     if (view.m_pointer) {
@@ -200,6 +205,7 @@ void Tutorial::ShowHand(bool show) {
 
 void Tutorial::HideViews() {
     pointerBob_.Kill();
+    swapPulse_.Kill();
     ui::Show(tutorialMask.m_popup, false);
     ui::Show(tutorialGameplay.m_popup, false);
     ui::Show(swapMask, false);
@@ -213,7 +219,8 @@ Tutorial* BuildTutorial(const PerBooster<engine::Transform*>& boosterButtons, en
                         Shooter* shooter) {
     engine::GameObject* canvas = ui::MakeCanvas("tutorial-canvas", kTutorialCanvasOrder);
     engine::Transform* t = &canvas->transform();
-    engine::Image* swapMask = ui::MakeImage("swap-mask", t, {170, 170}, {0, 0}, kGlowColor, art::Ui().circle);
+    engine::Image* swapMask =
+        ui::MakeImage("swap-mask", t, {170, 170}, {0, 0}, kRingColor, art::Tutorial().ring);
     swapMask->raycastTarget = false;
     swapMask->gameObject().SetActive(false);
     HintView gameplay = BuildView("tutorial-gameplay", t);
