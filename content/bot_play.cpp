@@ -18,7 +18,7 @@ namespace hexpop::content {
 
 namespace {
 
-/// The bot's choices, without boosters; a loaded booster (a tutorial may load one) is put back.
+/// The bot's choices, without boosters; a loaded booster is put back when it can be.
 void PlayToEnd(sim::LevelDriver& driver, const sim::Bot& bot, BotRun& run) {
     constexpr int kMaxShots = 400;
     int idle = 0;
@@ -34,10 +34,9 @@ void PlayToEnd(sim::LevelDriver& driver, const sim::Bot& bot, BotRun& run) {
             return;
         }
         if (halt == sim::Halt::Stalled || ++idle > 12) return;
-        if (MainModel::attempt.bulletType != 0) {
-            driver.Cancel();
-            continue;
-        }
+        // Put back where it can be; a booster the tutorial hands over (levels 19, 29) cannot be, and
+        // is fired like any other.
+        if (MainModel::attempt.bulletType != 0 && driver.Cancel()) continue;
         const Shooter* shooter = CurrentLevelScene().shooter.get();
         if (!shooter) return;
         sim::BotMove move = bot.Decide(*shooter, {}, idle < 3 && driver.CanSwap());

@@ -13,6 +13,7 @@
 #include "level/game_scene.h"
 #include "level/game_scene_menu.h"
 #include "level/level_scene_data.h"
+#include "level/tutorial.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/ref.h"
@@ -166,6 +167,12 @@ LevelScene BuildLevelScene() {
         if (m) m->Pause();
     });
     IngamePopupManager* popups = BuildPopups(*scene, *menu);
+    PerBooster<engine::Transform*> boosterButtons{};
+    for (std::size_t i = 0; i < scene->specialBullets.size() && i < scene->specialBulletButtons.size(); ++i)
+        if (engine::Button* b = scene->specialBulletButtons[i])
+            boosterButtons[scene->specialBullets[i].booster] = &b->transform();
+    Tutorial* tutorial = BuildTutorial(
+        boosterButtons, launcher.swapButton ? &launcher.swapButton->transform() : nullptr, launcher.shooter);
     BuildNoticeBanner(*menu);
     SaveNotice::Build();
     menu->fade = FadeTransition::Build();
@@ -174,6 +181,7 @@ LevelScene BuildLevelScene() {
     built.menu = menu;
     built.popups = popups;
     built.shooter = launcher.shooter;
+    built.tutorial = tutorial;
     Current() = built;
     return built;
 }

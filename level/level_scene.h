@@ -18,6 +18,7 @@ class GameScene;
 class GameSceneMenu;
 class IngamePopupManager;
 class Shooter;
+class Tutorial;
 
 /// What the level scene builder made (tools and tests reach the scene through it).
 struct LevelScene {
@@ -25,6 +26,7 @@ struct LevelScene {
     engine::Ref<GameSceneMenu> menu;
     engine::Ref<IngamePopupManager> popups;
     engine::Ref<Shooter> shooter;
+    engine::Ref<Tutorial> tutorial;
 };
 
 /// Builds the whole level scene (the scene registry calls it for "Level").

@@ -112,4 +112,12 @@ const TextKey notificationChannel{"notification-channel", {}}, notificationTitle
 const SecondsKey notificationFirstFire{"notification-first-fire", 0},
     notificationRepeat{"notification-repeat", 0}, notificationLastDelivered{"notification-last-delivered", 0};
 
+// The level tutorial's hints, each shown until the player has dismissed it once (level/tutorial_hints.cpp).
+const FlagKey tutorialAimSeen{"tutorial-aim-seen", false}, tutorialSwapSeen{"tutorial-swap-seen", false},
+    tutorialBounceSeen{"tutorial-bounce-seen", false}, tutorialBombSeen{"tutorial-bomb-seen", false},
+    tutorialBeamChargeSeen{"tutorial-beam-charge-seen", false}, tutorialBeamSeen{"tutorial-beam-seen", false},
+    tutorialRainbowSeen{"tutorial-rainbow-seen", false},
+    tutorialLightningSeen{"tutorial-lightning-seen", false}, tutorialMetalSeen{"tutorial-metal-seen", false},
+    tutorialIceSeen{"tutorial-ice-seen", false}, tutorialBlackHoleSeen{"tutorial-black-hole-seen", false};
+
 }  // namespace hexpop::StoredKeys

@@ -159,6 +159,9 @@ extern const SecondsKey notificationFirstFire, notificationRepeat, notificationL
 extern const FlagKey analyticsSetting;
 extern const FlagKey rateUsAsked;
 extern const TextKey analyticsInstallId;
+extern const FlagKey tutorialAimSeen, tutorialSwapSeen, tutorialBounceSeen, tutorialBombSeen,
+    tutorialBeamChargeSeen, tutorialBeamSeen, tutorialRainbowSeen, tutorialLightningSeen, tutorialMetalSeen,
+    tutorialIceSeen, tutorialBlackHoleSeen;
 
 }  // namespace StoredKeys
 }  // namespace hexpop

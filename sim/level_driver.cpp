@@ -13,6 +13,7 @@
 #include "launcher/shooter.h"
 #include "level/game_scene.h"
 #include "level/level_scene.h"
+#include "level/tutorial.h"
 #include "model/booster_flags.h"
 #include "model/main_model.h"
 #include "platform/engine/camera.h"
@@ -54,6 +55,8 @@ std::string ScriptNumber(float value) {
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
     return ec == std::errc() ? std::string(buf, end) : "0";
 }
+/// A player takes this long to read a tutorial hint before tapping it away.
+constexpr float kHintReading = 0.4f;
 
 int Frames(float seconds) { return std::max(1, static_cast<int>(std::ceil(seconds / kFrame - 1e-4f))); }
 
@@ -193,6 +196,7 @@ Halt LevelDriver::RunUntilInput(float maxSeconds) {
         if (PanelOpen()) return Halt::Panel;
         if (ReadyForInput()) return Halt::Ready;
         if (i >= limit) return Halt::Stalled;
+        if (DismissHint()) continue;
         RunFrames(1);
     }
 }
@@ -331,6 +335,16 @@ bool LevelDriver::Click(engine::Button* button) {
     pointer_(screen, false);
     RunFrames(1);
     return clicked;
+}
+
+bool LevelDriver::DismissHint() {
+    Tutorial* tutorial = CurrentLevelScene().tutorial.get();
+    if (!tutorial || !tutorial->WaitsForTap() || !tutorial->DismissButton()) return false;
+    // Not a script command: a replay's driver taps the same hint away by itself.
+    LetGo();
+    RunFrames(Frames(kHintReading));
+    engine::Button* button = tutorial->DismissButton();
+    return button && Click(button);
 }
 
 bool LevelDriver::Swap() {

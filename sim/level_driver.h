@@ -72,7 +72,8 @@ class LevelDriver {
     LevelDriver(const LevelDriver&) = delete;
     LevelDriver& operator=(const LevelDriver&) = delete;
 
-    /// Runs frames until the player can act, the continue offer or a panel opens or the level ended.
+    /// Runs frames until the player can act, the continue offer or a panel opens or the level
+    /// ended. A tutorial hint that waits for a tap is tapped away on the way, as a player would.
     Halt RunUntilInput(float maxSeconds = 120.f);
     bool ReadyForInput() const;
     bool ContinueOfferOpen() const;
@@ -104,6 +105,9 @@ class LevelDriver {
     /// World centre of cell (column, row), or nothing off the grid.
     std::optional<engine::Vec2> CellPoint(int column, int row) const;
     bool Swap();
+    /// Taps away the tutorial hint on screen when it waits for a tap (levels 1 and 4 need none:
+    /// the first aim ends theirs). True when one was dismissed.
+    bool DismissHint();
     /// Presses the button of `booster`.
     bool PressBooster(Booster booster);
     /// Presses the booster panel's cancel button.

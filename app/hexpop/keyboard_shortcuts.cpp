@@ -3,6 +3,7 @@
 #include "launcher/shooter.h"
 #include "level/game_scene.h"
 #include "level/level_scene.h"
+#include "level/tutorial.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/input.h"
 #include "platform/engine/ui/button.h"
@@ -19,8 +20,10 @@ bool Press(engine::Button* button) {
     return true;
 }
 
-/// Esc: the top popup's close button when a popup is open, else the pause button.
+/// Esc: a tutorial hint goes first (it is drawn over everything), then the top popup's close
+/// button when a popup is open, else the pause button.
 void Back(const LevelScene& level) {
+    if (Tutorial* tutorial = level.tutorial.get(); tutorial && tutorial->Dismiss()) return;
     if (IngamePopupManager* popups = level.popups.get(); popups && !popups->m_prev.empty()) {
         // The first continue offer has no close button: then Esc does nothing, as a tap could not.
         if (engine::GameObject* close = popups->m_prev.back()->FindChild("content/close"))

@@ -17,6 +17,7 @@
 #include "level/game_scene.h"
 #include "level/game_scene_menu.h"
 #include "level/level_scene.h"
+#include "level/tutorial_hints.h"
 #include "menu/scenes.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
@@ -58,6 +59,11 @@ class LevelSceneTest : public testing_support::EngineTest {
         fs::copy_file(fixtures_ / ("level-" + fixture + ".txt"),
                       assets_.path() / "Levels" / ("level-" + std::to_string(level) + ".txt"),
                       fs::copy_options::overwrite_existing);
+    }
+
+    /// A player who has dismissed every tutorial hint: a level that has one plays as any other.
+    static void SkipTutorials() {
+        for (const TutorialHint& hint : TutorialHints()) MarkHintSeen(hint);
     }
 
     /// Opens the level scene on map level `level` and runs until play begins (or it failed).

@@ -43,6 +43,7 @@ class LevelRequestTest : public LevelSceneTest {
 TEST_F(LevelRequestTest, AFileIsPlayedAsTheRequestedLevelAndOnlyTheAttemptIsStored) {
     engine::PlayerPrefs::SetInt("map-level", 2);
     engine::PlayerPrefs::SetInt("top-level", 6);
+    SkipTutorials();  // level 7 introduces metal bubbles
     StartGame(FileRequest(7, "one-shot"));
     ASSERT_TRUE(UntilPlaying()) << LevelSession::loadError();
     EXPECT_EQ(scene().currentLevel, 7);
@@ -62,6 +63,7 @@ TEST_F(LevelRequestTest, AFileIsPlayedAsTheRequestedLevelAndOnlyTheAttemptIsStor
 TEST_F(LevelRequestTest, ARestartPlaysTheRequestAgainAndNextMovesOnToTheStoredMap) {
     UseLevel("one-shot", 8);  // the only file in the assets: the request's level has none
     engine::PlayerPrefs::SetInt("map-level", 2);
+    SkipTutorials();
     StartGame(FileRequest(7, "one-shot"));
     ASSERT_TRUE(UntilPlaying()) << LevelSession::loadError();
     menu().Restart();

@@ -11,6 +11,7 @@
 #include "level/game_scene.h"
 #include "level/game_scene_menu.h"
 #include "level/level_scene.h"
+#include "level/tutorial_hints.h"
 #include "menu/loading_scene.h"
 #include "menu/main_scene.h"
 #include "menu/scenes.h"
@@ -53,6 +54,11 @@ class FlowTest : public testing_support::EngineTest {
         engine_ = std::make_unique<engine::Engine>(&backend);
         engine_->set_assetsRoot(assets_.path());
         engine::Random::InitState(3);
+    }
+
+    /// A player who has dismissed every tutorial hint: the early levels play as any other.
+    static void SkipTutorials() {
+        for (const TutorialHint& hint : TutorialHints()) MarkHintSeen(hint);
     }
 
     /// Makes the one-shot fixture (two bubbles a straight shot clears) the file of `level`.

@@ -91,6 +91,7 @@ TEST_F(SceneMovesTest, EachExitOfTheLevelGoesWhereTheTableSays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NewProcess();
+        SkipTutorials();  // the early levels' hints would wait for a tap
         UseOneShotLevel(c.level);
         UseOneShotLevel(c.level + 1);
         engine::PlayerPrefs::SetInt("top-level", c.topLevel);

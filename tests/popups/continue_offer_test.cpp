@@ -18,6 +18,7 @@ class ContinueOfferTest : public LevelSceneTest {
     ContinueOfferTest() : LevelSceneTest("popups/fixtures") {}
     void SetUp() override {
         UseLevel("stuck", 7);
+        SkipTutorials();  // level 7 introduces metal bubbles
         MainModel::player.firstFail = false;
         MainModel::player.totalCoin = 2000;
         StartLevel(7);

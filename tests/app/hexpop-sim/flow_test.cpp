@@ -120,8 +120,9 @@ TEST(Flow, PopupsAreReportedWhenTheyOpenAndClose) {
     TempDir data;
     std::ostringstream out;
     {
-        // Level 7 is due no feature popup of the menu's start-up.
-        FlowSession flow({data.path(), {{"top-level", 6}, {"map-level", 7}}, 1, {}}, out);
+        // Level 7 is due no feature popup of the menu's start-up; its metal bubbles were shown before.
+        FlowSession flow(
+            {data.path(), {{"top-level", 6}, {"map-level", 7}, {"tutorial-metal-seen", 1}}, 1, {}}, out);
         flow.Wait(kMenuButtonsReady);
         flow.Tap(kPlayButton);
         flow.Wait(0.5f);
