@@ -223,10 +223,12 @@ void Engine::DestroyNow(GameObject& root) {
             if (c->destroyed_) continue;
             if (c->awoken_) c->OnDestroy();
             c->destroyed_ = true;
+            HierarchyChanged();  // each at once: a later OnDestroy may look children up
             routines_.StopOwnedBy(c->handle_);
             registry_.Remove(c->handle_);
         }
         g->destroyed_ = true;
+        HierarchyChanged();
     }
     for (GameObject* g : order)
         for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->ObjectDestroyed(*g);
@@ -263,6 +265,7 @@ void Engine::ProcessDestroyQueue() {
             Deactivate(*c);
             if (c->awoken_) c->OnDestroy();
             c->destroyed_ = true;
+            HierarchyChanged();
             routines_.StopOwnedBy(c->handle_);
             registry_.Remove(c->handle_);
         }

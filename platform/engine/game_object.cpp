@@ -117,6 +117,7 @@ void GameObject::AddComponentOwned(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
     components_.push_back(std::move(component));
+    HierarchyChanged();
     Engine& e = Engine::Current();
     e.Register(c);
     if (activeInHierarchy()) e.Activate(c);
