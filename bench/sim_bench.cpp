@@ -43,6 +43,7 @@ void BM_BotPlaysLevel(benchmark::State& state) {
     for (auto _ : state) {
         FreshProcess();
         engine::HeadlessBackend backend;
+        backend.effectsUnseen = true;  // as the simulator runs it
         engine::Engine game(&backend);
         engine::Random::InitState(1);
         game.set_assetsRoot(std::filesystem::path(HEXPOP_SOURCE_DIR) / "assets");

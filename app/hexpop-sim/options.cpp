@@ -30,6 +30,8 @@ const char* Usage() {
             "  --bot                let the bot play until the level ends\n"
             "  --continue decline|buy  answer to the continue offer (default decline)\n"
             "  --geometry           print tile size, grid origin, launch point and walls, then exit\n"
+            "  --effects            simulate the particle effects in full, as a window does (slower;\n"
+            "                       the output is the same: unseen, they keep only their counts)\n"
             "  --assets DIR         the assets folder (default: the repository's)\n"
             "  --flow FILE          run the game from the loading scene with a flow script ('-' for "
             "standard\n"
@@ -72,6 +74,8 @@ std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string
             if (std::string error = ParseAdOption(a, v, o.ads); !error.empty()) return error;
         } else if (a == "--geometry") {
             o.geometry = true;
+        } else if (a == "--effects") {
+            o.effects = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--level" || a == "--level-file" || a == "--seed" || a == "--data-dir" ||

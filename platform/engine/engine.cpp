@@ -37,7 +37,9 @@ Engine::~Engine() {
     std::vector<GameObject*> roots;
     for (auto& o : objects_)
         if (!o->transform().parent()) roots.push_back(o.get());
-    for (GameObject* root : roots) DestroyNow(*root);
+    for (GameObject* root : roots)
+        if (!root->destroyed_) DestroyTree(*root);
+    SweepDestroyed();
     objects_.clear();
     systemOrder_.clear();
     drawOrder_.clear();
@@ -205,6 +207,11 @@ void Engine::QueueDestroy(Component& component) {
 }
 
 void Engine::DestroyNow(GameObject& root) {
+    DestroyTree(root);
+    SweepDestroyed();
+}
+
+void Engine::DestroyTree(GameObject& root) {
     // Children first, so a parent's OnDestroy still sees a consistent object.
     std::vector<GameObject*> order;
     std::vector<GameObject*> stack{&root};
@@ -233,9 +240,12 @@ void Engine::DestroyNow(GameObject& root) {
     for (GameObject* g : order)
         for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->ObjectDestroyed(*g);
     root.transform().Detach();
+    for (GameObject* g : order) registry_.Remove(g->handle_);
+}
+
+void Engine::SweepDestroyed() {
     ForgetDestroyedComponents();
     std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
-    for (GameObject* g : order) registry_.Remove(g->handle_);
     std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
 }
 
@@ -274,13 +284,19 @@ void Engine::ProcessDestroyQueue() {
         for (auto& o : objects_)
             std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
     }
-    // OnDestroy may destroy more objects: loop until quiet.
+    // OnDestroy may destroy more objects: loop until quiet. The lists are swept once at the end
+    // (destroyed objects stay in them, flagged, until then).
+    bool destroyed = false;
     while (!destroyQueue_.empty()) {
         auto queue = std::move(destroyQueue_);
         destroyQueue_.clear();
         for (Handle h : queue)
-            if (auto* g = static_cast<GameObject*>(registry_.Get(h)); g && !g->destroyed_) DestroyNow(*g);
+            if (auto* g = static_cast<GameObject*>(registry_.Get(h)); g && !g->destroyed_) {
+                DestroyTree(*g);
+                destroyed = true;
+            }
     }
+    if (destroyed) SweepDestroyed();
 }
 
 std::vector<GameObject*> Engine::SceneRoots() const {
@@ -292,7 +308,8 @@ std::vector<GameObject*> Engine::SceneRoots() const {
 
 void Engine::DestroySceneObjects() {
     for (GameObject* root : SceneRoots())
-        if (!root->persistent_ && !root->destroyed_) DestroyNow(*root);
+        if (!root->persistent_ && !root->destroyed_) DestroyTree(*root);
+    SweepDestroyed();
 }
 
 void Engine::SwitchScene(int index) {

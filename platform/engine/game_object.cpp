@@ -71,7 +71,7 @@ GameObject* GameObject::Find(std::string_view path) {
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     for (auto& o : Engine::Current().objects())
-        if (o->tag() == tag && o->activeInHierarchy()) return o.get();
+        if (!o->destroyed_ && o->tag() == tag && o->activeInHierarchy()) return o.get();
     return nullptr;
 }
 
