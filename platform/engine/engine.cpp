@@ -117,6 +117,41 @@ std::size_t PlaceOf(const std::vector<Component*>& list, std::uint64_t serial) {
                          [](const Component* a, std::uint64_t s) { return a->serial() < s; }) -
         list.begin());
 }
+
+const Component* Raw(const Component* c) { return c; }
+const GameObject* Raw(const std::unique_ptr<GameObject>& o) { return o.get(); }
+
+/// Drops the entries `gone` from `list`. Both are in creation order and `gone` are all listed,
+/// so one walk from the first of them, comparing addresses, finds them without reading the
+/// other entries' objects. False (and nothing dropped) when `gone` were not all found in order.
+template <typename T, typename P>
+bool EraseInOrder(std::vector<T>& list, const std::vector<P*>& gone) {
+    if (gone.empty()) return true;
+    const std::uint64_t firstSerial = gone.front()->serial();
+    auto first = std::lower_bound(list.begin(), list.end(), firstSerial,
+                                  [](const T& e, std::uint64_t s) { return Raw(e)->serial() < s; });
+    std::size_t j = 0;
+    for (auto it = first; it != list.end() && j < gone.size(); ++it)
+        if (Raw(*it) == gone[j]) ++j;
+    if (j != gone.size()) return false;
+    j = 0;
+    auto out = first;
+    for (auto it = first; it != list.end(); ++it) {
+        if (j < gone.size() && Raw(*it) == gone[j]) {
+            ++j;
+            continue;
+        }
+        if (out != it) *out = std::move(*it);
+        ++out;
+    }
+    list.erase(out, list.end());
+    return true;
+}
+
+template <typename P>
+void BySerial(std::vector<P*>& v) {
+    std::sort(v.begin(), v.end(), [](const P* a, const P* b) { return a->serial() < b->serial(); });
+}
 }  // namespace
 
 void Engine::List(std::vector<Component*>& list, Component& c, bool& listed) {
@@ -230,11 +265,13 @@ void Engine::DestroyTree(GameObject& root) {
             if (c->destroyed_) continue;
             if (c->awoken_) c->OnDestroy();
             c->destroyed_ = true;
+            doomedComponents_.push_back(c.get());
             HierarchyChanged();  // each at once: a later OnDestroy may look children up
             routines_.StopOwnedBy(c->handle_);
             registry_.Remove(c->handle_);
         }
         g->destroyed_ = true;
+        doomedObjects_.push_back(g);
         HierarchyChanged();
     }
     for (GameObject* g : order)
@@ -245,15 +282,29 @@ void Engine::DestroyTree(GameObject& root) {
 
 void Engine::SweepDestroyed() {
     ForgetDestroyedComponents();
-    std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    if (doomedObjects_.empty()) return;
+    BySerial(doomedObjects_);
+    if (!EraseInOrder(objects_, doomedObjects_))
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    doomedObjects_.clear();
 }
 
 void Engine::ForgetDestroyedComponents() {
+    if (doomedComponents_.empty()) return;
     auto gone = [](Component* c) { return c->destroyed_; };
-    std::erase_if(components_, gone);
-    std::erase_if(updaters_, gone);
-    std::erase_if(lateUpdaters_, gone);
+    BySerial(doomedComponents_);
+    if (!EraseInOrder(components_, doomedComponents_)) std::erase_if(components_, gone);
+    // The update lists hold the doomed that are still flagged as listed there.
+    std::vector<Component*> listed;
+    for (bool Component::*flag : {&Component::inUpdaters_, &Component::inLateUpdaters_}) {
+        auto& list = flag == &Component::inUpdaters_ ? updaters_ : lateUpdaters_;
+        listed.clear();
+        for (Component* c : doomedComponents_)
+            if (c->*flag) listed.push_back(c);
+        if (!EraseInOrder(list, listed)) std::erase_if(list, gone);
+    }
+    std::erase_if(pendingStart_, gone);  // short: the components not started yet
+    doomedComponents_.clear();
 }
 
 void Engine::ProcessDestroyQueue() {
@@ -275,13 +326,17 @@ void Engine::ProcessDestroyQueue() {
             Deactivate(*c);
             if (c->awoken_) c->OnDestroy();
             c->destroyed_ = true;
+            doomedComponents_.push_back(c);
             HierarchyChanged();
             routines_.StopOwnedBy(c->handle_);
             registry_.Remove(c->handle_);
         }
+        std::vector<GameObject*> owners;
+        for (Component* c : doomedComponents_) owners.push_back(c->gameObject_);
+        std::sort(owners.begin(), owners.end());
+        owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
         ForgetDestroyedComponents();
-        std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
-        for (auto& o : objects_)
+        for (GameObject* o : owners)
             std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
     }
     // OnDestroy may destroy more objects: loop until quiet. The lists are swept once at the end

@@ -164,6 +164,9 @@ class Engine {
     std::vector<Component*> liveDrawables_;            // each knows its slot, for removal in O(1)
     std::uint64_t objectSerial_ = 0, componentSerial_ = 0;
     std::vector<Component*> pendingStart_;
+    // Destroyed since the last sweep: the sweep drops exactly these from the lists above.
+    std::vector<Component*> doomedComponents_;
+    std::vector<GameObject*> doomedObjects_;
     std::vector<Component*> pendingActivate_;
     int batchDepth_ = 0;
     std::vector<Handle> destroyQueue_;

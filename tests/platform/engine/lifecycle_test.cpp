@@ -206,10 +206,18 @@ TEST_F(LifecycleTest, ObjectsDestroyedInOnePassAreGoneForTheHandlersAfterThem) {
     w->partnerRef = first;
     w->seen = &seen;
     GameObject* keeper = GameObject::Create("keeper");
+    keeper->AddComponent<Probe>()->tag = "keeper";
+    Probe* dropped = keeper->AddComponent<Probe>();
+    dropped->tag = "dropped";
+    RunFrames(1);
     Destroy(first);
     Destroy(second);
+    Destroy(dropped);  // a component alone, in the same frame
     RunFrames(1);
     EXPECT_EQ(seen, (std::vector<bool>{false, false})) << "the first is neither found by tag nor alive";
     ASSERT_EQ(engine_->objectCount(), 1u) << "the one made while destroying went in the same pass";
     EXPECT_EQ(engine_->objects().front().get(), keeper);
+    g_calls.clear();
+    RunFrames(1);
+    EXPECT_EQ(g_calls, (Calls{"keeper.Update"})) << "only the one left is updated";
 }
