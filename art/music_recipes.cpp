@@ -129,9 +129,9 @@ std::vector<std::pair<float, int>> MelodyBar(const Song& s, std::size_t bar, int
     return notes;
 }
 
-void Melody(Buffer& out, const Song& s) {
-    Buffer b(out.seconds(), true);
-    b.samples().resize(out.size());
+// Written first, into the empty track, so its echo repeats the melody alone without a second
+// track-long buffer.
+void Melody(Buffer& b, const Song& s) {
     float beat = Beat(s);
     synth::Lcg rng(s.seed);
     int last = s.bars[0].pad[2] + 12;
@@ -167,7 +167,6 @@ void Melody(Buffer& out, const Song& s) {
         }
     }
     b.Echo(beat * 0.75f, 0.3f, 3);
-    for (std::size_t i = 0; i < out.size(); ++i) out.samples()[i] += b.samples()[i];
 }
 
 void Drums(Buffer& b, const Song& s) {
@@ -201,9 +200,9 @@ void Drums(Buffer& b, const Song& s) {
 
 Buffer Render(const Song& s) {
     Buffer b(s.bars.size() * 4 * Beat(s), true);
+    Melody(b, s);
     Pad(b, s);
     Bass(b, s);
-    Melody(b, s);
     if (s.drums) Drums(b, s);
     b.Normalize(kMusicPeak);
     return b;

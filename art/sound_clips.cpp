@@ -3,26 +3,56 @@
 #include <map>
 #include <memory>
 
+#include "art/art_cache.h"
 #include "art/sound_recipes.h"
 
 namespace art {
 
-namespace {
+namespace sound {
 
-engine::AudioClipPtr ToClip(std::string name, synth::Buffer&& buffer) {
+// A clip is made on demand: a dry run of its recipe gives its length (what the game's timing
+// reads) and the hash the cache knows it by; the samples are read from the cache or synthesized
+// only when a device first plays it. The headless device never does.
+engine::AudioClipPtr OnDemand(std::string name, sound::Recipe recipe) {
+    std::size_t frames = 0;
+    std::uint64_t hash = 0;
+    {
+        synth::DryRun dry;
+        frames = recipe().size();
+        dry.Mix(frames);
+        hash = dry.hash() ^ cache::SourceHash();
+    }
     auto clip = std::make_shared<engine::AudioClip>();
-    clip->name = std::move(name);
+    clip->name = name;
     clip->sampleRate = synth::kRate;
-    clip->samples = std::move(buffer.samples());
+    clip->frames = frames;
+    clip->render = [name, recipe = std::move(recipe), hash, frames] {
+        std::vector<float> samples;
+        std::vector<std::byte> meta;
+        if (cache::Load("clips", name, hash, meta, [&](std::size_t bytes) -> void* {
+                if (bytes != frames * sizeof(float)) return nullptr;
+                samples.resize(frames);
+                return samples.data();
+            }))
+            return samples;
+        samples = std::move(recipe().samples());
+        cache::Store("clips", name, hash, {}, std::as_bytes(std::span(samples)));
+        return samples;
+    };
     return clip;
 }
 
+}  // namespace sound
+
+namespace {
+
+using sound::OnDemand;
 using ClipMap = std::map<std::string, engine::AudioClipPtr, std::less<>>;
 
 const ClipMap& Effects() {
     static const ClipMap clips = [] {
         ClipMap m;
-        for (auto& [name, recipe] : sound::EffectRecipes()) m[name] = ToClip(name, recipe());
+        for (auto& [name, recipe] : sound::EffectRecipes()) m[name] = OnDemand(name, recipe);
         return m;
     }();
     return clips;
@@ -32,11 +62,11 @@ const ClipMap& Effects() {
 
 engine::AudioClipPtr Clip(std::string_view name) {
     if (name == "music_menu") {
-        static const auto clip = ToClip("music_menu", sound::MenuMusic());
+        static const auto clip = OnDemand("music_menu", sound::MenuMusic);
         return clip;
     }
     if (name == "music_ingame") {
-        static const auto clip = ToClip("music_ingame", sound::IngameMusic());
+        static const auto clip = OnDemand("music_ingame", sound::IngameMusic);
         return clip;
     }
     const auto& effects = Effects();

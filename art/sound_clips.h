@@ -1,6 +1,7 @@
 #pragma once
-// Every sound of the game, synthesized: effects on the first request of any clip, each music
-// track on its own first request (they take longer). Clips are 44.1 kHz mono floats.
+// Every sound of the game, synthesized. A clip knows its length at once; its samples are read
+// from the art cache or synthesized when a device first plays it (never, headless). Clips are
+// 44.1 kHz mono floats.
 
 #include <string>
 #include <string_view>

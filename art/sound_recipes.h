@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art/synth.h"
+#include "platform/engine/audio.h"
 
 namespace art::sound {
 
@@ -17,5 +18,8 @@ const std::vector<std::pair<std::string, Recipe>>& EffectRecipes();
 /// The two looping tracks.
 synth::Buffer MenuMusic();
 synth::Buffer IngameMusic();
+
+/// A clip of `recipe` whose samples are read from the art cache or synthesized on first use.
+engine::AudioClipPtr OnDemand(std::string name, Recipe recipe);
 
 }  // namespace art::sound

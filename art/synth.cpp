@@ -64,15 +64,49 @@ float Envelope::At(float t, float hold) const {
 
 float Midi(float m) { return 440.f * std::pow(2.f, (m - 69) / 12.f); }
 
-Buffer::Buffer(float seconds, bool wrap) : s_(static_cast<std::size_t>(seconds * kRate), 0.f), wrap_(wrap) {}
+namespace {
+thread_local DryRun* t_dryRun = nullptr;
+}
+
+DryRun::DryRun() : outer_(t_dryRun) { t_dryRun = this; }
+DryRun::~DryRun() { t_dryRun = outer_; }
+
+void DryRun::Mix(const void* bytes, std::size_t n) {
+    const auto* p = static_cast<const unsigned char*>(bytes);
+    for (std::size_t i = 0; i < n; ++i) hash_ = (hash_ ^ p[i]) * 1099511628211ull;
+}
+
+Buffer::Buffer(float seconds, bool wrap)
+    : n_(static_cast<std::size_t>(seconds * kRate)), wrap_(wrap), dry_(t_dryRun) {
+    if (dry_) {
+        dry_->Mix('B');
+        dry_->Mix(n_);
+        dry_->Mix(wrap_);
+    } else {
+        s_.assign(n_, 0.f);
+    }
+}
 
 void Buffer::Add(long i, float v) {
+    if (dry_) {
+        dry_->Mix('A');
+        dry_->Mix(i);
+        dry_->Mix(v);
+        return;
+    }
     long n = static_cast<long>(s_.size());
     if (wrap_) i = ((i % n) + n) % n;
     if (i >= 0 && i < n) s_[i] += v;
 }
 
 void Buffer::AddNote(const Note& n) {
+    if (dry_) {
+        for (float v : {n.start, n.hold, n.freq, n.freqEnd, n.amp, n.env.attack, n.env.decay, n.env.sustain,
+                        n.env.release, n.vibratoHz, n.vibratoDepth})
+            dry_->Mix(v);
+        dry_->Mix(static_cast<int>(n.wave));
+        return;
+    }
     const auto& table = WaveTables().wave[static_cast<int>(n.wave)];
     long first = std::lround(n.start * kRate);
     long count = std::lround(n.env.End(n.hold) * kRate);
@@ -117,6 +151,13 @@ void Buffer::AddBell(float start, float freq, float amp, float decay, std::initi
 
 void Buffer::AddNoise(float start, float hold, float amp, Envelope env, float cutoff, float cutoffEnd,
                       bool highpass, std::uint32_t seed) {
+    if (dry_) {
+        for (float v : {start, hold, amp, env.attack, env.decay, env.sustain, env.release, cutoff, cutoffEnd})
+            dry_->Mix(v);
+        dry_->Mix(highpass);
+        dry_->Mix(seed);
+        return;
+    }
     Lcg rng(seed);
     long first = std::lround(start * kRate);
     long count = std::lround(env.End(hold) * kRate);
@@ -134,15 +175,41 @@ void Buffer::AddNoise(float start, float hold, float amp, Envelope env, float cu
 }
 
 void Buffer::Echo(float delay, float gain, int repeats) {
-    std::vector<float> dry = s_;
-    long d = std::lround(delay * kRate);
-    float g = gain;
-    for (int r = 1; r <= repeats; ++r, g *= gain)
-        for (long i = 0; i < static_cast<long>(dry.size()); ++i)
-            if (dry[i] != 0) Add(i + d * r, dry[i] * g);
+    const long d = std::lround(delay * kRate);
+    if (dry_) {
+        dry_->Mix('E');
+        dry_->Mix(d);
+        dry_->Mix(gain);
+        dry_->Mix(repeats);
+        return;
+    }
+    // In place, from the end back: every sample an echo reads lies before the one written, so it
+    // is still dry. In music mode the taps of the first samples wrap to the end, already wet:
+    // those read a copy of the dry tail (a few tenths of a second, not a second whole buffer).
+    const long n = static_cast<long>(s_.size());
+    const long reach = std::min(n, d * std::max(repeats, 0));
+    const std::vector<float> tail(s_.end() - reach, s_.end());
+    auto dry = [&](long j) {
+        if (j >= 0) return s_[static_cast<std::size_t>(j)];
+        if (!wrap_) return 0.f;
+        j = ((j % n) + n) % n;
+        return j >= n - reach ? tail[static_cast<std::size_t>(j - (n - reach))]
+                              : s_[static_cast<std::size_t>(j)];
+    };
+    for (long i = n - 1; i >= 0; --i) {
+        float wet = s_[static_cast<std::size_t>(i)];
+        float g = gain;
+        for (int r = 1; r <= repeats; ++r, g *= gain) wet += dry(i - d * r) * g;
+        s_[static_cast<std::size_t>(i)] = wet;
+    }
 }
 
 void Buffer::Normalize(float peak) {
+    if (dry_) {
+        dry_->Mix('N');
+        dry_->Mix(peak);
+        return;
+    }
     float m = 0;
     for (float v : s_) m = std::max(m, std::abs(v));
     if (m > 1e-9f)
@@ -150,6 +217,11 @@ void Buffer::Normalize(float peak) {
 }
 
 void Buffer::FadeEdges(float seconds) {
+    if (dry_) {
+        dry_->Mix('F');
+        dry_->Mix(seconds);
+        return;
+    }
     std::size_t n = std::min(s_.size() / 2, static_cast<std::size_t>(seconds * kRate));
     for (std::size_t i = 0; i < n; ++i) {
         float k = static_cast<float>(i) / n;

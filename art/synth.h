@@ -2,8 +2,10 @@
 // Building blocks for the synthesized sound: a mono float buffer at 44.1 kHz, oscillators,
 // envelopes, filtered noise, bells, and a wrap-around mode for seamless music loops.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace art::synth {
@@ -50,13 +52,35 @@ class Lcg {
     std::uint32_t s_;
 };
 
+/// While one is alive on this thread, new buffers hold no samples: a recipe run under it only
+/// works out its length and a hash of every step it takes with their arguments (what the clip
+/// cache is keyed on), in a tiny fraction of the time rendering takes.
+class DryRun {
+  public:
+    DryRun();
+    ~DryRun();
+    DryRun(const DryRun&) = delete;
+    DryRun& operator=(const DryRun&) = delete;
+    std::uint64_t hash() const { return hash_; }
+    void Mix(const void* bytes, std::size_t n);
+    template <typename T>
+    void Mix(const T& v) {
+        Mix(&v, sizeof v);
+    }
+
+  private:
+    std::uint64_t hash_ = 1469598103934665603ull;
+    DryRun* outer_;
+};
+
 class Buffer {
   public:
     explicit Buffer(float seconds, bool wrap = false);
     /// Music mode: writes past the end continue at the start, so tails cross the loop point.
     bool wrap() const { return wrap_; }
-    std::size_t size() const { return s_.size(); }
-    float seconds() const { return static_cast<float>(s_.size()) / kRate; }
+    std::size_t size() const { return n_; }
+    float seconds() const { return static_cast<float>(n_) / kRate; }
+    /// The samples; empty for a buffer made under a DryRun.
     std::vector<float>& samples() { return s_; }
 
     void Add(long index, float value);
@@ -76,8 +100,10 @@ class Buffer {
     void FadeEdges(float seconds = 0.003f);
 
   private:
+    std::size_t n_;
     std::vector<float> s_;
     bool wrap_;
+    DryRun* dry_;  ///< the dry run this buffer was made under, if any
 };
 
 /// Frequency of MIDI note `m` (69 = A4 = 440 Hz).

@@ -1,10 +1,13 @@
-// Board searches on an 11 x 100 grid filled 70 %: one cluster search, the whole floating check,
-// the neighbour-list rebuild, and parsing a level file.
+// Board searches on an 11-wide grid filled 70 % (11 x 100 unless the name says otherwise): one
+// cluster search, the whole floating check at 30, 100 and 300 rows beside a plain array
+// breadth-first search of the same board (the floor a floating check can reach), the
+// neighbour-list rebuild, and parsing a level file.
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "backends/headless/headless_backend.h"
 #include "board/assets_controller.h"
@@ -22,11 +25,11 @@
 
 namespace {
 
-/// 100 rows, 70 % of the cells filled with colours (odd rows end empty), seeded.
-std::string DenseLevelText() {
+/// `rows` rows, 70 % of the cells filled with colours (odd rows end empty), seeded.
+std::string DenseLevelText(int rows = 100) {
     engine::Rng rng(42);
-    std::string text = "SIZE 11/100\nLIMIT 0/30\nSTARS 1000/3000/6000\n";
-    for (int y = 0; y < 100; ++y) {
+    std::string text = "SIZE 11/" + std::to_string(rows) + "\nLIMIT 0/30\nSTARS 1000/3000/6000\n";
+    for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < 11; ++x) {
             const bool filled = rng.Range(0, 100) < 70 || y == 0;
             text += (filled ? std::to_string(rng.Range(0, 6)) : "-1") + (x < 10 ? " " : "\n");
@@ -37,14 +40,14 @@ std::string DenseLevelText() {
 
 class Board {
   public:
-    Board() : engine_(&backend_) {
+    explicit Board(int rows = 100) : engine_(&backend_) {
         hexpop::ResetStaticState();
         hexpop::ConfigLoader::Load();
         hexpop::MainModel::InitGameInfo();
-        hexpop::MainModel::attempt.levelHeight = 100;
+        hexpop::MainModel::attempt.levelHeight = rows;
         frame_ = hexpop::CreateBoardFrame("__none__");  // fails quietly; the grid comes from text below
         auto* board = frame_.board->GetComponent<hexpop::HexGridLayout>();
-        board->ProcessGameDataFromString(DenseLevelText(), "bench");
+        board->ProcessGameDataFromString(DenseLevelText(rows), "bench");
         board->loadError.reset();
         board->GridLayout();
         board->AddBallGrid();
@@ -73,12 +76,46 @@ void BM_FindClusterFromOneBubble(benchmark::State& state) {
 BENCHMARK(BM_FindClusterFromOneBubble);
 
 void BM_FloatingCheck(benchmark::State& state) {
-    Board board;
+    Board board(static_cast<int>(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(
             hexpop::BoardFloating::CheckFloatingCluster(board.layout_->gridLayout, nullptr));
 }
-BENCHMARK(BM_FloatingCheck)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FloatingCheck)->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The same question asked of a plain array: which filled cells does no path of filled cells join
+// to row 0? Occupancy bytes, a queue of cell indices, and the neighbour arithmetic of the grid.
+void BM_ArrayBfs(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    Board board(rows);
+    constexpr int kWidth = 11;
+    std::vector<unsigned char> filled(static_cast<std::size_t>(rows) * kWidth, 0);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            filled[static_cast<std::size_t>(y) * kWidth + x] =
+                board.layout_->gridLayout[y][x]->GetBallObj() != nullptr;
+    std::vector<unsigned char> seen(filled.size());
+    std::vector<int> queue(filled.size());
+    for (auto _ : state) {
+        std::fill(seen.begin(), seen.end(), 0);
+        int head = 0, tail = 0;
+        for (int x = 0; x < kWidth; ++x)
+            if (filled[x]) seen[x] = 1, queue[tail++] = x;
+        while (head < tail) {
+            const int c = queue[head++], x = c % kWidth, y = c / kWidth;
+            for (int d = 0; d < 6; ++d) {
+                const auto n = hexpop::MainModel::NeighbourInDirection(x, y, d);
+                if (n.x < 0 || n.x >= kWidth || n.y < 0 || n.y >= rows) continue;
+                const int i = n.y * kWidth + n.x;
+                if (filled[i] && !seen[i]) seen[i] = 1, queue[tail++] = i;
+            }
+        }
+        int floating = 0;
+        for (std::size_t i = 0; i < filled.size(); ++i) floating += filled[i] && !seen[i];
+        benchmark::DoNotOptimize(floating);
+    }
+}
+BENCHMARK(BM_ArrayBfs)->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 void BM_UpdateNeighborsTileGrid(benchmark::State& state) {
     Board board;

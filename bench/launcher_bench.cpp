@@ -1,6 +1,8 @@
-// Launcher benchmarks on a busy 11 × 100 board (90 rows 70 % filled, scrolled so the lowest of
-// them sits above the launcher): the path trace with snap that runs every frame while aiming, and one whole
-// ordinary shot from the release to the next bullet loaded, on the virtual clock.
+// Launcher benchmarks on a busy board 11 wide (all rows but the last ten 70 % filled, scrolled so
+// the lowest of them sits above the launcher): the path trace with snap that runs every frame
+// while aiming, with each bullet's preview, on boards of 30, 100 and 300 rows, and one whole
+// ordinary shot on the 11 × 100 board from the release to the next bullet loaded, on the virtual
+// clock.
 
 #include <benchmark/benchmark.h>
 
@@ -31,26 +33,25 @@ namespace {
 
 using namespace hexpop;
 
-constexpr int kRows = 100;
-/// Rows filled; the rest of the grid stays open below them, as on a real board.
-constexpr int kFilledRows = 90;
+/// Rows left open below the filled ones, as on a real board.
+constexpr int kOpenRows = 10;
 constexpr float kLowestRowY = -2.f;
 
-std::filesystem::path BusyLevelRoot() {
+std::filesystem::path BusyLevelRoot(int rows) {
     auto root = std::filesystem::temp_directory_path() / "hexpop-launcher-bench";
     std::filesystem::create_directories(root / "Levels");
     std::ostringstream text;
-    text << "SIZE 11/" << kRows << "\nLIMIT 0/30\nSTARS 1000/2000/3000\n";
+    text << "SIZE 11/" << rows << "\nLIMIT 0/30\nSTARS 1000/2000/3000\n";
     engine::Rng rng(42);
-    for (int y = 0; y < kRows; ++y) {
+    for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < 11; ++x) {
             // Row 0 full, the rest of the filled rows 70 % filled with the six colours.
-            bool filled = y == 0 || (y < kFilledRows && rng.Range(0, 100) < 70);
+            bool filled = y == 0 || (y < rows - kOpenRows && rng.Range(0, 100) < 70);
             text << (x ? " " : "") << (filled ? rng.Range(0, 6) : -1);
         }
         text << "\n";
     }
-    std::ofstream(root / "Levels" / "level-busy.txt") << text.str();
+    std::ofstream(root / "Levels" / ("level-busy" + std::to_string(rows) + ".txt")) << text.str();
     return root;
 }
 
@@ -61,8 +62,9 @@ struct BusyLevel {
     Shooter* shooter = nullptr;
     engine::Subscriptions flow;
 
-    BusyLevel() {
-        static const std::filesystem::path root = BusyLevelRoot();
+    explicit BusyLevel(int rows = 100) {
+        const std::filesystem::path root = BusyLevelRoot(rows);
+        const int filledRows = rows - kOpenRows;
         engine = std::make_unique<engine::Engine>(&backend);
         engine->set_assetsRoot(root);
         engine::Debug::SetQuiet(true);
@@ -73,10 +75,10 @@ struct BusyLevel {
         camera->set_tag("MainCamera");
         camera->AddComponent<engine::Camera>()->orthographicSize = BoardSceneData::kCameraOrthographicSize;
         MainModel::InitGameInfo();
-        flow += GameController::getBallCountEvent.Subscribe([] {
+        flow += GameController::getBallCountEvent.Subscribe([rows] {
             MainModel::ResetRemainPoolColor();
             for (int c = 0; c < 6; ++c) MainModel::UpdateRemainPoolColor(c);
-            MainModel::attempt.levelHeight = kRows;
+            MainModel::attempt.levelHeight = rows;
             GameController::GenerateMoves();
         });
         flow += GameController::updateLevelHeightEvent.Subscribe([] {
@@ -85,11 +87,11 @@ struct BusyLevel {
         });
         engine->BeginBatch();
         BoardFrame frame = CreateBoardFrame();
-        frame.board->GetComponent<HexGridLayout>()->levelOverride = "busy";
+        frame.board->GetComponent<HexGridLayout>()->levelOverride = "busy" + std::to_string(rows);
         engine->EndBatch();
         // Scroll the board so its lowest row sits above the launcher; the walls follow.
         const float lift = kLowestRowY - (BoardSceneData::kBoardPosition.y - BoardSceneData::kTileSize -
-                                          0.9f * BoardSceneData::kTileSize * (kFilledRows - 1));
+                                          0.9f * BoardSceneData::kTileSize * (filledRows - 1));
         frame.board->transform().set_position(BoardSceneData::kBoardPosition + engine::Vec3{0, lift, 0});
         for (engine::GameObject* wall : {frame.leftWall, frame.rightWall}) {
             wall->GetComponent<engine::BoxCollider2D>()->size = {BoardSceneData::kWallThickness, 400};
@@ -119,9 +121,9 @@ engine::Vec3 AimPoint(const Shooter& s, int i) {
 }
 
 /// Arg 0: an ordinary bullet; 1–4: bomb, rainbow, lightning, beam, whose previews find and
-/// highlight their range on every changed aim.
+/// highlight their range on every changed aim. Arg 1: the board's rows.
 void BM_PathTraceWithSnap(benchmark::State& state) {
-    BusyLevel level;
+    BusyLevel level(static_cast<int>(state.range(1)));
     Shooter& s = *level.shooter;
     if (const std::optional<Booster> booster = BoosterOfBullet(static_cast<int>(state.range(0)))) {
         MainModel::player.boosterPool[*booster] = 1;
@@ -137,7 +139,7 @@ void BM_PathTraceWithSnap(benchmark::State& state) {
     }
     state.counters["segments/trace"] = benchmark::Counter(static_cast<double>(segments) / state.iterations());
 }
-BENCHMARK(BM_PathTraceWithSnap)->DenseRange(0, 4);
+BENCHMARK(BM_PathTraceWithSnap)->ArgsProduct({{0, 1, 2, 3, 4}, {30, 100, 300}});
 
 void BM_OrdinaryShotResolved(benchmark::State& state) {
     long frames = 0;

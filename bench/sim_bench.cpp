@@ -1,5 +1,6 @@
-// Bot throughput headless: each starter level played once by the bot through the whole level
-// scene, from loading to the result screen. CPU time per level; frames and the outcome as counters.
+// Bot throughput headless: each starter level, and 40 levels spread over the map (every 28th from
+// level 1), played once by the bot through the whole level scene, from loading to the result
+// screen. CPU time per level; frames and the outcome as counters.
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +43,7 @@ void BM_BotPlaysLevel(benchmark::State& state) {
     for (auto _ : state) {
         FreshProcess();
         engine::HeadlessBackend backend;
+        backend.effectsUnseen = true;  // as the simulator runs it
         engine::Engine game(&backend);
         engine::Random::InitState(1);
         game.set_assetsRoot(std::filesystem::path(HEXPOP_SOURCE_DIR) / "assets");
@@ -62,5 +64,10 @@ void BM_BotPlaysLevel(benchmark::State& state) {
     state.counters["won"] = won;
 }
 BENCHMARK(BM_BotPlaysLevel)->DenseRange(1, 30)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BotPlaysLevel)
+    ->Name("BM_BotPlaysMapLevel")
+    ->DenseRange(1, 1115, 28)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -32,11 +32,6 @@ constexpr float kEffectLifetime = 2.f;
 
 const TileGrid& BallObject::tiles() const { return HexGridLayout::CurrentGrid(); }
 
-bool BallObject::IsObstacle() const {
-    return m_isWood || m_isBubbleSoap || m_isMetal || m_isFrozen || m_isBlackHole || m_isSwitchBlackHole ||
-           m_isKey || m_isCloudFloating;
-}
-
 bool BallObject::IsPhasedOutGhost() const {
     if (!m_isGhost) return false;
     auto* ghost = dynamic_cast<const GhostObject*>(this);

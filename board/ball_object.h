@@ -74,7 +74,10 @@ class BallObject : public engine::Cloneable<BallObject> {
     bool isDuo() const { return m_isDuoObject; }
 
     /// Obstacles do not count as bubbles left and fall once no ordinary bubble remains.
-    bool IsObstacle() const;
+    bool IsObstacle() const {
+        return m_isWood || m_isBubbleSoap || m_isMetal || m_isFrozen || m_isBlackHole ||
+               m_isSwitchBlackHole || m_isKey || m_isCloudFloating;
+    }
     /// Skipped by every booster blast: metal, black holes (switching ones too) and keys.
     bool IsBoosterImmune() const { return m_isMetal || m_isBlackHole || m_isKey; }
     /// A ghost that is phased out (invisible to colour searches and booster ranges).

@@ -49,7 +49,14 @@ void Hide(BallObject& ball, const char* name) {
 
 namespace ColorBlind {
 
-bool IsOn() { return StoredKeys::Peek(StoredKeys::colorblindSetting); }
+namespace {
+int held = -1;  ///< the flag read by the live SettingHeld, −1 without one
+}
+
+bool IsOn() { return held >= 0 ? held == 1 : StoredKeys::Peek(StoredKeys::colorblindSetting); }
+
+SettingHeld::SettingHeld() : outer_(held) { held = StoredKeys::Peek(StoredKeys::colorblindSetting) ? 1 : 0; }
+SettingHeld::~SettingHeld() { held = outer_; }
 
 void Set(bool on) {
     StoredKeys::Write(StoredKeys::colorblindSetting, on);

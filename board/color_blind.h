@@ -10,6 +10,18 @@ namespace ColorBlind {
 
 /// The stored flag.
 bool IsOn();
+/// While one is alive, IsOn() answers from one read of the store: a walk over every bubble of
+/// the board asks once, not once a bubble. Nothing may change the flag meanwhile.
+class SettingHeld {
+  public:
+    SettingHeld();
+    ~SettingHeld();
+    SettingHeld(const SettingHeld&) = delete;
+    SettingHeld& operator=(const SettingHeld&) = delete;
+
+  private:
+    int outer_;
+};
 /// Stores the flag and redraws the symbols of every bubble in the scene.
 void Set(bool on);
 /// Adds, updates or hides `ball`'s symbol overlay for its colour and the stored flag.

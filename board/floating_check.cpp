@@ -1,9 +1,11 @@
 #include "board/floating_check.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
 #include "board/ball_object.h"
+#include "board/cell_index.h"
 #include "hubs/game_controller.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
@@ -19,30 +21,20 @@ void TakeOff(BallObject& b, engine::Transform* dropParent) {
     b.transform().SetParent(dropParent, true);
 }
 
-/// The grid's bubbles gathered once per check as plain pointers, indexed by cell in visiting
-/// order, with a copy of their search marks. Looking a cell's bubble up through its object costs
-/// two liveness checks and a name compare; the check asks thousands of times, and no board
-/// bubble is destroyed while it runs.
+/// The grid's bubbles as plain pointers, indexed by cell in visiting order (from the board's
+/// cell index, read again only after the hierarchy changed), with a copy of their search marks.
+/// The arrays are kept from check to check, so a check allocates nothing.
 class BoardSnapshot {
   public:
-    explicit BoardSnapshot(const TileGrid& grid) {
-        rowStart_.reserve(grid.size() + 1);
-        std::size_t cells = 0;
-        for (const TileRow& row : grid) {
-            rowStart_.push_back(static_cast<int>(cells));
-            cells += row.size();
+    explicit BoardSnapshot(const TileGrid& grid) : index_(CellIndex::Of(grid)) {
+        const auto cells = static_cast<std::size_t>(index_.cells());
+        tiles_.resize(cells);
+        balls_.assign(index_.balls().begin(), index_.balls().end());
+        processed_.resize(cells);
+        for (std::size_t i = 0; i < cells; ++i) {
+            tiles_[i] = index_.tile(static_cast<int>(i));
+            processed_[i] = balls_[i] && balls_[i]->m_processed;
         }
-        rowStart_.push_back(static_cast<int>(cells));
-        tiles_.reserve(cells);
-        balls_.reserve(cells);
-        processed_.reserve(cells);
-        for (const TileRow& row : grid)
-            for (const TilePtr& tile : row) {
-                BallObject* b = tile ? tile->GetBallObj() : nullptr;
-                tiles_.push_back(tile.get());
-                balls_.push_back(b);
-                processed_.push_back(b && b->m_processed);
-            }
     }
 
     BallObject* At(int cell) const { return balls_[Index(cell)]; }
@@ -54,24 +46,17 @@ class BoardSnapshot {
         if (cell >= 0) processed_[Index(cell)] = true;
     }
 
-    int CellAt(int x, int y) const {
-        return y >= 0 && y < Rows() && x >= 0 && x < RowLength(y) ? rowStart_[Index(y)] + x : -1;
-    }
-
-    /// The cell of neighbour entry `direction` of the bubble in cell `from`, and its position:
-    /// found by grid arithmetic when the entry is the usual one (no need to read the tile), else
-    /// from the tile's own coordinates. −1 for the outside sentinel and tiles of another grid.
-    int NeighbourCell(MainModel::GridPoint from, int direction, const Tile* tile,
-                      MainModel::GridPoint& at) const {
-        if (from.y >= 0) {
-            at = Step(from, direction);
-            const int cell = CellAt(at.x, at.y);
+    /// The cell of neighbour entry `direction` of the bubble in cell `from` (−1: a bubble reached
+    /// off the grid): the grid's own neighbour when the entry is the usual one (no need to read
+    /// the tile), else the cell at the tile's own coordinates. −1 for the outside sentinel and
+    /// tiles of another grid.
+    int NeighbourCell(int from, int direction, const Tile* tile) const {
+        if (from >= 0) {
+            const int cell = index_.Neighbour(from, std::min(direction, 5));
             if (cell >= 0 && tiles_[Index(cell)] == tile) return cell;
         }
-        at = {tile->x, tile->y};
-        const int cell = CellAt(at.x, at.y);
+        const int cell = index_.CellAt(tile->x, tile->y);
         if (cell >= 0 && tiles_[Index(cell)] == tile) return cell;
-        at = {-1, -1};
         return -1;
     }
 
@@ -85,22 +70,17 @@ class BoardSnapshot {
 
   private:
     static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
-    static MainModel::GridPoint Step(MainModel::GridPoint c, int direction) {
-        return MainModel::NeighbourInDirection(c.x, c.y, direction);
-    }
-    int Rows() const { return static_cast<int>(rowStart_.size()) - 1; }
-    int RowLength(int y) const { return rowStart_[Index(y + 1)] - rowStart_[Index(y)]; }
 
-    std::vector<int> rowStart_;
-    std::vector<const Tile*> tiles_;
-    std::vector<BallObject*> balls_;
-    std::vector<char> processed_;
+    const CellIndex& index_;
+    // Kept between checks for their capacity (one check runs at a time).
+    static inline std::vector<const Tile*> tiles_;
+    static inline std::vector<BallObject*> balls_;
+    static inline std::vector<char> processed_;
 };
 
 struct Member {
     BallObject* ball;
-    int cell;                 ///< −1 when reached through a tile outside the grid
-    MainModel::GridPoint at;  ///< the cell's column and row; (−1, −1) with no cell
+    int cell;  ///< −1 when reached through a tile outside the grid
 };
 
 /// Every non-removed bubble connected to the start, in the order of an uncoloured cluster
@@ -118,8 +98,7 @@ void Connected(BoardSnapshot& board, Member start, std::vector<Member>& pending,
         for (std::size_t d = 0; d < neighbours.size(); ++d) {
             const Tile* tile = neighbours[d].get();
             if (!tile) continue;
-            MainModel::GridPoint at;
-            const int cell = board.NeighbourCell(m.at, static_cast<int>(d), tile, at);
+            const int cell = board.NeighbourCell(m.cell, static_cast<int>(d), tile);
             BallObject* n = nullptr;
             if (cell >= 0) {
                 n = board.At(cell);
@@ -129,7 +108,7 @@ void Connected(BoardSnapshot& board, Member start, std::vector<Member>& pending,
                 if (!n || n->m_processed) continue;
             }
             board.MarkProcessed(n, cell);
-            pending.push_back({n, cell, at});
+            pending.push_back({n, cell});
         }
     }
 }
@@ -140,18 +119,21 @@ std::deque<engine::GameObject*> CheckFloatingCluster(const TileGrid& grid, engin
     GameController::ResetGridProperties();
     BoardSnapshot board(grid);
     std::deque<engine::GameObject*> falling;
-    std::vector<BallObject*> ordinary, obstacles;
-    std::vector<Member> pending, group;
+    // Scratch kept for its capacity: one check runs at a time.
+    static std::vector<BallObject*> present;  // not removed when visited, in visiting order
+    static std::vector<Member> pending, group;
+    present.clear();
     int cell = 0;
     for (int y = 0; y < static_cast<int>(grid.size()); ++y)
         for (int x = 0; x < static_cast<int>(grid[static_cast<std::size_t>(y)].size()); ++x, ++cell) {
             BallObject* b = board.At(cell);
             if (!b) continue;
-            if (!b->m_removed) (b->IsObstacle() ? obstacles : ordinary).push_back(b);
+            if (!b->m_removed) present.push_back(b);
             if (board.Processed(cell)) continue;
-            Connected(board, {b, cell, {x, y}}, pending, group);
-            bool anchored = false;
-            for (const Member& m : group) anchored = anchored || m.ball->y == 0 || m.ball->m_isCloudFloating;
+            Connected(board, {b, cell}, pending, group);
+            const bool anchored = std::any_of(group.begin(), group.end(), [](const Member& m) {
+                return m.ball->y == 0 || m.ball->m_isCloudFloating;
+            });
             if (anchored) continue;
             for (const Member& m : group) {
                 TakeOff(*m.ball, dropParent);
@@ -159,11 +141,12 @@ std::deque<engine::GameObject*> CheckFloatingCluster(const TileGrid& grid, engin
                 if (m.cell >= 0) board.Refresh(m.cell);
             }
         }
-    bool ordinaryStays = false;
-    for (BallObject* b : ordinary) ordinaryStays = ordinaryStays || !b->m_removed;
+    const bool ordinaryStays = std::any_of(present.begin(), present.end(), [](const BallObject* b) {
+        return !b->IsObstacle() && !b->m_removed;
+    });
     if (!ordinaryStays)
-        for (BallObject* b : obstacles)
-            if (!b->m_removed) {
+        for (BallObject* b : present)
+            if (b->IsObstacle() && !b->m_removed) {
                 b->m_removed = true;
                 falling.push_back(&b->gameObject());
             }

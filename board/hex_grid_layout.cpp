@@ -5,6 +5,8 @@
 #include "board/assets_controller.h"
 #include "board/ball_object.h"
 #include "board/ball_type.h"
+#include "board/cell_index.h"
+#include "board/color_blind.h"
 #include "board/level_parser.h"
 #include "hubs/game_controller.h"
 #include "model/remote_config.h"
@@ -241,26 +243,28 @@ void HexGridLayout::UpdateNeighborsTileGrid() {
 
 void HexGridLayout::resetGridProperties() {
     const int rows = OccupiedRowLimit();
-    if (hexGridSize.y < 1) return;
-    for (int y = 0; y < rows; ++y)
-        for (const TilePtr& tile : gridLayout[y])
-            if (BallObject* b = tile->GetBallObj(); b && !b->m_removed) b->m_processed = false;
+    if (hexGridSize.y < 1 || rows <= 0) return;
+    const CellIndex& cells = CellIndex::Of(gridLayout);
+    const int end = rows < cells.rows() ? cells.RowStart(rows) : cells.cells();
+    for (int c = 0; c < end; ++c)
+        if (BallObject* b = cells.ball(c); b && !b->m_removed) b->m_processed = false;
 }
 
 void HexGridLayout::clearGridSprite() {
-    for (const TileRow& row : gridLayout)
-        for (const TilePtr& tile : row) {
-            if (engine::SpriteRenderer* r = tile->sprite()) r->set_enabled(false);
-            if (MainModel::attempt.isShooting) continue;
-            BallObject* b = tile->GetBallObj();
-            if (!b) continue;
-            // A rainbow preview marks bubbles colourless; clearing the aim gives them their colour back.
-            if (b->colorIndex == kNoColor && b->m_indexBeforeRainbow >= 0) {
-                b->colorIndex = b->m_indexBeforeRainbow;
-                b->m_indexBeforeRainbow = -1;
-            }
-            if (b->colorIndex != kNoColor) b->ColorGenerator(b->colorIndex);
+    Tile::HideAllHighlights();
+    if (MainModel::attempt.isShooting) return;
+    // A copy: a bubble's new look may add a symbol child, which makes the index read again.
+    const std::vector<BallObject*> balls = CellIndex::Of(gridLayout).balls();
+    const ColorBlind::SettingHeld symbols;
+    for (BallObject* b : balls) {
+        if (!b) continue;
+        // A rainbow preview marks bubbles colourless; clearing the aim gives them their colour back.
+        if (b->colorIndex == kNoColor && b->m_indexBeforeRainbow >= 0) {
+            b->colorIndex = b->m_indexBeforeRainbow;
+            b->m_indexBeforeRainbow = -1;
         }
+        if (b->colorIndex != kNoColor) b->ColorGenerator(b->colorIndex);
+    }
 }
 
 }  // namespace hexpop

@@ -1,6 +1,8 @@
 #include "board/tile.h"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "board/ball_object.h"
 #include "platform/engine/game_object.h"
@@ -48,6 +50,43 @@ BallObject* Tile::GetBallObj() const {
         }
     }
     return nullptr;
+}
+
+namespace {
+std::vector<Tile*>& LitTiles() {
+    static std::vector<Tile*> lit;
+    return lit;
+}
+void Forget(Tile* tile) {
+    auto& lit = LitTiles();
+    if (auto it = std::find(lit.begin(), lit.end(), tile); it != lit.end()) {
+        *it = lit.back();
+        lit.pop_back();
+    }
+}
+}  // namespace
+
+Tile::~Tile() {
+    if (lit_) Forget(this);
+}
+
+void Tile::SetHighlighted(bool on) {
+    if (engine::SpriteRenderer* r = sprite()) r->set_enabled(on);
+    if (on == lit_) return;
+    lit_ = on;
+    if (on)
+        LitTiles().push_back(this);
+    else
+        Forget(this);
+}
+
+void Tile::HideAllHighlights() {
+    std::vector<Tile*> lit;
+    lit.swap(LitTiles());
+    for (Tile* tile : lit) {
+        tile->lit_ = false;
+        if (engine::SpriteRenderer* r = tile->sprite()) r->set_enabled(false);
+    }
 }
 
 TilePtr MakeOutsideTile() { return std::make_shared<Tile>(-1, -1, nullptr, -1); }

@@ -22,6 +22,9 @@ class Tile {
     /// A cell at (x, y) showing `sprite` as its hidden highlight; (−1, −1) makes the object-less
     /// outside sentinel.
     Tile(int x, int y, engine::SpritePtr sprite, int color);
+    ~Tile();
+    Tile(const Tile&) = delete;
+    Tile& operator=(const Tile&) = delete;
 
     bool canPlaceTile = true;
     int x = 0, y = 0;
@@ -36,10 +39,17 @@ class Tile {
     BallObject* GetBallObj() const;
     bool IsOutside() const { return !obj; }
 
+    /// Shows or hides the cell's highlight (the aim's previews). Shown cells are remembered, so
+    /// hiding every highlight visits those cells only, not the whole board.
+    void SetHighlighted(bool on);
+    /// Hides every highlight shown since the last call (a cell leaving forgets its own).
+    static void HideAllHighlights();
+
     engine::Ref<engine::GameObject> obj;
     engine::Ref<engine::SpriteRenderer> m_spriteRenderer;
 
   private:
+    bool lit_ = false;  ///< in the shown-highlight list
     /// The bubble found last time; checked before use (searches ask for it thousands of times).
     mutable engine::Ref<BallObject> cachedBall_;
 };

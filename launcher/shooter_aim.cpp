@@ -107,8 +107,7 @@ void Shooter::GetPredictPosition(const AimHit& hit) {
 // walking an 11 × 100 board each frame would cost more than the whole trace may take.
 void Shooter::ClearHighlights() {
     for (const TilePtr& tile : finalBurstRange)
-        if (engine::SpriteRenderer* highlight = tile ? tile->sprite() : nullptr)
-            highlight->set_enabled(false);
+        if (tile) tile->SetHighlighted(false);
     finalBurstRange.clear();
     previewCell_ = {-1, -1};
 }
@@ -160,7 +159,7 @@ void Shooter::SetTileNoti(const TilePtr& tile) {
     if (!tile) return;
     engine::SpriteRenderer* highlight = tile->sprite();
     if (!highlight) return;
-    highlight->set_enabled(true);
+    tile->SetHighlighted(true);
     highlight->color = {1, 1, 1, tile->GetBallObj() ? 1.f : 0.5f};
 }
 

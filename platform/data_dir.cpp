@@ -17,6 +17,13 @@ std::filesystem::path DefaultDataDir(const char* xdgDataHome, const char* home) 
     return std::filesystem::path("hexpop-data");
 }
 
+std::filesystem::path DefaultCacheDir(const char* xdgCacheHome, const char* home) {
+    if (xdgCacheHome && *xdgCacheHome && std::filesystem::path(xdgCacheHome).is_absolute())
+        return std::filesystem::path(xdgCacheHome) / "hexpop";
+    if (home && *home) return std::filesystem::path(home) / ".cache" / "hexpop";
+    return {};
+}
+
 std::filesystem::path PlayerDataDir(const std::filesystem::path& explicitDir) {
     std::filesystem::path dir =
         explicitDir.empty() ? DefaultDataDir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")) : explicitDir;

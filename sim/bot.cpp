@@ -1,7 +1,10 @@
 #include "sim/bot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <vector>
 
 #include "board/ball_object.h"
 #include "board/booster_objects.h"
@@ -70,38 +73,30 @@ struct Scorer {
     }
 };
 
-}  // namespace
+/// Where the aims of a query go: the sweep's paths in order and the cell-centre aims that land in
+/// their cell. They depend on the launcher and the board, not on the bullet's colour, so the
+/// loaded and the next bullet of one decision share them.
+struct Traces {
+    std::vector<AimPath> sweep;
+    std::vector<AimPath> centres;
+};
 
-float Bot::Value(const ShotOutcome& outcome, const TilePtr& cell) {
-    if (outcome.clearsBoard) return kWinValue + static_cast<float>(outcome.popped + outcome.fell);
-    if (outcome.popped > 0)
-        return static_cast<float>(outcome.popped) + kDropWeight * outcome.fell + kPopBonus;
-    const float depth = cell ? static_cast<float>(cell->y) : 0.f;
-    return kGroupWeight * static_cast<float>(std::max(0, outcome.clusterSize - 1)) - kDepthPenalty * depth;
+float SweepStep(const BotSettings& settings) { return std::max(0.05f, settings.sweepStepDegrees); }
+
+bool WantsCentres(const BotSettings& settings, const AimQuery& query) {
+    return settings.cellCentreAims && query.bulletType != kBulletBeam;
 }
 
-std::vector<AimChoice> Bot::Candidates(const AimQuery& query) const {
-    std::vector<AimChoice> out;
-    if (!query.grid) return out;
-    const BoardSnapshot snapshot(*query.grid);
-    Scorer scorer{query, snapshot, {}};
-    const float step = std::max(0.05f, settings_.sweepStepDegrees);
+/// Calls `each(path)` for every sweep aim in order, then `centre(path)` for every cell-centre aim
+/// whose path lands in its cell.
+template <typename Each, typename Centre>
+void TraceAims(const BotSettings& settings, const AimQuery& query, const BoardSnapshot& snapshot, Each&& each,
+               Centre&& centre) {
+    const float step = SweepStep(settings);
     // The sweep: evenly spaced aims across the fan, the first half a step inside it.
-    for (float a = kMinAimAngle + step / 2; a < kMaxAimAngle; a += step) {
-        AimChoice c;
-        if (scorer.Score(TraceAim(query.origin, FromDegrees(a), query.bulletType, *query.grid), c)) {
-            c.width = 1;
-            out.push_back(c);
-        }
-    }
-    // Widths: how many neighbouring samples land in the same cell with the same value.
-    for (std::size_t i = 0; i < out.size();) {
-        std::size_t j = i;
-        while (j + 1 < out.size() && out[j + 1].cell == out[i].cell && out[j + 1].value == out[i].value) ++j;
-        for (std::size_t k = i; k <= j; ++k) out[k].width = static_cast<int>(j - i + 1);
-        i = j + 1;
-    }
-    if (!settings_.cellCentreAims || query.bulletType == kBulletBeam) return out;
+    for (float a = kMinAimAngle + step / 2; a < kMaxAimAngle; a += step)
+        each(TraceAim(query.origin, FromDegrees(a), query.bulletType, *query.grid));
+    if (!WantsCentres(settings, query)) return;
     // Straight aims at the centre of every free resting cell: cells the sweep may step over.
     for (int y = 0; y < snapshot.rows(); ++y)
         for (int x = 0; x < snapshot.columns(); ++x) {
@@ -111,17 +106,46 @@ std::vector<AimChoice> Bot::Candidates(const AimQuery& query) const {
             const engine::Vec2 d = CellCentre(*cell) - query.origin;
             const float angle = std::atan2(d.y, d.x) * engine::mathf::Rad2Deg;
             if (angle <= kMinAimAngle || angle >= kMaxAimAngle) continue;
-            AimChoice c;
             AimPath path = TraceAim(query.origin, d, query.bulletType, *query.grid);
-            if (path.cell != cell || !scorer.Score(path, c)) continue;
-            c.width = 0;
+            if (path.cell != cell) continue;
+            centre(std::move(path));
+        }
+}
+
+/// Gives every sweep candidate the width of its run: how many neighbouring samples land in the
+/// same cell with the same value.
+void SetWidths(std::vector<AimChoice>& out) {
+    for (std::size_t i = 0; i < out.size();) {
+        std::size_t j = i;
+        while (j + 1 < out.size() && out[j + 1].cell == out[i].cell && out[j + 1].value == out[i].value) ++j;
+        for (std::size_t k = i; k <= j; ++k) out[k].width = static_cast<int>(j - i + 1);
+        i = j + 1;
+    }
+}
+
+/// The candidates of `query` from paths traced already.
+std::vector<AimChoice> Score(const AimQuery& query, const BoardSnapshot& snapshot, const Traces& traces) {
+    std::vector<AimChoice> out;
+    Scorer scorer{query, snapshot, {}};
+    for (const AimPath& path : traces.sweep) {
+        AimChoice c;
+        if (scorer.Score(path, c)) {
+            c.width = 1;
             out.push_back(c);
         }
+    }
+    SetWidths(out);
+    for (const AimPath& path : traces.centres) {
+        AimChoice c;
+        if (!scorer.Score(path, c)) continue;
+        c.width = 0;
+        out.push_back(c);
+    }
     return out;
 }
 
-std::optional<AimChoice> Bot::BestAim(const AimQuery& query) const {
-    std::vector<AimChoice> all = Candidates(query);
+/// The best of `all` (most value, then the widest run), aimed at the middle of its run.
+std::optional<AimChoice> Best(const std::vector<AimChoice>& all) {
     std::optional<AimChoice> best;
     std::size_t bestIndex = 0;
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -140,6 +164,54 @@ std::optional<AimChoice> Bot::BestAim(const AimQuery& query) const {
     return all[first + static_cast<std::size_t>(best->width) / 2];
 }
 
+}  // namespace
+
+float Bot::Value(const ShotOutcome& outcome, const TilePtr& cell) {
+    if (outcome.clearsBoard) return kWinValue + static_cast<float>(outcome.popped + outcome.fell);
+    if (outcome.popped > 0)
+        return static_cast<float>(outcome.popped) + kDropWeight * outcome.fell + kPopBonus;
+    const float depth = cell ? static_cast<float>(cell->y) : 0.f;
+    return kGroupWeight * static_cast<float>(std::max(0, outcome.clusterSize - 1)) - kDepthPenalty * depth;
+}
+
+std::vector<AimChoice> Bot::Candidates(const AimQuery& query) const {
+    std::vector<AimChoice> out;
+    if (!query.grid) return out;
+    const BoardSnapshot snapshot(*query.grid);
+    if (query.bulletType == kBulletNormal) {
+        // Settling reads the snapshot only, so tracing everything first and scoring after is the same.
+        Traces traces;
+        TraceAims(
+            settings_, query, snapshot, [&](AimPath p) { traces.sweep.push_back(std::move(p)); },
+            [&](AimPath p) { traces.centres.push_back(std::move(p)); });
+        return Score(query, snapshot, traces);
+    }
+    // A booster's range may run the booster's own code: score each path as it is traced.
+    Scorer scorer{query, snapshot, {}};
+    bool centres = false;
+    TraceAims(
+        settings_, query, snapshot,
+        [&](const AimPath& path) {
+            AimChoice c;
+            if (scorer.Score(path, c)) {
+                c.width = 1;
+                out.push_back(c);
+            }
+        },
+        [&](const AimPath& path) {
+            if (!centres) SetWidths(out);
+            centres = true;
+            AimChoice c;
+            if (!scorer.Score(path, c)) return;
+            c.width = 0;
+            out.push_back(c);
+        });
+    if (!centres) SetWidths(out);
+    return out;
+}
+
+std::optional<AimChoice> Bot::BestAim(const AimQuery& query) const { return Best(Candidates(query)); }
+
 BotMove Bot::Decide(const Shooter& shooter, const std::vector<BoosterOption>& boosters, bool canSwap) const {
     BotMove move;
     AimQuery query;
@@ -156,12 +228,18 @@ BotMove Bot::Decide(const Shooter& shooter, const std::vector<BoosterOption>& bo
     const BallObject* loaded = BallObject::Of(shooter.bullet.get());
     if (!loaded) return move;
     query.colour = loaded->color;
-    std::optional<AimChoice> current = BestAim(query);
+    // One trace of the fan serves both bullets: where an aim lands does not depend on the colour.
+    const BoardSnapshot snapshot(*query.grid);
+    Traces traces;
+    TraceAims(
+        settings_, query, snapshot, [&](AimPath p) { traces.sweep.push_back(std::move(p)); },
+        [&](AimPath p) { traces.centres.push_back(std::move(p)); });
+    std::optional<AimChoice> current = Best(Score(query, snapshot, traces));
     if (canSwap && shooter.bulletPoolObject.size() >= 2) {
         if (const BallObject* next = BallObject::Of(shooter.bulletPoolObject[1].get())) {
             AimQuery other = query;
             other.colour = next->color;
-            std::optional<AimChoice> alternative = BestAim(other);
+            std::optional<AimChoice> alternative = Best(Score(other, snapshot, traces));
             if (alternative && (!current || alternative->value > current->value + kSwapMargin)) {
                 move.kind = BotMove::Kind::Swap;
                 return move;

@@ -3,6 +3,7 @@
 // See Usage() in options.cpp for the options.
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@
 #include "app/hexpop-sim/json_output.h"
 #include "app/hexpop-sim/options.h"
 #include "app/hexpop-sim/runner.h"
+#include "art/art_cache.h"
+#include "platform/data_dir.h"
 
 int main(int argc, char** argv) {
     using namespace hexpop::simapp;
@@ -28,6 +31,7 @@ int main(int argc, char** argv) {
         std::fputs(Usage(), stdout);
         return 0;
     }
+    art::cache::SetFolder(engine::DefaultCacheDir(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME")));
     if (!options.flow.empty()) return RunFlow(options, std::cout, std::cin);
     return RunSimulation(options, std::cout, std::cin);
 }

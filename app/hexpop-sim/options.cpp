@@ -34,6 +34,8 @@ const char* Usage() {
             "                       decline)\n"
             "  --events             also print the level hub's events, notices, popups, praise and clips\n"
             "  --geometry           print tile size, grid origin, launch point and walls, then exit\n"
+            "  --effects            simulate the particle effects in full, as a window does (slower;\n"
+            "                       the output is the same: unseen, they keep only their counts)\n"
             "  --assets DIR         the assets folder (default: the repository's)\n"
             "  --flow FILE          run the game from the loading scene with a flow script ('-' for "
             "standard\n"
@@ -85,6 +87,8 @@ std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string
             o.geometry = true;
         } else if (a == "--events") {
             o.events = true;
+        } else if (a == "--effects") {
+            o.effects = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--level" || a == "--level-file" || a == "--seed" || a == "--data-dir" ||

@@ -22,7 +22,8 @@ struct SimOptions {
     bool buyContinue = false;                       ///< --continue buy (default decline)
     bool geometry = false;                          ///< --geometry
     bool events = false;                            ///< --events: the level hub's events as JSON lines
-    std::string assets;                             ///< --assets DIR (default: the repository's assets)
+    bool effects = false;      ///< --effects: particles simulated in full, as in a window (same output)
+    std::string assets;        ///< --assets DIR (default: the repository's assets)
     std::string flow;          ///< --flow FILE ("-": standard input): the game from its start
     bool menu = false;         ///< --menu: the flow starts in the menu (the level map), as hexpop --menu
     bool noAnalytics = false;  ///< --no-analytics: a flow writes no events.jsonl and sends nothing

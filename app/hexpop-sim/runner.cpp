@@ -77,6 +77,7 @@ int RunSimulation(const SimOptions& o, std::ostream& out, std::istream& standard
     if (!lock) return fail(kExitAlreadyRunning, engine::kAlreadyRunningMessage);
 
     engine::HeadlessBackend backend;
+    backend.effectsUnseen = !o.effects;
     engine::Engine game(&backend);
     InstallHouseAds(o.ads);
     struct AdsGone {

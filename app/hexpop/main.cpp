@@ -39,6 +39,7 @@
 #include "app/hexpop/scripted_play.h"
 #include "app/hexpop/single_instance.h"
 #include "app/hexpop/test_scene.h"
+#include "art/art_cache.h"
 #include "art/fonts.h"
 #include "backends/analytics/analytics_sinks.h"
 #include "backends/dbus/dbus_notification_service.h"
@@ -236,6 +237,8 @@ int main(int argc, char** argv) {
     options.screenshotPath = o.screenshot;
     options.screenshotFrame = static_cast<int>(std::clamp(o.frames, 1L, 100000000L));
     if (!o.screenshot.empty() && o.frames == 0) options.screenshotFrame = 2;
+
+    art::cache::SetFolder(engine::DefaultCacheDir(std::getenv("XDG_CACHE_HOME"), std::getenv("HOME")));
 
     // Before any window: a second copy on the folder brings the first forward and ends.
     std::unique_ptr<engine::InstanceLock> folderLock;

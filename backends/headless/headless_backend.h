@@ -42,6 +42,7 @@ class HeadlessBackend final : public Backend {
 
     float BeginFrame(FrameInput& input) override;
     bool wantsRenderList() const override { return renderEveryFrame; }
+    bool effectsSeen() const override { return renderEveryFrame || !effectsUnseen; }
     void Present(const RenderList&) override { ++presented_; }
     AudioDevice& audio() override { return audio_; }
     RecordingAudio& recordedAudio() { return audio_; }
@@ -60,6 +61,8 @@ class HeadlessBackend final : public Backend {
     const std::vector<bool>& windowModes() const { return windowModes_; }
 
     bool renderEveryFrame = false;  ///< build render lists anyway (render tests)
+    /// Nobody will look at this run: particles keep only their count and ages (the simulator).
+    bool effectsUnseen = false;
 
   private:
     FrameInput input_;

@@ -52,7 +52,7 @@ SdlAudioDevice::~SdlAudioDevice() {
 
 bool SdlAudioDevice::PlaysAsItIs(const AudioClip& clip) const {
     if (format_ != AUDIO_F32SYS || channels_ != 1 || clip.sampleRate != frequency_) return false;
-    return std::all_of(clip.samples.begin(), clip.samples.end(),
+    return std::all_of(clip.Samples().begin(), clip.Samples().end(),
                        [](float s) { return std::isfinite(s) && s >= -1.f && s <= 1.f; });
 }
 
@@ -61,7 +61,8 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClipPtr& clip) {
     if (auto it = clips_.find(clip.get()); it != clips_.end() && !it->second.clip.expired())
         return it->second.chunk;
     DropStaleClips();
-    if (clip->samples.empty() || clip->sampleRate <= 0) {
+    const std::vector<float>& samples = clip->Samples();
+    if (samples.empty() || clip->sampleRate <= 0) {
         Debug::LogWarning("audio: clip '" + clip->name + "' has no samples or no sample rate; not played");
         return nullptr;
     }
@@ -69,9 +70,8 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClipPtr& clip) {
     converted.clip = clip;
     if (PlaysAsItIs(*clip)) {
         converted.shared = clip;
-        converted.chunk =
-            Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<float*>(clip->samples.data())),
-                              static_cast<Uint32>(clip->samples.size() * sizeof(float)));
+        converted.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<float*>(samples.data())),
+                                            static_cast<Uint32>(samples.size() * sizeof(float)));
         if (!converted.chunk) return nullptr;
         return clips_.emplace(clip.get(), std::move(converted)).first->second.chunk;
     }
@@ -92,10 +92,10 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClipPtr& clip) {
         const int got = SDL_AudioStreamGet(stream, converted.bytes.data() + at, available);
         converted.bytes.resize(at + static_cast<std::size_t>(std::max(got, 0)));
     };
-    for (std::size_t at = 0; at < clip->samples.size(); at += kPiece) {
-        const std::size_t n = std::min(kPiece, clip->samples.size() - at);
+    for (std::size_t at = 0; at < samples.size(); at += kPiece) {
+        const std::size_t n = std::min(kPiece, samples.size() - at);
         for (std::size_t i = 0; i < n; ++i) {
-            const float s = clip->samples[at + i];
+            const float s = samples[at + i];
             piece[i] = std::isfinite(s) ? std::clamp(s, -1.f, 1.f) : 0.f;  // keep bad data quiet
         }
         SDL_AudioStreamPut(stream, piece, static_cast<int>(n * sizeof(float)));

@@ -4,6 +4,7 @@
 #
 #   bench/window/measure.sh [BUILD_DIR]     BUILD_DIR: a Release build with SDL (default build/measure)
 #   env: IDLE_SECONDS=20 FALL_SECONDS=4 PEER_SECONDS=20 LEVEL=1 WIDTH=540 HEIGHT=960
+#        PEER=0 measures hexpop alone (no peer installed or run)
 #
 # Build first: cmake -S . -B build/measure -G Ninja -DCMAKE_BUILD_TYPE=Release -DHEXPOP_SANITIZE=OFF \
 #   -DHEXPOP_BUILD_BENCH=OFF && ninja -C build/measure hexpop hexpop-sim. Needs Xvfb and xdotool (scripts/deps bench);
@@ -29,11 +30,14 @@ LEVEL=${LEVEL:-1} WIDTH=${WIDTH:-540} HEIGHT=${HEIGHT:-960}
 command -v Xvfb >/dev/null || { echo "measure: Xvfb is missing (scripts/deps bench)" >&2; exit 2; }
 
 peer=/usr/games/frozen-bubble
-if [ ! -x "$peer" ] && [ "$(id -u)" -eq 0 ]; then
+PEER=${PEER:-1}
+if [ "$PEER" = 0 ]; then
+  peer=/nonexistent
+elif [ ! -x "$peer" ] && [ "$(id -u)" -eq 0 ]; then
   echo "measure: installing the peer game (frozen-bubble) for the comparison"
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq frozen-bubble >/dev/null || true
 fi
-[ -x "$peer" ] || echo "measure: frozen-bubble is not installed (run as root to install it); peer skipped" >&2
+[ -x "$peer" ] || [ "$PEER" = 0 ] || echo "measure: frozen-bubble is not installed (run as root to install it); peer skipped" >&2
 
 scratch=$(mktemp -d)
 pids=()

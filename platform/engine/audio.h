@@ -1,7 +1,9 @@
 #pragma once
 // Audio clips (mono float samples made by art/) and the device a backend plays them on.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +13,25 @@ namespace engine {
 struct AudioClip {
     std::string name;
     int sampleRate = 44100;
-    std::vector<float> samples;  ///< mono, -1..1
-    float length() const { return samples.empty() ? 0.f : static_cast<float>(samples.size()) / sampleRate; }
+    /// Mono, -1..1. A clip made on demand (`render` set) holds none until `Samples()` is first
+    /// asked for, so a device that never sounds (the headless one) never pays for them.
+    mutable std::vector<float> samples;
+    std::size_t frames = 0;                              ///< an on-demand clip's length
+    mutable std::function<std::vector<float>()> render;  ///< an on-demand clip's samples, made once
+
+    /// The samples, made now if the clip is on demand (on the thread that plays clips).
+    const std::vector<float>& Samples() const {
+        if (render) {
+            samples = render();
+            samples.resize(frames);  // the length announced is the length played
+            render = nullptr;
+        }
+        return samples;
+    }
+    std::size_t frameCount() const { return render ? frames : samples.size(); }
+    float length() const {
+        return frameCount() == 0 ? 0.f : static_cast<float>(frameCount()) / static_cast<float>(sampleRate);
+    }
 };
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 

@@ -15,6 +15,10 @@ class Backend {
     virtual float BeginFrame(FrameInput& input) = 0;
     /// False when nothing is drawn (headless): the engine then skips building the render list.
     virtual bool wantsRenderList() const = 0;
+    /// False when no picture of this run is ever made (the simulator): effects then keep only
+    /// what the game itself can observe. They draw the same random numbers either way, so the
+    /// game's state does not depend on it.
+    virtual bool effectsSeen() const { return true; }
     /// Draws the frame (when wantsRenderList) and waits as the frame rate asks.
     virtual void Present(const RenderList& list) = 0;
     virtual AudioDevice& audio() = 0;

@@ -37,7 +37,9 @@ Engine::~Engine() {
     std::vector<GameObject*> roots;
     for (auto& o : objects_)
         if (!o->transform().parent()) roots.push_back(o.get());
-    for (GameObject* root : roots) DestroyNow(*root);
+    for (GameObject* root : roots)
+        if (!root->destroyed_) DestroyTree(*root);
+    SweepDestroyed();
     objects_.clear();
     systemOrder_.clear();
     drawOrder_.clear();
@@ -114,6 +116,41 @@ std::size_t PlaceOf(const std::vector<Component*>& list, std::uint64_t serial) {
         std::lower_bound(list.begin(), list.end(), serial,
                          [](const Component* a, std::uint64_t s) { return a->serial() < s; }) -
         list.begin());
+}
+
+const Component* Raw(const Component* c) { return c; }
+const GameObject* Raw(const std::unique_ptr<GameObject>& o) { return o.get(); }
+
+/// Drops the entries `gone` from `list`. Both are in creation order and `gone` are all listed,
+/// so one walk from the first of them, comparing addresses, finds them without reading the
+/// other entries' objects. False (and nothing dropped) when `gone` were not all found in order.
+template <typename T, typename P>
+bool EraseInOrder(std::vector<T>& list, const std::vector<P*>& gone) {
+    if (gone.empty()) return true;
+    const std::uint64_t firstSerial = gone.front()->serial();
+    auto first = std::lower_bound(list.begin(), list.end(), firstSerial,
+                                  [](const T& e, std::uint64_t s) { return Raw(e)->serial() < s; });
+    std::size_t j = 0;
+    for (auto it = first; it != list.end() && j < gone.size(); ++it)
+        if (Raw(*it) == gone[j]) ++j;
+    if (j != gone.size()) return false;
+    j = 0;
+    auto out = first;
+    for (auto it = first; it != list.end(); ++it) {
+        if (j < gone.size() && Raw(*it) == gone[j]) {
+            ++j;
+            continue;
+        }
+        if (out != it) *out = std::move(*it);
+        ++out;
+    }
+    list.erase(out, list.end());
+    return true;
+}
+
+template <typename P>
+void BySerial(std::vector<P*>& v) {
+    std::sort(v.begin(), v.end(), [](const P* a, const P* b) { return a->serial() < b->serial(); });
 }
 }  // namespace
 
@@ -205,6 +242,11 @@ void Engine::QueueDestroy(Component& component) {
 }
 
 void Engine::DestroyNow(GameObject& root) {
+    DestroyTree(root);
+    SweepDestroyed();
+}
+
+void Engine::DestroyTree(GameObject& root) {
     // Children first, so a parent's OnDestroy still sees a consistent object.
     std::vector<GameObject*> order;
     std::vector<GameObject*> stack{&root};
@@ -223,25 +265,46 @@ void Engine::DestroyNow(GameObject& root) {
             if (c->destroyed_) continue;
             if (c->awoken_) c->OnDestroy();
             c->destroyed_ = true;
+            doomedComponents_.push_back(c.get());
+            HierarchyChanged();  // each at once: a later OnDestroy may look children up
             routines_.StopOwnedBy(c->handle_);
             registry_.Remove(c->handle_);
         }
         g->destroyed_ = true;
+        doomedObjects_.push_back(g);
+        HierarchyChanged();
     }
     for (GameObject* g : order)
         for (std::size_t i = 0; i < systemOrder_.size(); ++i) systemOrder_[i]->ObjectDestroyed(*g);
     root.transform().Detach();
-    ForgetDestroyedComponents();
-    std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
     for (GameObject* g : order) registry_.Remove(g->handle_);
-    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+}
+
+void Engine::SweepDestroyed() {
+    ForgetDestroyedComponents();
+    if (doomedObjects_.empty()) return;
+    BySerial(doomedObjects_);
+    if (!EraseInOrder(objects_, doomedObjects_))
+        std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    doomedObjects_.clear();
 }
 
 void Engine::ForgetDestroyedComponents() {
+    if (doomedComponents_.empty()) return;
     auto gone = [](Component* c) { return c->destroyed_; };
-    std::erase_if(components_, gone);
-    std::erase_if(updaters_, gone);
-    std::erase_if(lateUpdaters_, gone);
+    BySerial(doomedComponents_);
+    if (!EraseInOrder(components_, doomedComponents_)) std::erase_if(components_, gone);
+    // The update lists hold the doomed that are still flagged as listed there.
+    std::vector<Component*> listed;
+    for (bool Component::*flag : {&Component::inUpdaters_, &Component::inLateUpdaters_}) {
+        auto& list = flag == &Component::inUpdaters_ ? updaters_ : lateUpdaters_;
+        listed.clear();
+        for (Component* c : doomedComponents_)
+            if (c->*flag) listed.push_back(c);
+        if (!EraseInOrder(list, listed)) std::erase_if(list, gone);
+    }
+    std::erase_if(pendingStart_, gone);  // short: the components not started yet
+    doomedComponents_.clear();
 }
 
 void Engine::ProcessDestroyQueue() {
@@ -263,21 +326,32 @@ void Engine::ProcessDestroyQueue() {
             Deactivate(*c);
             if (c->awoken_) c->OnDestroy();
             c->destroyed_ = true;
+            doomedComponents_.push_back(c);
+            HierarchyChanged();
             routines_.StopOwnedBy(c->handle_);
             registry_.Remove(c->handle_);
         }
+        std::vector<GameObject*> owners;
+        for (Component* c : doomedComponents_) owners.push_back(c->gameObject_);
+        std::sort(owners.begin(), owners.end());
+        owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
         ForgetDestroyedComponents();
-        std::erase_if(pendingStart_, [](Component* c) { return c->destroyed_; });
-        for (auto& o : objects_)
+        for (GameObject* o : owners)
             std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyed_; });
     }
-    // OnDestroy may destroy more objects: loop until quiet.
+    // OnDestroy may destroy more objects: loop until quiet. The lists are swept once at the end
+    // (destroyed objects stay in them, flagged, until then).
+    bool destroyed = false;
     while (!destroyQueue_.empty()) {
         auto queue = std::move(destroyQueue_);
         destroyQueue_.clear();
         for (Handle h : queue)
-            if (auto* g = static_cast<GameObject*>(registry_.Get(h)); g && !g->destroyed_) DestroyNow(*g);
+            if (auto* g = static_cast<GameObject*>(registry_.Get(h)); g && !g->destroyed_) {
+                DestroyTree(*g);
+                destroyed = true;
+            }
     }
+    if (destroyed) SweepDestroyed();
 }
 
 std::vector<GameObject*> Engine::SceneRoots() const {
@@ -289,7 +363,8 @@ std::vector<GameObject*> Engine::SceneRoots() const {
 
 void Engine::DestroySceneObjects() {
     for (GameObject* root : SceneRoots())
-        if (!root->persistent_ && !root->destroyed_) DestroyNow(*root);
+        if (!root->persistent_ && !root->destroyed_) DestroyTree(*root);
+    SweepDestroyed();
 }
 
 void Engine::SwitchScene(int index) {

@@ -83,6 +83,8 @@ class Engine {
     RoutineScheduler& routines() { return routines_; }
     AudioDevice& audio();
     Backend* backend() const { return backend_; }
+    /// Whether anything this run makes will be seen (Backend::effectsSeen; true without a backend).
+    bool effectsSeen() const { return !backend_ || backend_->effectsSeen(); }
     const RenderList& renderList() const { return renderList_; }
     /// Builds the render list now (screenshots and tests use it outside the frame loop).
     const RenderList& BuildRenderList();
@@ -132,6 +134,12 @@ class Engine {
     void RunUpdates(std::vector<Component*>& list, bool Component::*wants, bool Component::*listed,
                     void (Component::*call)());
     void DestroyNow(GameObject& root);
+    /// Destroys `root` and its subtree (OnDestroy, handles, systems told) but leaves the engine's
+    /// lists to SweepDestroyed: a pass destroying many objects walks those lists once, not once
+    /// an object.
+    void DestroyTree(GameObject& root);
+    /// Drops the destroyed objects and components from the engine's lists.
+    void SweepDestroyed();
     void SwitchScene(int index);
     void StepGame(float dt, const FrameInput& input);
     void StepOverlays(float dt, const FrameInput& input);
@@ -156,6 +164,9 @@ class Engine {
     std::vector<Component*> liveDrawables_;            // each knows its slot, for removal in O(1)
     std::uint64_t objectSerial_ = 0, componentSerial_ = 0;
     std::vector<Component*> pendingStart_;
+    // Destroyed since the last sweep: the sweep drops exactly these from the lists above.
+    std::vector<Component*> doomedComponents_;
+    std::vector<GameObject*> doomedObjects_;
     std::vector<Component*> pendingActivate_;
     int batchDepth_ = 0;
     std::vector<Handle> destroyQueue_;

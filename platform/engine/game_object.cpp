@@ -71,7 +71,7 @@ GameObject* GameObject::Find(std::string_view path) {
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     for (auto& o : Engine::Current().objects())
-        if (o->tag() == tag && o->activeInHierarchy()) return o.get();
+        if (!o->destroyed_ && o->tag() == tag && o->activeInHierarchy()) return o.get();
     return nullptr;
 }
 
@@ -117,6 +117,7 @@ void GameObject::AddComponentOwned(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject_ = this;
     components_.push_back(std::move(component));
+    HierarchyChanged();
     Engine& e = Engine::Current();
     e.Register(c);
     if (activeInHierarchy()) e.Activate(c);

@@ -11,6 +11,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/handle.h"
+#include "platform/engine/hierarchy.h"
 #include "platform/engine/math.h"
 #include "platform/engine/transform.h"
 
@@ -36,7 +37,10 @@ class GameObject {
     ~GameObject();
 
     const std::string& name() const { return name_; }
-    void set_name(std::string name) { name_ = std::move(name); }
+    void set_name(std::string name) {
+        name_ = std::move(name);
+        HierarchyChanged();
+    }
     const std::string& tag() const { return tag_; }
     void set_tag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }

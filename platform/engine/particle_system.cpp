@@ -86,6 +86,23 @@ void ParticleSystem::Emit(int count) {
     count = std::min(count, maxParticles - static_cast<int>(particles_.size()));
     if (count <= 0 || !(startLifetime > 0)) return;
     Rng& rng = cosmetic ? Engine::Current().cosmeticRandom() : Engine::Current().random();
+    if (!Engine::Current().effectsSeen()) {
+        // Unseen: what the game can observe is how many particles live and for how long. The
+        // draws are those of a seen emission, so every later draw of the game is the same.
+        for (int i = 0; i < count; ++i) {
+            rng.Range(-startSpeedRange, startSpeedRange);
+            rng.Range(0.f, 360.f);
+            rng.Range(-startSizeRange, startSizeRange);
+            rng.Range(0.f, 360.f);
+            rng.Range(-90.f, 90.f);
+            Particle p;
+            p.lifetime = startLifetime;
+            p.size = p.startSize = 0;
+            p.color = p.startColor = startColor.WithAlpha(0);
+            particles_.push_back(p);
+        }
+        return;
+    }
     Vec3 origin = transform().position();
     Vec3 s = transform().lossyScale();
     float scale = std::max(std::fabs(s.x), std::fabs(s.y));
@@ -107,8 +124,10 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::Simulate(float dt) {
     if (!(dt > 0)) return;
     // Age what is alive first, so particles emitted below start at age 0.
+    const bool seen = Engine::Current().effectsSeen();
     for (Particle& p : particles_) {
         p.age += dt;
+        if (!seen) continue;  // unseen, only the age matters
         p.velocity.y -= gravity * dt;
         p.position += Vec3{p.velocity * dt};
         p.rotation += p.spin * dt;

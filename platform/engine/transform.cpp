@@ -102,6 +102,7 @@ void Transform::Detach() {
         for (Transform* t = parent_; t; t = t->parent_) t->collidersBelow_ -= collidersBelow_;
     parent_ = nullptr;
     Touched();
+    HierarchyChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -116,6 +117,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (collidersBelow_ > 0)
         for (Transform* t = parent_; t; t = t->parent_) t->collidersBelow_ += collidersBelow_;
     Touched();
+    HierarchyChanged();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         set_position(worldPos);
@@ -143,6 +145,7 @@ void Transform::SetSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    HierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() {

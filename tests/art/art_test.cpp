@@ -129,11 +129,11 @@ TEST(ArtSounds, EverySoundTheGameAsksForIsThereAudibleAndUnclipped) {
         EXPECT_EQ(clip->sampleRate, 44100);
         float peak = 0;
         double energy = 0;
-        for (float v : clip->samples) {
+        for (float v : clip->Samples()) {
             peak = std::max(peak, std::abs(v));
             energy += v * v;
         }
-        double rmsDb = 10 * std::log10(energy / std::max<std::size_t>(clip->samples.size(), 1) + 1e-20);
+        double rmsDb = 10 * std::log10(energy / std::max<std::size_t>(clip->Samples().size(), 1) + 1e-20);
         EXPECT_GT(rmsDb, -40) << "audible";
         EXPECT_LE(peak, 0.71f) << "no louder than -3 dBFS";
         if (name.starts_with("music_"))
@@ -151,7 +151,7 @@ TEST(ArtSounds, MusicTracksLoopWithoutASeam) {
         ASSERT_TRUE(clip);
         EXPECT_GE(clip->length(), 30.f);
         EXPECT_LE(clip->length(), 60.f);
-        const auto& s = clip->samples;
+        const auto& s = clip->Samples();
         // The jump across the loop point is no bigger than an ordinary step between samples.
         double typical = 0;
         for (std::size_t i = 1; i < s.size(); ++i) typical += std::abs(s[i] - s[i - 1]);

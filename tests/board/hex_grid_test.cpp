@@ -117,7 +117,7 @@ TEST_F(HexGridTest, HubHandlersClearMarksAndHighlights) {
     EXPECT_TRUE(Ball(3, 0)->m_processed) << "removed bubbles keep their mark";
 
     auto* tile = HexGridLayout::CurrentGrid()[0][2]->sprite();
-    tile->set_enabled(true);
+    HexGridLayout::CurrentGrid()[0][2]->SetHighlighted(true);
     Ball(2, 0)->colorIndex = 3;  // a stale look is refreshed from the colour index
     MainModel::attempt.isShooting = false;
     hexpop::GameController::ClearGridLayout();

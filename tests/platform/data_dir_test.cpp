@@ -1,4 +1,5 @@
-// The player's data folder: the XDG and home fallbacks, and an explicit folder made on demand.
+// The player's data folder: the XDG and home fallbacks, and an explicit folder made on demand;
+// the cache folder's fallbacks.
 
 #include "platform/data_dir.h"
 
@@ -26,6 +27,12 @@ TEST(DataDirTest, FollowsXdgThenHomeAndIgnoresARelativeXdgValue) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(DefaultDataDir(c.xdg, c.home), c.expected) << (c.xdg ? c.xdg : "null");
+}
+
+TEST(DataDirTest, TheCacheFolderFollowsXdgThenHomeAndIsNoneWithoutEither) {
+    EXPECT_EQ(DefaultCacheDir("/xdg", "/home/p"), fs::path("/xdg/hexpop"));
+    EXPECT_EQ(DefaultCacheDir("relative", "/home/p"), fs::path("/home/p/.cache/hexpop"));
+    EXPECT_EQ(DefaultCacheDir(nullptr, ""), fs::path()) << "no folder: nothing is kept";
 }
 
 TEST(DataDirTest, CreatesAnExplicitFolderAndNamesTheSettingsFile) {

@@ -181,6 +181,22 @@ TEST(SimCli, AShotScriptPlaysTheSameWayEveryTime) {
     EXPECT_EQ(first.result()["moves_left"], 1);
 }
 
+// Unseen, particles keep only their counts and ages; the game and its output must not notice.
+TEST(SimCli, TheBotPlaysTheSameWithEffectsSimulatedInFull) {
+    struct Case {
+        int level, seed;
+    };
+    for (const Case& c : {Case{3, 1}, Case{9, 3}, Case{17, 2}, Case{29, 5}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " seed " + std::to_string(c.seed));
+        const std::string args =
+            "--level " + std::to_string(c.level) + " --seed " + std::to_string(c.seed) + " --bot";
+        const SimRun unseen = Sim(args);
+        const SimRun full = Sim(args + " --effects");
+        ASSERT_GT(unseen.lines.size(), 2u) << "more than one shot was played";
+        EXPECT_EQ(unseen.text, full.text);
+    }
+}
+
 TEST(SimCli, ShotsComeFromStandardInputToo) {
     SimRun run =
         Sim("--level-file " + Fixture("Levels/level-3.txt") + " --shots - < " + Fixture("three_shots.txt"));

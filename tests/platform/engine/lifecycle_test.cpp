@@ -177,3 +177,47 @@ TEST_F(LifecycleTest, FindsChildrenByNameAndPath) {
     EXPECT_EQ(root->FindChild("icon/missing"), nullptr);
     EXPECT_EQ(GameObject::Find("content/icon/noti-moves"), noti);
 }
+
+namespace {
+/// On destroy, records whether the objects tagged "doomed" and its partner can still be found.
+class Witness : public Cloneable<Witness> {
+  public:
+    Ref<GameObject> partnerRef;
+    std::vector<bool>* seen = nullptr;
+
+  protected:
+    void OnDestroy() override {
+        seen->push_back(GameObject::FindWithTag("doomed") != nullptr);
+        seen->push_back(static_cast<bool>(partnerRef));
+        Destroy(GameObject::Create("made-while-destroying"));  // joins the same pass
+    }
+};
+}  // namespace
+
+// The end-of-frame pass sweeps the engine's lists once; every object it destroyed is gone to the
+// game at once, for the OnDestroy handlers later in the pass too.
+TEST_F(LifecycleTest, ObjectsDestroyedInOnePassAreGoneForTheHandlersAfterThem) {
+    std::vector<bool> seen;
+    GameObject* first = GameObject::Create("first");
+    first->set_tag("doomed");
+    first->AddComponent<Probe>()->tag = "first";
+    GameObject* second = GameObject::Create("second");
+    auto* w = second->AddComponent<Witness>();
+    w->partnerRef = first;
+    w->seen = &seen;
+    GameObject* keeper = GameObject::Create("keeper");
+    keeper->AddComponent<Probe>()->tag = "keeper";
+    Probe* dropped = keeper->AddComponent<Probe>();
+    dropped->tag = "dropped";
+    RunFrames(1);
+    Destroy(first);
+    Destroy(second);
+    Destroy(dropped);  // a component alone, in the same frame
+    RunFrames(1);
+    EXPECT_EQ(seen, (std::vector<bool>{false, false})) << "the first is neither found by tag nor alive";
+    ASSERT_EQ(engine_->objectCount(), 1u) << "the one made while destroying went in the same pass";
+    EXPECT_EQ(engine_->objects().front().get(), keeper);
+    g_calls.clear();
+    RunFrames(1);
+    EXPECT_EQ(g_calls, (Calls{"keeper.Update"})) << "only the one left is updated";
+}

@@ -236,6 +236,45 @@ TEST_F(ParticleTest, RateEmitsOverTheDurationAndLoopingBurstsEachCycle) {
     EXPECT_EQ(static_cast<int>(flood->particles().size()), flood->maxParticles);
 }
 
+// Nobody sees the simulator's particles: they keep only their counts and ages, and must leave
+// everything the game can observe as a seen run would: how many live and when the emitter is
+// done, frame by frame, and the game's random stream.
+TEST_F(ParticleTest, UnseenEmittersLiveAsLongAndDrawTheSameRandomNumbers) {
+    struct Trace {
+        std::vector<std::size_t> counts;
+        std::vector<bool> alive;
+        std::uint32_t nextDraw = 0;
+    };
+    auto run = [&](bool unseen) {
+        backend.effectsUnseen = unseen;
+        Random::InitState(11);
+        ParticleSystem* ps = Emitter("sparks");
+        ps->burstCount = 7;
+        ps->rateOverTime = 40;
+        ps->startLifetime = 0.3f;
+        ps->duration = 0.5f;
+        ps->maxParticles = 12;  // emission also waits for room
+        ps->Play();
+        Trace t;
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames(1);
+            t.counts.push_back(ps->particles().size());
+            t.alive.push_back(ps->IsAlive());
+        }
+        t.nextDraw = Random::source().Next();
+        Destroy(&ps->gameObject());
+        RunFrames(1);
+        return t;
+    };
+    const Trace seen = run(false), unseen = run(true);
+    EXPECT_EQ(unseen.counts, seen.counts);
+    EXPECT_EQ(unseen.alive, seen.alive);
+    EXPECT_EQ(unseen.nextDraw, seen.nextDraw);
+    EXPECT_FALSE(seen.alive.back()) << "the run covers the emitter's whole life";
+    backend.renderEveryFrame = true;
+    EXPECT_TRUE(engine_->effectsSeen()) << "a run that draws sees its effects";
+}
+
 // --- skeleton animation ---
 
 class SkeletonTest : public testing_support::EngineTest {

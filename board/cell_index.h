@@ -1,0 +1,49 @@
+#pragma once
+// The grid's cells and the bubble each holds as flat arrays in row order. Which bubble a cell
+// holds only changes when the object hierarchy does (a bubble lands, leaves, is renamed or
+// destroyed), so the arrays are read again from the cells only after such a change: the board's
+// whole-grid walks (the floating check, the search marks' reset, clearing the aim's highlights)
+// then read plain arrays instead of asking every cell its child.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "board/tile.h"
+
+namespace hexpop {
+
+class CellIndex {
+  public:
+    /// The index of `grid`, read again when the hierarchy changed or the grid holds other tiles.
+    static const CellIndex& Of(const TileGrid& grid);
+
+    int rows() const { return static_cast<int>(rowStart_.size()) - 1; }
+    int cells() const { return rowStart_.empty() ? 0 : rowStart_.back(); }
+    int RowStart(int y) const { return rowStart_[static_cast<std::size_t>(y)]; }
+    int RowLength(int y) const { return RowStart(y + 1) - RowStart(y); }
+    /// Cell number of (x, y), or −1 off the grid.
+    int CellAt(int x, int y) const {
+        return y >= 0 && y < rows() && x >= 0 && x < RowLength(y) ? RowStart(y) + x : -1;
+    }
+    const Tile* tile(int cell) const { return tiles_[static_cast<std::size_t>(cell)]; }
+    BallObject* ball(int cell) const { return balls_[static_cast<std::size_t>(cell)]; }
+    const std::vector<BallObject*>& balls() const { return balls_; }
+    /// The cell next to `cell` in neighbour direction `direction` (0–5, as
+    /// MainModel::NeighbourInDirection counts them), or −1 off the grid.
+    int Neighbour(int cell, int direction) const {
+        return neighbours_[static_cast<std::size_t>(cell) * 6 + static_cast<std::size_t>(direction)];
+    }
+
+  private:
+    bool Matches(const TileGrid& grid) const;
+    void Read(const TileGrid& grid);
+
+    std::uint64_t version_ = 0;
+    std::vector<int> rowStart_;
+    std::vector<const Tile*> tiles_;
+    std::vector<BallObject*> balls_;
+    std::vector<int> neighbours_;  ///< six a cell
+};
+
+}  // namespace hexpop
