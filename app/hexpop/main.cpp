@@ -52,6 +52,7 @@
 #include "hubs/level_request.h"
 #include "hubs/main_controller.h"
 #include "menu/scenes.h"
+#include "model/challenge_day.h"
 #include "model/main_model.h"
 #include "model/stored_keys.h"
 #include "model/stored_notification.h"
@@ -148,8 +149,12 @@ int main(int argc, char** argv) {
     app.add_option("--assets", o.assets, "Folder of the game's assets (Levels/level-N.txt)")
         ->check(CLI::ExistingDirectory);
     app.add_flag("--menu", o.menu, "Open the menu (the level map) at once, skipping the loading screen");
-    app.add_option("--level", o.level, "Play this map level (the stored map level stays as it is)")
-        ->check(CLI::Range(1, 1115));
+    app.add_option(
+           "--level", o.level,
+           "Play this map level, or a challenge level 9001-9020 (the stored map level stays as it is)")
+        ->check(CLI::Range(1, 1115) |
+                CLI::Range(hexpop::ChallengeDay::kPoolFirst,
+                           hexpop::ChallengeDay::kPoolFirst + hexpop::ChallengeDay::kPoolSize - 1));
     app.add_option("--level-file", o.levelFile,
                    "Play this level file (as --level N, else as the stored map level)");
     app.add_option("--shots", o.shots, "Play this shots script (hexpop-sim's commands) with the pointer");
@@ -282,6 +287,8 @@ int main(int argc, char** argv) {
             engine::Screen::set_fullScreen(hexpop::StoredKeys::Peek(hexpop::StoredKeys::fullscreenSetting));
         std::optional<hexpop::LevelRequest> request;
         if (o.level > 0 || levelFile) {
+            // A challenge file is played in the challenge track: its number is not capped at the map's end.
+            hexpop::MainModel::attempt.isChallengeLevel = o.level >= hexpop::ChallengeDay::kPoolFirst;
             request = hexpop::RequestForLevel(o.level > 0 ? o.level
                                                           : std::max(1, hexpop::MainModel::GetMapLevel()));
             request->file = std::move(levelFile);
