@@ -5,6 +5,7 @@
 
 #include "art/challenge_art.h"
 #include "art/live_reward_art.h"
+#include "art/map_art.h"
 #include "art/ui_sprites.h"
 #include "hubs/game_constant.h"
 #include "hubs/main_controller.h"
@@ -91,15 +92,22 @@ void ChallengeMode::Init() {
     totalStar = 0;
     challengeTopLevel = std::clamp(MainModel::GetChallengeTopLevel() + 1, 1, ChallengeDay::kSteps);
     challengeLevels = ChallengeDay::EnsureSet();
+    int next = -1;
     for (int i = 0; i < ChallengeDay::kSteps; ++i) {
         const int level = MainModel::GetChallengeMapLevel(i);
         const int stars = ChallengeDay::StarsOf({level});
         totalStar += stars;
+        if (stars == 0 && next < 0) next = i;
         if (LevelBtn* step = levelBtn[static_cast<std::size_t>(i)])
             step->SetUpLevelBtn(i + 1, level, i + 1 == challengeTopLevel, false, stars,
                                 i < challengeTopLevel - 1);
     }
     if (m_challengeStars) m_challengeStars->text = std::to_string(totalStar);
+    ui::Show(m_nextStep, next >= 0);
+    if (m_nextStep && next >= 0) {
+        const engine::Vec2 at = kStepAt[static_cast<std::size_t>(next)];
+        m_nextStep->transform().set_localPosition({at.x, at.y, 0});
+    }
     StartRoutine(StarFly());
 }
 
@@ -340,6 +348,9 @@ ChallengeMode* ChallengeMode::Build(engine::Transform* content, engine::Transfor
     m->m_btnBack = back;
     BuildCounter(*m, content);
     BuildTrail(steps);
+    m->m_nextStep = &Picture("next-step", steps, kNextStepGlowSize, {}, art::Map().glow, kNextStepGlowColor)
+                         ->gameObject();
+    m->m_nextStep->SetActive(false);
     for (std::size_t i = 0; i < m->levelBtn.size(); ++i) {
         LevelBtn* step = MakeLevelBtn(steps, kStepSize, kStepAt[i]);
         if (step->Lock) step->Lock->SetActive(false);  // every step can be played, in any order

@@ -42,7 +42,8 @@ class ChallengeMode : public engine::Cloneable<ChallengeMode> {
 
     // ---- scene elements ----
     engine::Text* m_challengeStars = nullptr;
-    engine::Transform* m_starIcon = nullptr;  ///< where the flying stars leave from
+    engine::GameObject* m_nextStep = nullptr;  ///< the light behind the first step without stars
+    engine::Transform* m_starIcon = nullptr;   ///< where the flying stars leave from
     engine::GameObject* m_iconCloud = nullptr;
     engine::GameObject* m_iconCloudCount = nullptr;  ///< the cloud's "text-count"
     engine::Text* m_iconCloudTextStars = nullptr;

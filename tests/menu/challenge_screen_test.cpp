@@ -65,6 +65,11 @@ TEST_F(ChallengeScreenTest, TheStepsPlayTheDaysLevelsAndShowTheirStars) {
     EXPECT_EQ(screen->levelBtn[0]->Stars[2]->sprite, art::Ui().starLit);
     EXPECT_EQ(screen->levelBtn[2]->Stars[1]->sprite, art::Ui().starLit);
     EXPECT_EQ(screen->levelBtn[2]->Stars[2]->sprite, art::Ui().starEmpty);
+    ASSERT_TRUE(Shown(screen->m_nextStep));
+    const engine::Vec3 next = screen->m_nextStep->transform().localPosition();
+    const engine::Vec3 step2 = screen->levelBtn[1]->transform().localPosition();
+    EXPECT_EQ(next.x, step2.x) << "the light is on the first step without stars";
+    EXPECT_EQ(next.y, step2.y);
     EXPECT_EQ(screen->m_challengeStars->text, "5");
     EXPECT_EQ(screen->m_iconCloudTextStars->text, "5/15");
 
