@@ -193,7 +193,10 @@ void ChallengeMode::ChestOnClick() {
     if (!ChallengeDay::CanOpenChest(totalStar) || isClaimed) return;
     ui::Show(m_chestPopup, true);
     if (m_btnBack) ui::Show(&m_btnBack->gameObject(), false);
-    if (m_btnOpen) m_btnOpen->interactable = true;
+    if (m_btnOpen) {
+        m_btnOpen->interactable = true;
+        ui::Show(&m_btnOpen->gameObject(), true);
+    }
     if (m_chest) m_chest->SetAnimation(0, kChestIdle, true);
 }
 
@@ -201,7 +204,10 @@ void ChallengeMode::OpenChest() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
     if (isClaimed || !ChallengeDay::CanOpenChest(totalStar) || !m_chest) return;
     isClaimed = true;
-    if (m_btnOpen) m_btnOpen->interactable = false;
+    if (m_btnOpen) {
+        m_btnOpen->interactable = false;
+        ui::Show(&m_btnOpen->gameObject(), false);  // the chest is opening: nothing left to press
+    }
     engine::TrackEntryPtr open = m_chest->SetAnimation(0, kChestOpen, false);
     if (!open) return;
     engine::Ref<ChallengeMode> self(this);
