@@ -52,14 +52,14 @@ void ChallengeMode::OnDisable() {
     // them first): the next visit shows where they were going.
     for (engine::TweenRef& t : tweens_) t.Kill();
     tweens_.clear();
+    for (engine::Ref<engine::GameObject>& star : flying_)
+        if (star) engine::Destroy(star.get());
+    flying_.clear();
     rays_.Kill();
     rays_ = {};
 }
 
-void ChallengeMode::Start() {
-    started_ = true;
-    Init();
-}
+void ChallengeMode::Start() { Init(); }
 
 void ChallengeMode::UpdateUI() {
     const int counted = MainModel::player.challengeTotalStars;
@@ -145,6 +145,8 @@ void ChallengeMode::FlyStar(int running) {
                               .SetEase(engine::Ease::InSine));
     engine::Ref<ChallengeMode> self(this);
     engine::Ref<engine::GameObject> copy(star);
+    std::erase_if(flying_, [](const engine::Ref<engine::GameObject>& s) { return !s; });
+    flying_.push_back(copy);
     tweens_.push_back(engine::DOScale(t, 0.f, kStarShrinkSeconds)
                           .SetEase(engine::Ease::InSine)
                           .OnComplete([self, copy, running] {

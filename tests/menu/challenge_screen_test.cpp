@@ -45,6 +45,13 @@ class ChallengeScreenTest : public MenuSceneTest {
         return menu->m_challengeContent->GetComponent<ChallengeMode>();
     }
     static bool Shown(engine::GameObject* go) { return go && go->activeInHierarchy(); }
+    /// Stars in the air: the copies of the (hidden) template.
+    static int FlyingStars() {
+        int n = 0;
+        for (engine::Transform* child : Menu()->m_challengeContent->transform().children())
+            n += child->gameObject().name() == "flying-star" && child->gameObject().activeSelf();
+        return n;
+    }
     static engine::GameObject* LockDisplay(ChallengeMode& m) {
         return &m.m_chestLock->transform().parent()->gameObject();
     }
@@ -120,9 +127,25 @@ TEST_F(ChallengeScreenTest, NewStarsFlyIntoTheCloudThenTheChestAndAreCountedBefo
         if (c.lock) {
             EXPECT_EQ(screen->m_chestTextStar->text, c.chestText);
         }
-        EXPECT_EQ(engine::GameObject::Find("menu-canvas/challenge-content/flying-star(Clone)"), nullptr)
-            << "every star has landed";
+        EXPECT_EQ(FlyingStars(), 0) << "every star has landed";
     }
+}
+
+TEST_F(ChallengeScreenTest, AFlightCutShortByLeavingTheScreenShowsTheStarsWhereTheyWereGoing) {
+    PrepareDay({3, 3, 3, 3, 3, 3}, 13);
+    ChallengeMode* screen = OpenScreen();
+    RunSeconds(0.5f + 0.6f + 0.2f);  // the first two stars are in the air
+    ASSERT_GT(FlyingStars(), 0);
+    Tap(Menu()->m_btnCloseChallenge);
+    Tap(Menu()->m_btnChallenge);
+    EXPECT_EQ(FlyingStars(), 0) << "none left hanging in the air";
+    RunFrames(1);
+    EXPECT_FALSE(Shown(screen->m_iconCloud));
+    EXPECT_TRUE(Shown(LockDisplay(*screen)));
+    EXPECT_EQ(screen->m_chestTextStar->text, "18/30");
+    RunSeconds(5);
+    EXPECT_EQ(screen->m_chestTextStar->text, "18/30") << "nothing flies twice";
+    EXPECT_EQ(MainModel::player.challengeTotalStars, 18);
 }
 
 TEST_F(ChallengeScreenTest, ItsLongestFiguresFitTheirBoxesAtBothSizes) {
