@@ -112,7 +112,8 @@ void ChallengeMode::Init() {
 }
 
 engine::Routine ChallengeMode::StarFly() {
-    const int counted = MainModel::player.challengeTotalStars;
+    // A damaged count (negative, or more than ten steps can hold) flies at most the day's stars.
+    const int counted = std::clamp(MainModel::player.challengeTotalStars, 0, ChallengeDay::kSteps * 3);
     const int diff = totalStar - counted;
     int running = counted;
     UpdateUI();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "art/ui_sprites.h"
@@ -105,6 +106,7 @@ TEST_F(ChallengeScreenTest, NewStarsFlyIntoTheCloudThenTheChestAndAreCountedBefo
          "15/15",
          "30/30"},
         {"nothing new", {3, 3, 3, 3, 3}, 15, false, true, false, "15/15", "15/30"},
+        {"a damaged count", {3, 3}, -500000, true, false, false, "6/15", "6/30"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -117,7 +119,7 @@ TEST_F(ChallengeScreenTest, NewStarsFlyIntoTheCloudThenTheChestAndAreCountedBefo
         EXPECT_EQ(engine::PlayerPrefs::GetInt("user-challenge-star"), total)
             << "counted as the flight begins";
         EXPECT_EQ(Shown(screen->m_iconCloud), c.counted < 15) << "as it stood";
-        RunSeconds(0.5f + 0.6f * static_cast<float>(total - c.counted) + 2.5f);
+        RunSeconds(0.5f + 0.6f * static_cast<float>(total - std::max(c.counted, 0)) + 2.5f);
         EXPECT_EQ(Shown(screen->m_iconCloud), c.cloud);
         EXPECT_EQ(Shown(LockDisplay(*screen)), c.lock);
         EXPECT_EQ(Shown(screen->m_chestReadySfx), c.ready);
