@@ -21,6 +21,8 @@ inline constexpr Vec2 kStepSize{160, 160};
 inline constexpr std::array<Vec2, 10> kStepAt{
     Vec2{-400, 110}, Vec2{-200, 110}, Vec2{0, 110},  Vec2{200, 110},   Vec2{400, 110},
     Vec2{400, -130}, Vec2{200, -130}, Vec2{0, -130}, Vec2{-200, -130}, Vec2{-400, -130}};
+inline constexpr Vec2 kNextStepGlowSize{280, 280};
+inline constexpr Color kNextStepGlowColor = Color::Bytes(255, 196, 40, 255);
 inline constexpr Color kTrailColor = Color::Bytes(255, 246, 214, 120);
 inline constexpr float kTrailWidth = 18;
 

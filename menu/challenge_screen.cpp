@@ -5,6 +5,7 @@
 
 #include "art/challenge_art.h"
 #include "art/live_reward_art.h"
+#include "art/map_art.h"
 #include "art/ui_sprites.h"
 #include "hubs/game_constant.h"
 #include "hubs/main_controller.h"
@@ -51,14 +52,14 @@ void ChallengeMode::OnDisable() {
     // them first): the next visit shows where they were going.
     for (engine::TweenRef& t : tweens_) t.Kill();
     tweens_.clear();
+    for (engine::Ref<engine::GameObject>& star : flying_)
+        if (star) engine::Destroy(star.get());
+    flying_.clear();
     rays_.Kill();
     rays_ = {};
 }
 
-void ChallengeMode::Start() {
-    started_ = true;
-    Init();
-}
+void ChallengeMode::Start() { Init(); }
 
 void ChallengeMode::UpdateUI() {
     const int counted = MainModel::player.challengeTotalStars;
@@ -91,20 +92,28 @@ void ChallengeMode::Init() {
     totalStar = 0;
     challengeTopLevel = std::clamp(MainModel::GetChallengeTopLevel() + 1, 1, ChallengeDay::kSteps);
     challengeLevels = ChallengeDay::EnsureSet();
+    int next = -1;
     for (int i = 0; i < ChallengeDay::kSteps; ++i) {
         const int level = MainModel::GetChallengeMapLevel(i);
         const int stars = ChallengeDay::StarsOf({level});
         totalStar += stars;
+        if (stars == 0 && next < 0) next = i;
         if (LevelBtn* step = levelBtn[static_cast<std::size_t>(i)])
             step->SetUpLevelBtn(i + 1, level, i + 1 == challengeTopLevel, false, stars,
                                 i < challengeTopLevel - 1);
     }
     if (m_challengeStars) m_challengeStars->text = std::to_string(totalStar);
+    ui::Show(m_nextStep, next >= 0);
+    if (m_nextStep && next >= 0) {
+        const engine::Vec2 at = kStepAt[static_cast<std::size_t>(next)];
+        m_nextStep->transform().set_localPosition({at.x, at.y, 0});
+    }
     StartRoutine(StarFly());
 }
 
 engine::Routine ChallengeMode::StarFly() {
-    const int counted = MainModel::player.challengeTotalStars;
+    // A damaged count (negative, or more than ten steps can hold) flies at most the day's stars.
+    const int counted = std::clamp(MainModel::player.challengeTotalStars, 0, ChallengeDay::kSteps * 3);
     const int diff = totalStar - counted;
     int running = counted;
     UpdateUI();
@@ -137,6 +146,8 @@ void ChallengeMode::FlyStar(int running) {
                               .SetEase(engine::Ease::InSine));
     engine::Ref<ChallengeMode> self(this);
     engine::Ref<engine::GameObject> copy(star);
+    std::erase_if(flying_, [](const engine::Ref<engine::GameObject>& s) { return !s; });
+    flying_.push_back(copy);
     tweens_.push_back(engine::DOScale(t, 0.f, kStarShrinkSeconds)
                           .SetEase(engine::Ease::InSine)
                           .OnComplete([self, copy, running] {
@@ -185,7 +196,10 @@ void ChallengeMode::ChestOnClick() {
     if (!ChallengeDay::CanOpenChest(totalStar) || isClaimed) return;
     ui::Show(m_chestPopup, true);
     if (m_btnBack) ui::Show(&m_btnBack->gameObject(), false);
-    if (m_btnOpen) m_btnOpen->interactable = true;
+    if (m_btnOpen) {
+        m_btnOpen->interactable = true;
+        ui::Show(&m_btnOpen->gameObject(), true);
+    }
     if (m_chest) m_chest->SetAnimation(0, kChestIdle, true);
 }
 
@@ -193,7 +207,10 @@ void ChallengeMode::OpenChest() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
     if (isClaimed || !ChallengeDay::CanOpenChest(totalStar) || !m_chest) return;
     isClaimed = true;
-    if (m_btnOpen) m_btnOpen->interactable = false;
+    if (m_btnOpen) {
+        m_btnOpen->interactable = false;
+        ui::Show(&m_btnOpen->gameObject(), false);  // the chest is opening: nothing left to press
+    }
     engine::TrackEntryPtr open = m_chest->SetAnimation(0, kChestOpen, false);
     if (!open) return;
     engine::Ref<ChallengeMode> self(this);
@@ -340,6 +357,9 @@ ChallengeMode* ChallengeMode::Build(engine::Transform* content, engine::Transfor
     m->m_btnBack = back;
     BuildCounter(*m, content);
     BuildTrail(steps);
+    m->m_nextStep = &Picture("next-step", steps, kNextStepGlowSize, {}, art::Map().glow, kNextStepGlowColor)
+                         ->gameObject();
+    m->m_nextStep->SetActive(false);
     for (std::size_t i = 0; i < m->levelBtn.size(); ++i) {
         LevelBtn* step = MakeLevelBtn(steps, kStepSize, kStepAt[i]);
         if (step->Lock) step->Lock->SetActive(false);  // every step can be played, in any order

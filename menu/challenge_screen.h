@@ -11,6 +11,7 @@
 #include "model/challenge_day.h"
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/ref.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/skeleton_animation.h"
 #include "platform/engine/tween.h"
@@ -42,7 +43,8 @@ class ChallengeMode : public engine::Cloneable<ChallengeMode> {
 
     // ---- scene elements ----
     engine::Text* m_challengeStars = nullptr;
-    engine::Transform* m_starIcon = nullptr;  ///< where the flying stars leave from
+    engine::GameObject* m_nextStep = nullptr;  ///< the light behind the first step without stars
+    engine::Transform* m_starIcon = nullptr;   ///< where the flying stars leave from
     engine::GameObject* m_iconCloud = nullptr;
     engine::GameObject* m_iconCloudCount = nullptr;  ///< the cloud's "text-count"
     engine::Text* m_iconCloudTextStars = nullptr;
@@ -89,8 +91,8 @@ class ChallengeMode : public engine::Cloneable<ChallengeMode> {
 
     std::vector<engine::Vec3> cloudHome_;  ///< the decorative clouds' places before they left
     std::vector<engine::TweenRef> tweens_;
+    std::vector<engine::Ref<engine::GameObject>> flying_;  ///< the stars in the air
     engine::TweenRef rays_;
-    bool started_ = false;
 };
 
 }  // namespace hexpop

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "art/ui_sprites.h"
@@ -45,6 +46,13 @@ class ChallengeScreenTest : public MenuSceneTest {
         return menu->m_challengeContent->GetComponent<ChallengeMode>();
     }
     static bool Shown(engine::GameObject* go) { return go && go->activeInHierarchy(); }
+    /// Stars in the air: the copies of the (hidden) template.
+    static int FlyingStars() {
+        int n = 0;
+        for (engine::Transform* child : Menu()->m_challengeContent->transform().children())
+            n += child->gameObject().name() == "flying-star" && child->gameObject().activeSelf();
+        return n;
+    }
     static engine::GameObject* LockDisplay(ChallengeMode& m) {
         return &m.m_chestLock->transform().parent()->gameObject();
     }
@@ -65,6 +73,11 @@ TEST_F(ChallengeScreenTest, TheStepsPlayTheDaysLevelsAndShowTheirStars) {
     EXPECT_EQ(screen->levelBtn[0]->Stars[2]->sprite, art::Ui().starLit);
     EXPECT_EQ(screen->levelBtn[2]->Stars[1]->sprite, art::Ui().starLit);
     EXPECT_EQ(screen->levelBtn[2]->Stars[2]->sprite, art::Ui().starEmpty);
+    ASSERT_TRUE(Shown(screen->m_nextStep));
+    const engine::Vec3 next = screen->m_nextStep->transform().localPosition();
+    const engine::Vec3 step2 = screen->levelBtn[1]->transform().localPosition();
+    EXPECT_EQ(next.x, step2.x) << "the light is on the first step without stars";
+    EXPECT_EQ(next.y, step2.y);
     EXPECT_EQ(screen->m_challengeStars->text, "5");
     EXPECT_EQ(screen->m_iconCloudTextStars->text, "5/15");
 
@@ -93,6 +106,7 @@ TEST_F(ChallengeScreenTest, NewStarsFlyIntoTheCloudThenTheChestAndAreCountedBefo
          "15/15",
          "30/30"},
         {"nothing new", {3, 3, 3, 3, 3}, 15, false, true, false, "15/15", "15/30"},
+        {"a damaged count", {3, 3}, -500000, true, false, false, "6/15", "6/30"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -105,7 +119,7 @@ TEST_F(ChallengeScreenTest, NewStarsFlyIntoTheCloudThenTheChestAndAreCountedBefo
         EXPECT_EQ(engine::PlayerPrefs::GetInt("user-challenge-star"), total)
             << "counted as the flight begins";
         EXPECT_EQ(Shown(screen->m_iconCloud), c.counted < 15) << "as it stood";
-        RunSeconds(0.5f + 0.6f * static_cast<float>(total - c.counted) + 2.5f);
+        RunSeconds(0.5f + 0.6f * static_cast<float>(total - std::max(c.counted, 0)) + 2.5f);
         EXPECT_EQ(Shown(screen->m_iconCloud), c.cloud);
         EXPECT_EQ(Shown(LockDisplay(*screen)), c.lock);
         EXPECT_EQ(Shown(screen->m_chestReadySfx), c.ready);
@@ -115,9 +129,25 @@ TEST_F(ChallengeScreenTest, NewStarsFlyIntoTheCloudThenTheChestAndAreCountedBefo
         if (c.lock) {
             EXPECT_EQ(screen->m_chestTextStar->text, c.chestText);
         }
-        EXPECT_EQ(engine::GameObject::Find("menu-canvas/challenge-content/flying-star(Clone)"), nullptr)
-            << "every star has landed";
+        EXPECT_EQ(FlyingStars(), 0) << "every star has landed";
     }
+}
+
+TEST_F(ChallengeScreenTest, AFlightCutShortByLeavingTheScreenShowsTheStarsWhereTheyWereGoing) {
+    PrepareDay({3, 3, 3, 3, 3, 3}, 13);
+    ChallengeMode* screen = OpenScreen();
+    RunSeconds(0.5f + 0.6f + 0.2f);  // the first two stars are in the air
+    ASSERT_GT(FlyingStars(), 0);
+    Tap(Menu()->m_btnCloseChallenge);
+    Tap(Menu()->m_btnChallenge);
+    EXPECT_EQ(FlyingStars(), 0) << "none left hanging in the air";
+    RunFrames(1);
+    EXPECT_FALSE(Shown(screen->m_iconCloud));
+    EXPECT_TRUE(Shown(LockDisplay(*screen)));
+    EXPECT_EQ(screen->m_chestTextStar->text, "18/30");
+    RunSeconds(5);
+    EXPECT_EQ(screen->m_chestTextStar->text, "18/30") << "nothing flies twice";
+    EXPECT_EQ(MainModel::player.challengeTotalStars, 18);
 }
 
 TEST_F(ChallengeScreenTest, ItsLongestFiguresFitTheirBoxesAtBothSizes) {

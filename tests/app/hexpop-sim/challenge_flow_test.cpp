@@ -48,13 +48,15 @@ constexpr int kBotSteps = 3;  // the first steps are played; the others were won
 /// a day whose first steps are among them.
 const std::set<int> kBotThreeStars{9001, 9005, 9007, 9008, 9009, 9013, 9015, 9018, 9019, 9020};
 
-/// The first morning from 2027-01-01 on whose set begins with kBotSteps of kBotThreeStars.
+/// The first morning of 2027 whose set begins with kBotSteps of kBotThreeStars (0: none).
 double MorningForTheBot() {
-    for (double morning = kFirstMorning;; morning += kDay) {
+    for (int day = 0; day < 365; ++day) {
+        const double morning = kFirstMorning + day * kDay;
         const std::vector<int> set = ChallengeDay::DrawSet(ChallengeDay::DayOf(morning));
         if (std::all_of(set.begin(), set.begin() + kBotSteps, [](int l) { return kBotThreeStars.count(l); }))
             return morning;
     }
+    return 0;
 }
 
 MainScene* Menu() {
@@ -84,6 +86,7 @@ TEST(ChallengeFlow, ADaysStepsFillTheCloudAndTheChestWhoseRewardOutlivesARestart
     TempDir data;
     std::ostringstream out;
     const double morning = MorningForTheBot();
+    ASSERT_GT(morning, 0) << "no day of 2027 opens with steps the bot takes three stars on";
     auto clock = std::make_shared<ManualClock>(morning);
     const std::vector<int> set = ChallengeDay::DrawSet(ChallengeDay::DayOf(morning));
     const std::vector<std::pair<std::string, int>> player{
