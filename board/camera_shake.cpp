@@ -15,7 +15,10 @@ namespace hexpop::CameraShake {
 namespace {
 
 constexpr float kTwoPi = 6.2831853f;
-constexpr float kSwingX = 23, kSwingY = 17;  // swings per second, apart so the path is no line
+constexpr float kSwingX = 11, kSwingY = 7.5f;  // swings per second, apart so the path is no line
+// The offset moves 30 times a second: every frame it moves repaints the whole board, a frame that
+// keeps it repaints only what changed (the blast), which halves the shake's cost at 60 Hz.
+constexpr float kSteps = 30;
 
 class Shake final : public engine::EngineSystem {
   public:
@@ -38,8 +41,9 @@ class Shake final : public engine::EngineSystem {
         age_ += engine::Time::unscaledDeltaTime();
         if (age_ >= seconds_) return Stop();
         // Each axis swings by amplitude / sqrt 2, so the offset never passes the amplitude.
-        const float reach = amplitude_ * (1 - age_ / seconds_) * (1 - age_ / seconds_) * 0.70710678f;
-        applied_ = {reach * std::sin(kTwoPi * kSwingX * age_), reach * std::cos(kTwoPi * kSwingY * age_)};
+        const float at = std::floor(age_ * kSteps) / kSteps;
+        const float reach = amplitude_ * (1 - at / seconds_) * (1 - at / seconds_) * 0.70710678f;
+        applied_ = {reach * std::sin(kTwoPi * kSwingX * at + 1), reach * std::cos(kTwoPi * kSwingY * at)};
         engine::Transform& t = camera->transform();
         rest_ = t.position();
         shaken_ = rest_ + engine::Vec3{applied_.x, applied_.y, 0};

@@ -39,6 +39,7 @@ void BuildTopBar(GameScene& s, engine::Transform& canvas) {
     s.m_levelLabel = ui::MakeText("level", &canvas, "LEVEL 1", kLevelLabelSize, kLevelLabelAt, 42, true,
                                   kGold, kOutlineColor);
     s.m_levelLabel->alignment = engine::TextAlign::MiddleLeft;
+    s.m_levelLabel->display = true;  // the screen's heading, though smaller than most
     s.m_textRemain = ui::MakeText("remain", &canvas, "", kRemainSize, kRemainAt, 34, false);
     s.m_textRemain->alignment = engine::TextAlign::MiddleLeft;
     engine::Image* moves =
@@ -60,6 +61,8 @@ void BuildTopBar(GameScene& s, engine::Transform& canvas) {
     }
 
     s.m_btnPause = ui::MakeButton("pause", &canvas, "II", kPauseSize, kPauseAt, kPurpleButton, 48);
+    // The pause sign is a symbol, not a word: it keeps the heavy bars of the bold face.
+    if (engine::Text* sign = ui::ButtonLabel(s.m_btnPause)) sign->display = false;
 }
 
 void BuildBoosters(GameScene& s, engine::Transform& canvas) {

@@ -313,7 +313,17 @@ int main(int argc, char** argv) {
     long frame = 0;
     const auto started = std::chrono::steady_clock::now();
     bool statsCounting = o.statsAfter <= 0;
+    // The statistics start after --stats-after seconds, also while a shots script plays (its
+    // commands ask `enough` between them), so a measured window can hold the script's shots.
+    auto countStatsFromNow = [&] {
+        if (statsCounting ||
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() < o.statsAfter)
+            return;
+        backend.ResetStats();
+        statsCounting = true;
+    };
     auto enough = [&] {
+        countStatsFromNow();
         return backend.finished() || game.quitting() ||
                (o.screenshot.empty() && o.frames > 0 && frame >= o.frames);
     };
@@ -335,12 +345,7 @@ int main(int argc, char** argv) {
         game.device().internetReachability = engine::NetworkAvailable()
                                                  ? engine::NetworkReachability::ReachableViaLocalAreaNetwork
                                                  : engine::NetworkReachability::NotReachable;
-        if (!statsCounting &&
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() >=
-                o.statsAfter) {
-            backend.ResetStats();
-            statsCounting = true;
-        }
+        countStatsFromNow();
         if (o.testScene) continue;
         if (!adPreview.empty() && frame == 60) hexpop::PreviewHouseAd(adPreview, o.ads);
         hexpop::HandleKeyboardShortcuts();

@@ -1,5 +1,6 @@
-// Reduced motion in the level: the camera's glide down the board is cut short, and the win shows
-// no confetti; with the option off both play in full.
+// Reduced motion in the level: the pause panel's motion switch beside the symbols stores it, the
+// camera's glide down the board is cut short, and the win shows no confetti; with the option off
+// both play in full.
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,27 @@ TEST_P(ReducedMotionTest, TheIntroIsShortAndTheWinHasNoConfettiOnlyWhenReduced) 
         EXPECT_EQ(shown, 0);
     else
         EXPECT_GT(shown, 0);
+}
+
+TEST_F(LevelSceneTest, ThePausePanelsMotionSwitchStoresReducedMotionBesideTheSymbols) {
+    UseLevel("one-shot", 4);
+    StartLevel(4);
+    MainController::OpenPopup(PopupType::PauseSetting, true);
+    RunSeconds(0.5f);
+    ASSERT_TRUE(IsOpen(PopupType::PauseSetting));
+    engine::GameObject* pause = Popup(PopupType::PauseSetting);
+    engine::Button* motion = ButtonAt(pause, "content/motion");
+    ASSERT_NE(motion, nullptr);
+    ASSERT_NE(ButtonAt(pause, "content/colorblind"), nullptr);
+    EXPECT_TRUE(Visible(pause, "content/motion/icon"));
+
+    motion->Click();
+    EXPECT_TRUE(ReducedMotion::IsOn());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("reduced-motion", -1), 1);
+    EXPECT_TRUE(Visible(pause, "content/motion/icon-off"));
+    motion->Click();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("reduced-motion", -1), 0);
+    EXPECT_TRUE(Visible(pause, "content/motion/icon"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motion, ReducedMotionTest, ::testing::Bool(),
