@@ -20,6 +20,7 @@
 #include "menu/process_reset.h"
 #include "model/main_model.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/hierarchy.h"
 #include "platform/engine/random.h"
 #include "platform/engine/resources.h"
 
@@ -82,6 +83,18 @@ void BM_FloatingCheck(benchmark::State& state) {
             hexpop::BoardFloating::CheckFloatingCluster(board.layout_->gridLayout, nullptr));
 }
 BENCHMARK(BM_FloatingCheck)->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
+
+// The check as it runs after a shot: the hierarchy changed since the last one (a bubble landed,
+// others popped), so the board's cell index is read again from the cells first.
+void BM_FloatingCheckAfterAChange(benchmark::State& state) {
+    Board board(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        engine::HierarchyChanged();
+        benchmark::DoNotOptimize(
+            hexpop::BoardFloating::CheckFloatingCluster(board.layout_->gridLayout, nullptr));
+    }
+}
+BENCHMARK(BM_FloatingCheckAfterAChange)->Arg(30)->Arg(100)->Arg(300)->Unit(benchmark::kMicrosecond);
 
 // The same question asked of a plain array: which filled cells does no path of filled cells join
 // to row 0? Occupancy bytes, a queue of cell indices, and the neighbour arithmetic of the grid.

@@ -8,7 +8,12 @@ namespace hexpop {
 const CellIndex& CellIndex::Of(const TileGrid& grid) {
     // One board is searched at a time; keeping the last grid's index is enough.
     static CellIndex index;
-    if (index.version_ != engine::HierarchyVersion() || !index.Matches(grid)) index.Read(grid);
+    if (!index.Matches(grid)) {
+        index.ReadShape(grid);
+        index.ReadBalls();
+    } else if (index.version_ != engine::HierarchyVersion()) {
+        index.ReadBalls();
+    }
     return index;
 }
 
@@ -23,10 +28,9 @@ bool CellIndex::Matches(const TileGrid& grid) const {
     return true;
 }
 
-void CellIndex::Read(const TileGrid& grid) {
+void CellIndex::ReadShape(const TileGrid& grid) {
     rowStart_.clear();
     tiles_.clear();
-    balls_.clear();
     int cells = 0;
     for (const TileRow& row : grid) {
         rowStart_.push_back(cells);
@@ -34,10 +38,7 @@ void CellIndex::Read(const TileGrid& grid) {
     }
     rowStart_.push_back(cells);
     for (const TileRow& row : grid)
-        for (const TilePtr& t : row) {
-            tiles_.push_back(t.get());
-            balls_.push_back(t ? t->GetBallObj() : nullptr);
-        }
+        for (const TilePtr& t : row) tiles_.push_back(t.get());
     neighbours_.clear();
     for (int y = 0; y < rows(); ++y)
         for (int x = 0; x < RowLength(y); ++x)
@@ -45,6 +46,11 @@ void CellIndex::Read(const TileGrid& grid) {
                 const MainModel::GridPoint n = MainModel::NeighbourInDirection(x, y, d);
                 neighbours_.push_back(CellAt(n.x, n.y));
             }
+}
+
+void CellIndex::ReadBalls() {
+    balls_.resize(tiles_.size());
+    for (std::size_t i = 0; i < tiles_.size(); ++i) balls_[i] = tiles_[i] ? tiles_[i]->GetBallObj() : nullptr;
     version_ = engine::HierarchyVersion();
 }
 

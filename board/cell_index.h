@@ -37,7 +37,10 @@ class CellIndex {
 
   private:
     bool Matches(const TileGrid& grid) const;
-    void Read(const TileGrid& grid);
+    /// The rows, the tiles and their neighbours: read again only when the grid holds other tiles.
+    void ReadShape(const TileGrid& grid);
+    /// Each cell's bubble, as its tile finds it now.
+    void ReadBalls();
 
     std::uint64_t version_ = 0;
     std::vector<int> rowStart_;

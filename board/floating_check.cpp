@@ -91,6 +91,8 @@ void Connected(BoardSnapshot& board, Member start, std::vector<Member>& pending,
     board.MarkProcessed(start.ball, start.cell);
     pending.push_back(start);
     for (std::size_t head = 0; head < pending.size(); ++head) {
+        // The walk's cost is memory: ask early for the neighbour lists of the bubbles queued next.
+        if (head + 2 < pending.size()) __builtin_prefetch(pending[head + 2].ball->m_neighborList.data());
         const Member m = pending[head];
         if (m.ball->m_removed) continue;
         group.push_back(m);
@@ -108,6 +110,7 @@ void Connected(BoardSnapshot& board, Member start, std::vector<Member>& pending,
                 if (!n || n->m_processed) continue;
             }
             board.MarkProcessed(n, cell);
+            __builtin_prefetch(&n->m_neighborList);
             pending.push_back({n, cell});
         }
     }

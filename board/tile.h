@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/hierarchy.h"
 #include "platform/engine/ref.h"
 #include "platform/engine/sprite.h"
 #include "platform/engine/sprite_renderer.h"
@@ -31,7 +32,10 @@ class Tile {
     int color = -1;  ///< the kind the level file gives the cell; −1 for empty
 
     engine::GameObject* go() const { return obj.get(); }
-    void set_go(engine::GameObject* object) { obj = object; }
+    void set_go(engine::GameObject* object) {
+        obj = object;
+        engine::HierarchyChanged();  // the cell's bubble is looked up under its object
+    }
     engine::SpriteRenderer* sprite() const { return m_spriteRenderer.get(); }
     void set_sprite(engine::SpriteRenderer* renderer) { m_spriteRenderer = renderer; }
 

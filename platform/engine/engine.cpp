@@ -54,7 +54,6 @@ Engine& Engine::Current() {
     }
     return *current_;
 }
-bool Engine::HasCurrent() { return current_ != nullptr; }
 
 AudioDevice& Engine::audio() { return backend_ ? backend_->audio() : *silentAudio_; }
 

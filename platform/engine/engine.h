@@ -56,7 +56,9 @@ class Engine {
     Engine& operator=(const Engine&) = delete;
 
     static Engine& Current();
-    static bool HasCurrent();
+    static bool HasCurrent() { return current_ != nullptr; }
+    /// The running engine or null (for the hot liveness checks of references).
+    static Engine* CurrentOrNull() { return current_; }
 
     /// One frame of `dt` real seconds with the given raw input.
     void Step(float dt, const FrameInput& input = {});

@@ -6,7 +6,10 @@
 
 namespace engine {
 
-bool IsAlive(Handle h) { return Engine::HasCurrent() && Engine::Current().Alive(h); }
+bool IsAlive(Handle h) {
+    const Engine* e = Engine::CurrentOrNull();
+    return e && e->Alive(h);
+}
 
 // --- Component ---
 
