@@ -12,6 +12,7 @@
 #include "popups/popup_play_game.h"
 #include "popups/popup_quest.h"
 #include "popups/popup_settings.h"
+#include "popups/popup_treasure_key.h"
 
 namespace hexpop {
 
@@ -25,6 +26,7 @@ PopupManager* BuildMenuPopups(engine::Transform* canvas) {
     PopupLuckySpinGift::Build(*host);
     PopupPiggy::Build(*host);
     PopupQuest::Build(*host);
+    PopupTreasureKey::Build(*host);
     PopupGift::Build(*host);
     PopupSettings::Build(*host);
     PopupBoosterOffer::Build(*host);
