@@ -8,6 +8,7 @@
 #include "level/game_scene.h"
 #include "level/level_scene_data.h"
 #include "model/booster_flags.h"
+#include "model/gift_drop.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/sprite_renderer.h"
@@ -196,7 +197,8 @@ void GameScene::ShowReadyPopup() {
     seq.AppendCallback([self] {
         if (!self) return;
         ui::Show(self->m_readyPopup, false);
-        if (self->m_btnGiftDropAds && MainModel::CanShowGiftDrop())
+        // Also on the level that introduces the present, where the launcher drops it early.
+        if (self->m_btnGiftDropAds && GiftDrop::DropsThisLevel())
             self->m_btnGiftDropAds->gameObject().SetActive(true);
     });
     seq.SetTarget(m_readyPopup);
@@ -233,6 +235,8 @@ void GameScene::OnQuestTraking(int count) {
 
 void GameScene::OnGiftDrop(float delay) {
     if (!m_btnGiftDropAds) return;
+    // The present comes into view as it drops, whatever the level start showed.
+    m_btnGiftDropAds->gameObject().SetActive(true);
     engine::GameObject* gift = m_btnGiftDropAds->gameObject().FindChild("gift-drop-obj");
     engine::Ref<engine::Button> button(m_btnGiftDropAds);
     auto ready = [button] {
