@@ -146,16 +146,6 @@ int ClaimPurse(int multiplier) {
     return coins;
 }
 
-int PayLeftPurse() {
-    const int coins = Purse();
-    if (coins <= 0) return 0;
-    engine::Debug::Log("TreasureKeys: " + std::to_string(coins) +
-                       " coins of a treasure room left unclaimed are paid now");
-    StoredKeys::Write(StoredKeys::treasurePurse, 0);
-    MainController::BonusCoin(coins);
-    return coins;
-}
-
 void GrantVideoKeys(int videos) {
     MainController::UpdateTreasureKey(kKeysPerVideo);
     TrackingManager::WatchAdsTreasureKeys(videos);

@@ -3,7 +3,8 @@
 // a key opens one chest. A key is spent only when its chest opens, in the same store transaction
 // as the chest's prize, so a kill never takes a key without its chest (nor pays a chest twice).
 // Coin chests add to a stored purse that is paid on leaving (once or doubled for a video); a purse
-// left behind by a kill is paid the next time the menu opens. The popup is popups/popup_treasure*.
+// a kill left behind waits in the store and is paid with the next room's. The popup is
+// popups/popup_treasure*.
 
 #include <string>
 #include <vector>
@@ -47,8 +48,6 @@ bool OpenChest(int code);
 /// Pays the purse `multiplier` times through the reward popup and empties it, saved together;
 /// returns the coins paid (0 with an empty purse: nothing is asked of the reward popup).
 int ClaimPurse(int multiplier);
-/// A purse left by a room that never closed (the game was killed): paid once, without a popup.
-int PayLeftPurse();
 /// The video's keys: kKeysPerVideo more, saved; reports the video (`videos`: this opening's count).
 void GrantVideoKeys(int videos);
 /// The doubled claim after its video: pays twice the purse, reports it and closes the room.

@@ -435,9 +435,6 @@ void PopupTreasureKey::CloseOnclick() {
 // --- layout ---
 
 PopupTreasureKey* PopupTreasureKey::Build(PopupManager& host) {
-    // A room a kill left behind still owes its coins.
-    TreasureKeys::PayLeftPurse();
-
     const art::UiSprites& ui = art::Ui();
     PopupFrame f = MakePopupFrame("popup-treasure", &host.transform(), kPanelSize, "TREASURE");
     auto* c = f.root->AddComponent<PopupTreasureKey>();

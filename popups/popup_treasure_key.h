@@ -67,7 +67,7 @@ class PopupTreasureKey : public engine::Cloneable<PopupTreasureKey> {
     int m_openTime = 0;         ///< chests opened in this opening
     int m_closeCounter = 0;     ///< 0: the close button says no thanks; 1: it claims; 2: spent
     bool adjustBtn = false;     ///< the get-keys button is raised
-    int totalCoinReward = 0;    ///< the purse as the room shows it
+    int totalCoinReward = 0;    ///< the purse as the room shows it (a killed room's coins included)
     PopupTreasureKeyItem* clickedItem = nullptr;
     int giftType = -1;
 
@@ -87,8 +87,7 @@ class PopupTreasureKey : public engine::Cloneable<PopupTreasureKey> {
     /// Keys shown lit: those held less one in flight, at most three.
     int LitKeys() const;
 
-    /// Builds the room under the host and registers it as PopupType::TreasureKeys. A purse a
-    /// killed game left behind is paid now.
+    /// Builds the room under the host and registers it as PopupType::TreasureKeys.
     static PopupTreasureKey* Build(PopupManager& host);
 
   protected:

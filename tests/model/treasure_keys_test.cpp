@@ -114,7 +114,7 @@ TEST_F(TreasureKeysTest, LeavingPaysThePursePlainOrDoubledOnceAndAnEmptyPursePay
     }
 }
 
-TEST_F(TreasureKeysTest, APurseLeftByAKillIsPaidOnceOnTheNextStart) {
+TEST_F(TreasureKeysTest, APurseLeftByAKillWaitsInTheStoreAndIsPaidOnceWithTheNextRoom) {
     MainModel::player.keyQuantity = 3;
     ASSERT_TRUE(TreasureKeys::OpenChest(0));
     ASSERT_TRUE(TreasureKeys::OpenChest(4));
@@ -123,9 +123,12 @@ TEST_F(TreasureKeysTest, APurseLeftByAKillIsPaidOnceOnTheNextStart) {
     Prefs::SetStore(engine::MakeSqliteSettingsStore(file_));
     MainModel::LoadUserInfo();
     EXPECT_EQ(TreasureKeys::Keys(), 1) << "two chests opened, two keys spent";
-    EXPECT_EQ(TreasureKeys::PayLeftPurse(), 115);
-    EXPECT_EQ(TreasureKeys::PayLeftPurse(), 0);
-    EXPECT_EQ(OnDisk("user-coin"), 115);
+    EXPECT_EQ(MainModel::player.totalCoin, 0) << "nothing paid behind the player's back";
+    EXPECT_EQ(TreasureKeys::Purse(), 115);
+    ASSERT_TRUE(TreasureKeys::OpenChest(6));  // the next room adds to it
+    EXPECT_EQ(TreasureKeys::ClaimPurse(1), 125);
+    EXPECT_EQ(TreasureKeys::ClaimPurse(1), 0);
+    EXPECT_EQ(OnDisk("user-coin"), 125);
     EXPECT_EQ(OnDisk("treasure-coins"), 0);
 }
 
