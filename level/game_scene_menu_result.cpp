@@ -86,6 +86,11 @@ void GameSceneMenu::SetUpGiftProgress() {
 }
 
 void GameSceneMenu::OnGiftProgress() {
+    // Read at the win, as the gift rules read it: remote values can arrive while a level runs.
+    if (m_giftProgress && m_giftProgress->gameObject().activeSelf()) {
+        currentGiftLimit = RemoteConfig::values.giftProgressLimit;
+        if (currentGiftLimit > 0) m_giftProgress->maxValue = static_cast<float>(currentGiftLimit);
+    }
     if (!m_giftProgress || !m_giftProgress->gameObject().activeSelf() || currentGiftLimit <= 0) {
         SoftLockBtn(true);
         return;

@@ -101,7 +101,11 @@ TEST(GiftFlow, TheWinThatFillsTheBarOpensTheGiftWhoseClaimPaysAndTheNextLevelSta
     ASSERT_EQ(flow.activeScene(), "Level") << out.str();
     ASSERT_EQ(MainModel::player.playerGiftProgress, 2);
     ASSERT_EQ(flow.Bot(), sim::LevelEnd::Win);
-    flow.Wait(4);
+    // The moves left become points, the result screen comes up and its bar fills.
+    for (int i = 0; i < 40 && out.str().find(R"("popup":"GiftProgress","open":true)") == std::string::npos;
+         ++i)
+        flow.Wait(0.5f);
+    flow.Wait(0.5f);
     ASSERT_NE(out.str().find(R"("popup":"GiftProgress","open":true)"), std::string::npos) << out.str();
     EXPECT_EQ(engine::PlayerPrefs::GetInt("user-gift-progress", -1), 3) << "owed from the win";
     engine::GameObject* claim =
