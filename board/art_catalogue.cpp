@@ -1,6 +1,7 @@
 // The catalogue's sprites come from the procedural art module.
 
 #include "art/ball_sprites.h"
+#include "art/treasure_art.h"
 #include "art/ui_sprites.h"
 #include "board/assets_controller.h"
 #include "board/ball_templates.h"
@@ -47,7 +48,8 @@ void FillSpritesFromArt(AssetsController& a) {
     a.normalBallSprites = {-1, "NORMAL", art.plain[0], find(art.aimDot, "NORMAL")};
     a.tileSprite = art.tileHighlight;
     a.starsSprite = {art::Ui().starEmpty, art::Ui().starLit};  // by stars earned: 0 empty, 1 earned
-    a.treasureKeysSprite = {art::Ui().keyIcon};
+    // Filled and empty: the level's key slots show one or the other.
+    a.treasureKeysSprite = {art::Ui().keyIcon, art::Treasure().keySlot};
     a.switchOnSprite = art.switchOn;
     a.switchOffSprite = art.switchOff;
     a.morphInnerSprite = art.morphInner;

@@ -8,11 +8,15 @@
 #include "level/game_scene.h"
 #include "level/level_scene_data.h"
 #include "model/booster_flags.h"
+#include "model/gift_drop.h"
 #include "model/main_model.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/device.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/text.h"
 #include "platform/engine/ui/ui_tweens.h"
 #include "services/sound_manager.h"
@@ -196,7 +200,8 @@ void GameScene::ShowReadyPopup() {
     seq.AppendCallback([self] {
         if (!self) return;
         ui::Show(self->m_readyPopup, false);
-        if (self->m_btnGiftDropAds && MainModel::CanShowGiftDrop())
+        // Also on the level that introduces the present, where the launcher drops it early.
+        if (self->m_btnGiftDropAds && GiftDrop::DropsThisLevel())
             self->m_btnGiftDropAds->gameObject().SetActive(true);
     });
     seq.SetTarget(m_readyPopup);
@@ -233,6 +238,8 @@ void GameScene::OnQuestTraking(int count) {
 
 void GameScene::OnGiftDrop(float delay) {
     if (!m_btnGiftDropAds) return;
+    // The present comes into view as it drops, whatever the level start showed.
+    m_btnGiftDropAds->gameObject().SetActive(true);
     engine::GameObject* gift = m_btnGiftDropAds->gameObject().FindChild("gift-drop-obj");
     engine::Ref<engine::Button> button(m_btnGiftDropAds);
     auto ready = [button] {
@@ -246,6 +253,23 @@ void GameScene::OnGiftDrop(float delay) {
 }
 
 // --- treasure keys ---
+
+namespace {
+/// Where a HUD key slot is among the board's objects: the key flying to it is one of them, and the
+/// HUD's canvas has units of its own.
+engine::Vec3 SlotInWorld(const engine::Image& slot) {
+    const auto* rect = slot.gameObject().GetComponent<engine::RectTransform>();
+    engine::Camera* camera = engine::Camera::main();
+    if (!rect || !camera) return slot.transform().position();
+    const engine::Vec2 c = rect->canvasRect().center();
+    const engine::Vec3 screen{
+        (c.x / engine::kCanvasWidth + 0.5f) * static_cast<float>(engine::Screen::width()),
+        (c.y / engine::kCanvasHeight + 0.5f) * static_cast<float>(engine::Screen::height()), 0};
+    engine::Vec3 world = camera->ScreenToWorldPoint(screen);
+    world.z = 0;
+    return world;
+}
+}  // namespace
 
 void GameScene::OnUpdateTreasureKey(int value, engine::Transform* icon) {
     if (m_spriteTreasureKeys.size() < 2) return;
@@ -273,7 +297,7 @@ void GameScene::OnUpdateTreasureKey(int value, engine::Transform* icon) {
     flying.set_localScale({0, 0, 1});
     engine::Ref<engine::Image> slot(last);
     engine::Ref<engine::GameObject> panel(treasureKeyPanel);
-    const engine::Vec3 target = last->transform().position();
+    const engine::Vec3 target = SlotInWorld(*last);
     engine::DOTween::Sequence()
         .Append(engine::DOMove(flying, target, 0.7f).SetEase(engine::Ease::InOutQuint))
         .Join(engine::DOScale(flying, engine::Vec3{2.2f, 2.2f, 0}, 0.7f))

@@ -9,6 +9,7 @@
 #include "hubs/main_controller.h"
 #include "level/game_scene_menu.h"
 #include "level/level_scene_data.h"
+#include "model/gift_progress.h"
 #include "model/main_model.h"
 #include "model/remote_config.h"
 #include "platform/engine/game_object.h"
@@ -75,8 +76,8 @@ void GameSceneMenu::SetUpGiftProgress() {
         m_giftProgress->gameObject().SetActive(false);
         return;
     }
-    MainModel::UpdateGiftProgress(topLevel % currentGiftLimit, true);
-    currentGiftProgress = MainModel::player.playerGiftProgress;
+    // A full bar whose gift was never claimed stays full (still owed).
+    currentGiftProgress = GiftProgress::SetUpAtLevelStart();
     m_giftProgress->maxValue = static_cast<float>(currentGiftLimit);
     m_giftProgress->set_value(static_cast<float>(std::clamp(currentGiftProgress, 0, currentGiftLimit)));
     if (m_giftProgressText)
@@ -85,6 +86,11 @@ void GameSceneMenu::SetUpGiftProgress() {
 }
 
 void GameSceneMenu::OnGiftProgress() {
+    // Read at the win, as the gift rules read it: remote values can arrive while a level runs.
+    if (m_giftProgress && m_giftProgress->gameObject().activeSelf()) {
+        currentGiftLimit = RemoteConfig::values.giftProgressLimit;
+        if (currentGiftLimit > 0) m_giftProgress->maxValue = static_cast<float>(currentGiftLimit);
+    }
     if (!m_giftProgress || !m_giftProgress->gameObject().activeSelf() || currentGiftLimit <= 0) {
         SoftLockBtn(true);
         return;
@@ -101,6 +107,8 @@ void GameSceneMenu::OnGiftProgress() {
         SoftLockBtn(true);
         return;
     }
+    // Counted (and saved) before the bar shows it: the gift it fills is owed from this moment.
+    GiftProgress::CountWin();
     if (m_giftProgressFill) m_giftProgressFill->color = kGiftGlow;
     engine::Ref<GameSceneMenu> self(this);
     engine::DOValue(*m_giftProgress, m_giftProgress->value() + 1, 0.5f)
@@ -110,7 +118,6 @@ void GameSceneMenu::OnGiftProgress() {
             if (!self) return;
             if (self->m_giftProgressFill) self->m_giftProgressFill->color = kGiftFill;
             self->SoftLockBtn(true);
-            MainModel::UpdateGiftProgress(1, false);
             self->currentGiftProgress = MainModel::player.playerGiftProgress;
             if (self->m_giftProgressText)
                 self->m_giftProgressText->text =

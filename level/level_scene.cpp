@@ -27,6 +27,7 @@
 #include "popups/popup_booster_ads.h"
 #include "popups/popup_booster_purchase.h"
 #include "popups/popup_frame.h"
+#include "popups/popup_gift_drop.h"
 #include "popups/popup_moves_ads.h"
 #include "popups/popup_moves_coin.h"
 #include "ui/fade_transition.h"
@@ -100,6 +101,7 @@ IngamePopupManager* BuildPopups(GameScene& scene, GameSceneMenu& menu) {
             boosterButtons[static_cast<std::size_t>(Row(scene.specialBullets[i].booster).buttonIndex)] =
                 &b->transform();
     host->popups[PopupType::BoosterAds] = PopupBoosterAds::Build(t, boosterButtons);
+    host->popups[PopupType::GiftDrop] = PopupGiftDrop::Build(t, scene.m_btnGiftDropAds);
     PausePanelPopup* pause = PausePanelPopup::Build(t);
     host->popups[PopupType::PauseSetting] = &pause->gameObject();
     menu.pausePopup = &pause->gameObject();

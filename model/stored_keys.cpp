@@ -71,8 +71,10 @@ const LevelKey levelStars{"-stars", 0}, levelScore{"-score", 0};
 
 // The daily reward's last claimed day of the cycle (0..6; -1 before the first claim).
 const IntKey dailyRewardsCount{"daily-rewards-count", -1};
-// Reserved for the gift counter: nothing reads or writes it yet.
+// Gift-progress rewards claimed (free and plain claims; the free claims come first).
 const IntKey giftCounter{"user-gif-counter", 0};
+// Coins collected from treasure chests and not yet paid (paid on leaving the room).
+const IntKey treasurePurse{"treasure-coins", 0};
 // When each daily feature last reset (DailyReset); never stamped reads as a new day.
 const SecondsKey dailyRewardsTime{"daily-rewards-time", 0}, spinProgressTime{"spin-progress-time", 0},
     questRewardsTime{"quest-rewards-time", 0}, challengeRewardsTime{"challenge-rewards-time", 0},

@@ -146,7 +146,7 @@ void Write(const TextKey& key, std::string_view text);
 
 extern const IntKey mapLevel;
 extern const LevelKey levelStars, levelScore;
-extern const IntKey dailyRewardsCount, giftCounter;
+extern const IntKey dailyRewardsCount, giftCounter, treasurePurse;
 extern const SecondsKey dailyRewardsTime, spinProgressTime, questRewardsTime, challengeRewardsTime,
     adsCoinRewardsTime;
 extern const SecondsKey challengeStartTime, challengeCountdownTime, luckySpinStartTime,

@@ -16,6 +16,7 @@
 #include "popups/ingame_popup_ads_coin.h"
 #include "popups/ingame_popup_piggy.h"
 #include "popups/ingame_popup_reward.h"
+#include "popups/popup_gift_progress.h"
 #include "services/booster_tracking.h"
 #include "services/sound_manager.h"
 #include "ui/ui_parts.h"
@@ -49,6 +50,8 @@ bool IngamePopupManager::Hosts(PopupType type) {
         case PopupType::MovesCoin:
         case PopupType::SpecialMovesCoin:
         case PopupType::Piggy:
+        case PopupType::GiftProgress:
+        case PopupType::GiftDrop:
         case PopupType::Mask:
             return true;
         default:
@@ -173,6 +176,7 @@ void IngamePopupManager::OnClosePopup(PopupType type) {
 
 void IngamePopupManager::BuildRewardPopups(
     const std::array<engine::Transform*, kBoosterCount>& boosterButtons) {
+    popups[PopupType::GiftProgress] = PopupGiftProgress::Build(&transform(), m_userCoin, m_userCoinText);
     popups[PopupType::Gift] =
         IngamePopupReward::Build(&transform(), boosterButtons, m_userCoin, m_userCoinText);
     popups[PopupType::CoinAds] = IngamePopupAdsCoin::Build(&transform(), m_userCoin, m_userCoinText);

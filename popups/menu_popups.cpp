@@ -16,6 +16,7 @@
 #include "popups/popup_rate_us.h"
 #include "popups/popup_rescue_collection.h"
 #include "popups/popup_settings.h"
+#include "popups/popup_treasure_key.h"
 
 namespace hexpop {
 
@@ -33,6 +34,7 @@ PopupManager* BuildMenuPopups(engine::Transform* canvas) {
     PopupAdsCoin::Build(*host);
     PopupRateus::Build(*host);
     PopupRescueCollection::Build(*host);
+    PopupTreasureKey::Build(*host);
     PopupGift::Build(*host);
     PopupSettings::Build(*host);
     PopupBoosterOffer::Build(*host);

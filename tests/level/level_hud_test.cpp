@@ -1,13 +1,20 @@
-// The level HUD during play: the score bar's stars, the moves counter after a continue.
+// The level HUD during play: the score bar's stars, the moves counter after a continue, the
+// treasure keys flying from the board to their slots.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "board/score_calculator.h"
 #include "hubs/game_controller.h"
 #include "hubs/main_controller.h"
 #include "level/game_scene.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/sprite_renderer.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/text.h"
+#include "platform/engine/ui/ui_events.h"
 #include "tests/level/level_fixture.h"
 
 namespace level_testing {
@@ -50,6 +57,49 @@ TEST_F(LevelHudTest, MovesAddedByTheContinueShowAtOnce) {
     EXPECT_EQ(MainModel::attempt.bulletPool, before + 3);
     EXPECT_EQ(scene().m_textAmmo->text, std::to_string(before + 3));
 }
+
+struct KeyCase {
+    int held;  // keys held before the one that flies
+    int slot;  // the slot it lands on
+};
+
+class LevelKeysTest : public LevelHudTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(LevelKeysTest, AKeyFromTheBoardFliesToItsSlotWhichThenShowsItFilled) {
+    const KeyCase& c = GetParam();
+    UseLevel("long", 5);
+    MainModel::player.keyQuantity = c.held;
+    StartLevel(5);
+    GameScene& s = scene();
+    ASSERT_EQ(s.m_spriteTreasureKeys.size(), 2u) << "a filled and an empty key";
+    engine::GameObject* icon = engine::GameObject::Create("key-icon");
+    icon->AddComponent<engine::SpriteRenderer>()->sprite = s.m_spriteTreasureKeys[0];
+    icon->transform().set_position({0, 0, 0});
+    engine::Ref<engine::GameObject> flying(icon);
+    GameController::UpdateTreasureKey(1, &icon->transform());
+    RunSeconds(0.68f);
+    ASSERT_TRUE(flying);
+    // Where it is on the screen is where its slot is on the HUD.
+    const engine::Vec3 screen = engine::Camera::main()->WorldToScreenPoint(flying->transform().position());
+    const engine::Vec2 at = engine::UiEvents::ScreenToCanvas({screen.x, screen.y});
+    const engine::Vec2 slot = s.treasureKeys[static_cast<std::size_t>(c.slot)]
+                                  ->gameObject()
+                                  .GetComponent<engine::RectTransform>()
+                                  ->canvasRect()
+                                  .center();
+    EXPECT_NEAR(at.x, slot.x, 30);
+    EXPECT_NEAR(at.y, slot.y, 30);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(flying) << "the flying key is gone once it landed";
+    for (std::size_t i = 0; i < s.treasureKeys.size(); ++i)
+        EXPECT_EQ(s.treasureKeys[i]->sprite,
+                  s.m_spriteTreasureKeys[static_cast<int>(i) <= std::min(c.held, 2) ? 0 : 1])
+            << "slot " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Holdings, LevelKeysTest,
+                         ::testing::Values(KeyCase{0, 0}, KeyCase{2, 2},
+                                           KeyCase{4, 2}));  // more than the slots
 
 }  // namespace
 }  // namespace level_testing

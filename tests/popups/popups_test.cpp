@@ -171,7 +171,7 @@ TEST_F(LevelPopupsTest, PauseDoesNothingWhileAPopupIsOpen) {
 }
 
 TEST_F(LevelPopupsTest, ARequestForAKindThisBuildDoesNotHostLeavesPlayRunning) {
-    MainController::OpenPopup(PopupType::GiftDrop, true);
+    MainController::OpenPopup(PopupType::TreasureKeys, true);
     EXPECT_TRUE(popups().m_prev.empty());
     RunSeconds(1);
     EXPECT_FALSE(MainModel::attempt.isShooting);

@@ -1,9 +1,10 @@
 // The economy over a month: a player opens the game once a day for 30 days (a new process each
 // day on the same data folder, ten of them killed at a random moment), claims the calendar, spins
-// the free tickets, claims the quest, breaks a full piggy for a video and plays a level with the
-// bot. Every change of coins, boosters and spins is booked in a ledger under the step that made
-// it; each restart must find exactly what the last process held, so the holdings at the end are
-// the rewards granted minus what was spent, with nothing paid twice and nothing lost to a kill.
+// the free tickets, claims the quest, breaks a full piggy for a video, opens the treasure room's
+// chests and plays a level with the bot (claiming the gift of a filled gift bar). Every change of
+// coins, boosters and spins is booked in a ledger under the step that made it; each restart must
+// find exactly what the last process held, so the holdings at the end are the rewards granted
+// minus what was spent, with nothing paid twice and nothing lost to a kill.
 
 #include <gtest/gtest.h>
 
@@ -254,6 +255,11 @@ class Day {
                 continue;
             }
             if (open_.empty()) return;
+            // The treasure room, whatever was asked for after it: it closes only by its claim.
+            if (Shown(PopupChild("popup-treasure"))) {
+                OpenTheChests();
+                continue;
+            }
             // The calendar comes first; what it holds back opens behind it.
             const bool calendar =
                 std::find(open_.begin(), open_.end(), PopupType::DailyReward) != open_.end();
@@ -298,6 +304,22 @@ class Day {
                     break;
             }
         }
+    }
+    /// The treasure room: a chest for every key held, then no thanks and the plain claim.
+    void OpenTheChests() {
+        for (int chest = 0; chest < 9 && MainModel::player.keyQuantity > 0; ++chest) {
+            const std::string path = "popup-treasure/content/chest-" + std::to_string(chest);
+            if (!Shown(PopupChild(path))) continue;
+            TapChild(Menu, path);
+            Wait(Menu, 1.5f);
+        }
+        Wait(Menu, 3);
+        if (Shown(PopupChild("popup-treasure/content/no-thanks"))) {
+            TapChild(Menu, "popup-treasure/content/no-thanks");
+            Wait(Menu, 0.6f);
+        }
+        TapChild(Menu, "popup-treasure/content/claim");
+        Wait(Menu, 1);
     }
     void Key(Source s) {
         flow_->Key(engine::KeyCode::Escape);
@@ -344,6 +366,13 @@ class Day {
         const bool won = flow_->Bot() == sim::LevelEnd::Win;
         Book(Levels);
         Wait(Levels, 3);
+        if (won && !open_.empty() && open_.back() == PopupType::GiftProgress) {
+            // The win that filled the gift bar: its gift is claimed before the player moves on.
+            for (const char* claim :
+                 {"popup-gift-progress/content/claim-free", "popup-gift-progress/content/claim"})
+                if (Shown(PopupChild(claim))) TapChild(Levels, claim);
+            Wait(Levels, 5);
+        }
         if (won) {
             Tap(Levels, last ? kNextButton : kHomeButton);
             Wait(Levels, 1);
