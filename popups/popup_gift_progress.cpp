@@ -170,7 +170,7 @@ engine::GameObject* PopupGiftProgress::Build(engine::Transform* canvas, engine::
     c->m_giftIcon = gift->gameObject().AddComponent<engine::Button>();
     ui::MakeImage("coin", f.content, kCoinIcon, kAmountAt + Vec2{-70, 0}, Color::White(), art::Ui().coin)
         ->raycastTarget = false;
-    c->m_textGiftCoin = ui::MakeText("amount", f.content, "15", {200, 100}, kAmountAt + Vec2{50, 0}, 80, true,
+    c->m_textGiftCoin = ui::MakeText("amount", f.content, "15", {200, 120}, kAmountAt + Vec2{50, 0}, 80, true,
                                      kGold, kOutlineColor);
     c->m_textInfo = ui::MakeText("info", f.content, "", kInfoSize, kInfoAt, 50, true, kInkColor);
     c->m_btnClaimFree =
