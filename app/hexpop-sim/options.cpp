@@ -28,6 +28,8 @@ const char* Usage() {
             "  --set KEY=VALUE      store an integer setting before the run (repeatable)\n"
             "  --shots FILE         play the shots of FILE ('-' for standard input)\n"
             "  --bot                let the bot play until the level ends\n"
+            "  --player             let the player model (a person's aim and judgement) play until the level "
+            "ends\n"
             "  --continue decline|buy  answer to the continue offer (default decline)\n"
             "  --geometry           print tile size, grid origin, launch point and walls, then exit\n"
             "  --assets DIR         the assets folder (default: the repository's)\n"
@@ -58,6 +60,8 @@ std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string
         std::string v;
         if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--player") {
+            o.player = true;
         } else if (a == "--menu") {
             o.menu = true;
         } else if (a == "--no-analytics") {
@@ -109,6 +113,8 @@ std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string
     }
     o.ads.settings.seed = o.seed;  // the fill draws repeat with the game's seed
     if (o.bot && !o.shots.empty()) return "--bot and --shots exclude each other";
+    if (o.player && (o.bot || !o.shots.empty())) return "--player excludes --bot and --shots";
+    if (o.player && !o.flow.empty()) return "--flow starts at the loading scene: it takes no --player";
     if (o.menu && o.flow.empty()) return "--menu starts a flow in the menu: it needs --flow";
     if (!o.flow.empty() && (o.level > 0 || !o.levelFile.empty() || !o.shots.empty() || o.bot || o.geometry))
         return "--flow starts at the loading scene: it takes no --level, --level-file, --shots, --bot or "
