@@ -98,11 +98,18 @@ void PlaceFeature(Feature f, int count, const std::vector<int>& palette, engine:
     auto lowerHalf = [&](Cell c) { return c.y >= rows / 2; };
     auto inner = [&](Cell c) { return c.y > 0 && FilledNeighbours(b, c) >= 4; };
     switch (f) {
-        case Feature::Metal:  // pegs that deflect and shelter
-            Place(
-                b, Candidates(b, rng, [&](Cell c) { return c.y > 0 && c.y % 3 == 1; }), count,
-                [](Cell, int) { return K(BallType::MetalBall); }, b);
+        case Feature::Metal: {  // pegs that deflect and shelter, never a shelf that seals a row off
+            int left = count;
+            for (Cell c : Candidates(b, rng, [&](Cell c) { return c.y > 0 && c.y % 3 == 1; })) {
+                if (left <= 0) break;
+                const bool besideMetal = b.at(HexBoard::Neighbour(c, 0)) == K(BallType::MetalBall) ||
+                                         b.at(HexBoard::Neighbour(c, 1)) == K(BallType::MetalBall);
+                if (!IsPlain(b.at(c)) || besideMetal) continue;
+                b.set(c, K(BallType::MetalBall));
+                --left;
+            }
             break;
+        }
         case Feature::Ice:  // inside groups, where a pop next to it thaws it
             Place(
                 b, Candidates(b, rng, inner), count, [](Cell, int) { return K(BallType::IceBall); }, b);

@@ -1,5 +1,8 @@
 #include "content/bot_play.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "content/difficulty_curve.h"
 #include "hubs/level_request.h"
 #include "hubs/level_session.h"
@@ -13,13 +16,15 @@
 #include "platform/engine/random.h"
 #include "platform/settings_store.h"
 #include "sim/bot.h"
+#include "sim/player_model.h"
 
 namespace hexpop::content {
 
 namespace {
 
-/// The bot's choices, without boosters; a loaded booster is put back when it can be.
-void PlayToEnd(sim::LevelDriver& driver, const sim::Bot& bot, BotRun& run) {
+/// The bot's or the model's choices, without boosters; a loaded booster is put back when it can be.
+void PlayToEnd(sim::LevelDriver& driver, const sim::Bot& bot, sim::PlayerModel* model, BotRun& run,
+               int& limit, int& fewestLeft) {
     constexpr int kMaxShots = 400;
     int idle = 0;
     while (driver.shots() < kMaxShots) {
@@ -39,10 +44,13 @@ void PlayToEnd(sim::LevelDriver& driver, const sim::Bot& bot, BotRun& run) {
         if (MainModel::attempt.bulletType != 0 && driver.Cancel()) continue;
         const Shooter* shooter = CurrentLevelScene().shooter.get();
         if (!shooter) return;
-        sim::BotMove move = bot.Decide(*shooter, {}, idle < 3 && driver.CanSwap());
+        if (limit < 0) limit = fewestLeft = MainModel::attempt.bulletPool;
+        const bool canSwap = idle < 3 && driver.CanSwap();
+        sim::BotMove move = model ? model->Decide(*shooter, canSwap) : bot.Decide(*shooter, {}, canSwap);
         bool done = false;
         switch (move.kind) {
             case sim::BotMove::Kind::Shoot:
+                fewestLeft = std::min(fewestLeft, MainModel::attempt.bulletPool);
                 done = driver.AimAlong(move.aim.direction);
                 break;
             case sim::BotMove::Kind::Swap:
@@ -71,7 +79,7 @@ namespace {
 
 /// Plays level `level`, from `levelText` when given, else from its file in the engine's assets.
 BotRun Play(engine::Engine& engine, const sim::PointerFn& pointer, const std::string* levelText, int level,
-            std::uint64_t seed) {
+            std::uint64_t seed, Player who) {
     ResetGameState();
     engine::Random::InitState(seed);
     MainController::LoadConfig();
@@ -85,8 +93,12 @@ BotRun Play(engine::Engine& engine, const sim::PointerFn& pointer, const std::st
     {
         sim::LevelDriver driver(engine, pointer);
         const sim::Bot bot;
-        PlayToEnd(driver, bot, run);
+        std::optional<sim::PlayerModel> model;
+        if (who == Player::Model) model.emplace(sim::PlayerSeed(seed));
+        int limit = -1, fewestLeft = 0;
+        PlayToEnd(driver, bot, model ? &*model : nullptr, run, limit, fewestLeft);
         run.won = driver.End() == sim::LevelEnd::Win;
+        run.movesNeeded = run.won ? limit - fewestLeft + 1 : 0;
         run.finished = run.finished && driver.End() != sim::LevelEnd::LoadFailed;
         run.shots = driver.shots();
         run.movesLeft = driver.lastMovesLeft();
@@ -98,14 +110,14 @@ BotRun Play(engine::Engine& engine, const sim::PointerFn& pointer, const std::st
 }  // namespace
 
 BotRun PlayLevelWithBot(engine::Engine& engine, const sim::PointerFn& pointer,
-                        const std::filesystem::path& assetsRoot, int level, std::uint64_t seed) {
+                        const std::filesystem::path& assetsRoot, int level, std::uint64_t seed, Player who) {
     engine.set_assetsRoot(assetsRoot);
-    return Play(engine, pointer, nullptr, level, seed);
+    return Play(engine, pointer, nullptr, level, seed, who);
 }
 
 BotRun PlayLevelTextWithBot(engine::Engine& engine, const sim::PointerFn& pointer,
-                            const std::string& levelText, int level, std::uint64_t seed) {
-    return Play(engine, pointer, &levelText, level, seed);
+                            const std::string& levelText, int level, std::uint64_t seed, Player who) {
+    return Play(engine, pointer, &levelText, level, seed, who);
 }
 
 }  // namespace hexpop::content

@@ -1,13 +1,19 @@
 #pragma once
-// Calibration: the bot plays each generated level over several seeds. A level is kept only when
-// the bot wins it within its move limit without boosters on enough seeds (every seed on the first
-// thirty levels, most seeds later, at least one on hard levels); otherwise the next attempt of the
-// generator is tried. The move limit is the curve's budget, raised where the bot needed more; the
-// stars come from the bot's scores.
+// Calibration: the player model and the expert bot play each generated level. The move limit is
+// set from the player model's games so that its win rate lands on the designed curve
+// (TargetWinRate); the stars come from its winning scores; the expert bot must still win within
+// the limit (on every seed on the first thirty levels, on at least one later). A level that
+// fails is drawn again with the next attempt of the generator.
+//
+// The player model never looks at the moves left, so one game with a generous limit tells the
+// tightest limit it would have won under (BotRun::movesNeeded): a limit is chosen from those
+// and the games are then played again under it, which gives the win rate and the scores as
+// shipped.
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,13 +23,14 @@
 
 namespace hexpop::content {
 
-/// Plays a level text as level `level` with the bot on `seed`.
-using PlayFn = std::function<BotRun(const std::string& levelText, int level, std::uint64_t seed)>;
+/// Plays a level text as level `level` on `seed` with `who`.
+using PlayFn = std::function<BotRun(const std::string& levelText, int level, std::uint64_t seed, Player who)>;
 
 struct CalibrationSettings {
-    int seeds = 5;
+    int seeds = 5;         ///< expert bot games a level (seeds firstSeed…)
+    int playerSeeds = 30;  ///< player model games a level
     std::uint64_t firstSeed = 1;
-    int maxAttempts = 6;
+    int maxAttempts = 4;
 };
 
 struct CalibratedLevel {
@@ -32,18 +39,23 @@ struct CalibratedLevel {
     LevelRecord record;  ///< the designers' table line
 };
 
-/// Wins the level needs out of `seeds`: all on levels 1–30, one on hard levels, else a majority.
+/// Expert bot wins the level needs out of `seeds`: all on levels 1–30, else one.
 int RequiredWins(int level, bool hard, int seeds);
 
-/// STARS from the bot's winning scores: the first star half the weakest win, the second most of
-/// the median win, the third the best win (reached by the bot, so reachable, but on one seed).
-std::array<int, 3> StarsFromScores(std::vector<int> winningScores);
+/// The smallest limit under which at least `rate` of the games would be won, from each won
+/// game's movesNeeded (0: a game that was not won). Nothing when too few games were won at all.
+std::optional<int> LimitForRate(const std::vector<int>& movesNeeded, double rate);
 
-/// Generates and calibrates one level. When no attempt passes, the best attempt is returned with
-/// accepted false and its true figures.
+/// STARS from the player model's winning scores: the first star at half the weakest win (and
+/// within `countedBubbles` × 5, below any win), the second at the median win, the third at the
+/// 90th percentile, each a multiple of 50 and rising.
+std::array<int, 3> StarsFromScores(std::vector<int> winningScores, int countedBubbles);
+
+/// Generates and calibrates one level. When no attempt passes, the closest attempt is returned
+/// with accepted false and its true figures.
 CalibratedLevel CalibrateLevel(GeneratorKey key, const PlayFn& play, const CalibrationSettings& settings);
 
-/// Rebuilds a shipped level from its table line (attempt, move limit, stars) without the bot.
+/// Rebuilds a shipped level from its table line (attempt, move limit, stars) without playing.
 std::string RebuildLevel(GeneratorKey key, const LevelRecord& record);
 
 }  // namespace hexpop::content

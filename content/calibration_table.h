@@ -1,6 +1,7 @@
 #pragma once
 // The designers' table (assets/level-calibration.md): one line per level with what the curve
-// asked for, what the bot did with it and the thresholds that were written. The generator reads
+// asked for, what the expert bot and the player model did with it and the thresholds that were
+// written. The generator reads
 // it back to rebuild a level exactly (its attempt, move limit and stars).
 
 #include <array>
@@ -20,8 +21,11 @@ struct LevelRecord {
     int moveLimit = 0;
     bool hard = false;
     std::string shape, intent, kinds;
-    int wins = 0, seeds = 0;  ///< bot wins out of seeds played (0/0: not played)
-    int medianScore = 0, medianMoves = 0;
+    int wins = 0, seeds = 0;               ///< bot wins out of seeds played (0/0: not played)
+    int medianScore = 0, medianMoves = 0;  ///< over the bot's wins
+    int targetPercent = 0;                 ///< the curve's win rate for the player model
+    int playerWins = 0, playerSeeds = 0;   ///< player model wins within the limit out of seeds
+    int playerMedianMoves = 0;             ///< over the player model's wins
     std::array<int, 3> stars{0, 0, 0};
 };
 

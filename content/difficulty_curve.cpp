@@ -75,12 +75,14 @@ std::vector<Feature> PickFeatures(int level, int want) {
 }
 
 Shape PickShape(int level, bool metal) {
+    // Mostly boards that hang from the whole ceiling: a drop is earned by cutting many links.
+    // Single-colour bands are left to the lightning tutorials, where a row clearing is the point.
     static constexpr std::array<Shape, 8> kEarly{Shape::Wide,       Shape::Pyramid, Shape::Funnel,
-                                                 Shape::Chandelier, Shape::Diamond, Shape::Stripes,
+                                                 Shape::Chandelier, Shape::Diamond, Shape::Wide,
                                                  Shape::Columns,    Shape::Pockets};
     static constexpr std::array<Shape, 10> kLater{
         Shape::Wide,    Shape::Pyramid, Shape::Funnel,  Shape::Chandelier, Shape::Diamond,
-        Shape::Stripes, Shape::Columns, Shape::Pockets, Shape::MetalWall,  Shape::Chandelier};
+        Shape::Columns, Shape::Wide,    Shape::Pockets, Shape::MetalWall,  Shape::Funnel};
     std::uint32_t h = Hash(static_cast<std::uint32_t>(level), 0x5A);
     return metal ? kLater[h % kLater.size()] : kEarly[h % kEarly.size()];
 }
@@ -93,24 +95,24 @@ std::optional<LevelPlan> TutorialPlan(int level) {
     p.slack = 0.8;
     switch (level) {
         case 1:
-            p.intent = Intent::WideEasy, p.shape = Shape::Wide, p.rows = 4, p.density = 100, p.blob = 9;
+            p.intent = Intent::WideEasy, p.shape = Shape::Wide, p.rows = 5, p.density = 100, p.blob = 3;
             p.budget = 0.8;
             return p;
         case 2:
-            p.intent = Intent::SwapHelps, p.shape = Shape::Swap, p.rows = 6, p.density = 100, p.blob = 7;
+            p.intent = Intent::SwapHelps, p.shape = Shape::Swap, p.rows = 7, p.density = 100, p.blob = 3;
             p.budget = 0.8;
             return p;
         case 3:
             p.intent = Intent::DropCharge, p.shape = Shape::Chandelier, p.rows = 9, p.density = 100,
-            p.blob = 8;
+            p.blob = 3;
             p.budget = 0.7;
             return p;
         case 4:
-            p.intent = Intent::BankShots, p.shape = Shape::Pockets, p.rows = 8, p.density = 100, p.blob = 6;
+            p.intent = Intent::BankShots, p.shape = Shape::Pockets, p.rows = 8, p.density = 100, p.blob = 3;
             p.budget = 0.8;
             return p;
         case 9:
-            p.intent = Intent::ComboSeven, p.shape = Shape::Wide, p.rows = 7, p.density = 100, p.blob = 7;
+            p.intent = Intent::ComboSeven, p.shape = Shape::Wide, p.rows = 7, p.density = 100, p.blob = 4;
             p.budget = 0.7;
             return p;
         case 19:
@@ -121,7 +123,7 @@ std::optional<LevelPlan> TutorialPlan(int level) {
         case 29:
         case 30:
             p.intent = Intent::LightningBoard, p.shape = Shape::Stripes, p.colours = 4;
-            p.rows = level == 29 ? 10 : 13, p.density = 100, p.blob = 6, p.budget = 0.6;
+            p.rows = level == 29 ? 10 : 13, p.density = 100, p.blob = 3, p.budget = 0.6;
             return p;
         default:
             return std::nullopt;
@@ -138,26 +140,50 @@ int IntroductionLevel(Feature f) {
 
 bool IsHardLevel(int level) { return level > 30 && level <= kMapLevels && level % 10 == 8; }
 
+bool IsReliefLevel(int level) { return level > 30 && level <= kMapLevels && level % 10 == 9; }
+
+double TargetWinRate(int level) {
+    if (level >= kFirstChallengeLevel) return 0.6;  // a daily challenge: a fair fight, not a wall
+    level = std::clamp(level, 1, kMapLevels);
+    // Early success: the tutorial levels are meant to be won at once.
+    if (level <= 10) return 0.97 - 0.002 * (level - 1);
+    // A slow descent to 70 % by level 100, then a slower drift to 62 % at the map's end.
+    const double base =
+        level <= 100 ? 0.95 - 0.25 * (level - 10) / 90.0 : 0.70 - 0.08 * (level - 100) / (kMapLevels - 100.0);
+    if (level <= 30) return base;
+    // The tooth of a run of ten: a climb to the hard level, the relief after it. Half as deep
+    // before level 100, while the player is still learning.
+    // By place in the run: the first six climb, the seventh is the hard level (set below), the
+    // eighth the relief, and the tenth eases back in.
+    static constexpr std::array<double, 10> kTooth{0.05,  0.03,  0.01, -0.01, -0.03,
+                                                   -0.05, -0.07, 0,    0.15,  0.07};
+    const double depth = level <= 100 ? 0.5 : 1.0;
+    double rate = base + depth * kTooth[static_cast<std::size_t>((level - 1) % 10)];
+    if (IsHardLevel(level)) rate = level <= 100 ? 0.55 : 0.50 - 0.10 * (level - 100) / (kMapLevels - 100.0);
+    return std::clamp(rate, 0.25, 0.97);
+}
+
 LevelPlan PlanMapLevel(int level) {
     level = std::clamp(level, 1, kMapLevels);
     if (auto t = TutorialPlan(level)) return *t;
 
     const double t = Progress(level);
-    const int pos = (level - 1) % 10;  // place inside a run of ten: climb, relief, climb, hard
-    static constexpr std::array<int, 10> kRowWave{0, 1, 1, 2, 2, -2, 2, 3, 3, 0};
+    const int pos = (level - 1) % 10;  // place inside a run of ten: climb, hard, relief
+    static constexpr std::array<int, 10> kRowWave{0, 0, 1, 1, 2, 2, 3, 3, -2, 0};
     LevelPlan p;
     p.level = level;
     p.hard = IsHardLevel(level);
-    const bool relief = pos == 5;
+    const bool relief = pos == 8;
 
     // Colours: 3 on the first levels, 4 from level 6, 5 from about 80, 6 on the later climbs.
     p.colours = level < 6 ? 3 : level <= 60 ? 4 : level <= 220 ? (pos >= 6 ? 5 : 4 + (level > 120)) : 5;
-    if (level > 220 && (pos == 3 || pos == 4 || pos >= 6)) p.colours = 6;
+    if (level > 220 && pos >= 3 && pos <= 7) p.colours = 6;
     if (relief) p.colours = std::max(3, p.colours - 1);
 
     p.rows = 6 + static_cast<int>(std::lround(9 * t)) + kRowWave[pos] + (level > 700 ? 1 : 0);
     p.density = std::min(97, 78 + static_cast<int>(std::lround(18 * t)) - (relief ? 8 : 0));
-    p.blob = std::max(3, 6 - static_cast<int>(std::lround(3 * t)) + (relief ? 1 : 0));
+    // Small groups: a pop takes a few bubbles, and most shots go into building the next group.
+    p.blob = std::max(2, 4 - static_cast<int>(std::lround(2 * t))) + (relief ? 1 : 0);
     p.budget = 0.72 - 0.30 * t;
     p.slack = level <= 30 ? 0.6 : 0.45 - 0.25 * t;
     if (relief) p.budget *= 1.15, p.slack += 0.15, p.intent = Intent::Relief;
@@ -183,7 +209,8 @@ LevelPlan PlanMapLevel(int level) {
     const int want = level < 50 ? 1 : level < 160 ? 1 + (pos % 2) : 1 + static_cast<int>(pos % 3);
     if (!relief) p.features = PickFeatures(level, want);
     const bool metalKnown = level > IntroductionLevel(Feature::Metal);
-    p.shape = PickShape(level, metalKnown);
+    // The first levels hang from the whole ceiling: a new player learns to pop before dropping.
+    p.shape = level <= 12 ? Shape::Wide : PickShape(level, metalKnown);
     if (p.shape == Shape::MetalWall &&
         std::find(p.features.begin(), p.features.end(), Feature::Metal) == p.features.end())
         p.features.insert(p.features.begin(), Feature::Metal);

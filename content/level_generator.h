@@ -11,7 +11,7 @@
 namespace hexpop::content {
 
 /// Bumped whenever a change to the generator changes its output.
-inline constexpr int kGeneratorVersion = 1;
+inline constexpr int kGeneratorVersion = 2;
 inline constexpr std::uint64_t kDefaultSeed = 20240611;
 
 struct GeneratorKey {

@@ -22,11 +22,12 @@ void Wide(HexBoard& b) {
     FillWhere(b, [](Cell) { return true; });
 }
 
-/// Narrow on top, widening downwards: the top rows hold everything below.
+/// Narrow on top, widening downwards: the top rows hold everything below (on a top seven cells
+/// wide, so cutting it takes several colours).
 void Pyramid(HexBoard& b) {
     const int rows = b.rows();
     FillWhere(b, [&](Cell c) {
-        double half = 1.0 + c.y * (4.6 / std::max(1, rows - 1));
+        double half = 3.3 + c.y * (2.3 / std::max(1, rows - 1));
         return std::abs(CentreX(c) - kMid) <= half;
     });
 }
@@ -43,15 +44,16 @@ void Diamond(HexBoard& b) {
     const int rows = b.rows();
     const double middle = (rows - 1) * 0.55;
     FillWhere(b, [&](Cell c) {
-        if (c.y <= 1) return std::abs(CentreX(c) - kMid) <= 1.1;  // the neck
+        if (c.y <= 2) return std::abs(CentreX(c) - kMid) <= 3.2;  // the neck: three rows, seven wide
         double k = 1.0 - std::abs(c.y - middle) / std::max(1.0, rows - middle);
         return std::abs(CentreX(c) - kMid) <= 1.0 + 4.6 * std::max(0.0, k);
     });
 }
 
-/// Blobs on stems. Each stem is one region (one colour): matching it cuts the blob loose. The
-/// blobs keep a lane between them so each hangs on its own stem.
-void Chandelier(HexBoard& b, engine::Rng& rng, bool twoBig) {
+/// Blobs on stems; the blobs keep a lane between them so each hangs on its own stem. With
+/// `oneColourStems` each stem is one region (one colour) and matching it cuts the blob loose;
+/// otherwise the stems are four or five wide and painted like the rest, so a drop is earned.
+void Chandelier(HexBoard& b, engine::Rng& rng, bool twoBig, bool oneColourStems) {
     const int rows = b.rows();
     const int count = !twoBig && rows >= 8 && rng.Range(0, 3) == 0 ? 3 : 2;
     const double spacing = kColumns / static_cast<double>(count);
@@ -67,7 +69,9 @@ void Chandelier(HexBoard& b, engine::Rng& rng, bool twoBig) {
             return dx * dx + dy * dy <= 1.0;
         });
         FillWhere(
-            b, [&](Cell c) { return c.y < stem && std::abs(CentreX(c) - cx) <= 1.0; }, kRegion + i);
+            b,
+            [&](Cell c) { return c.y < stem && std::abs(CentreX(c) - cx) <= (oneColourStems ? 1.0 : 2.2); },
+            oneColourStems ? kRegion + i : kPaint);
     }
 }
 
@@ -130,11 +134,14 @@ void Columns(HexBoard& b) {
     });
 }
 
-/// A top band of one colour (region 0) above groups of the other colours.
+/// A top band of one colour (region 0) above groups of the other colours. The band holds the
+/// middle of the ceiling only: the groups below also hang from the painted corners, so popping
+/// the band does not bring the board down.
 void SwapBand(HexBoard& b) {
     const int band = std::max(2, b.rows() / 3);
+    FillWhere(b, [&](Cell c) { return c.y < band; });
     FillWhere(
-        b, [&](Cell c) { return c.y < band; }, kRegion);
+        b, [&](Cell c) { return c.y < band && std::abs(CentreX(c) - kMid) <= 3.2; }, kRegion);
     FillWhere(b, [&](Cell c) { return c.y >= band && std::abs(CentreX(c) - kMid) <= 4.2; });
 }
 
@@ -168,7 +175,7 @@ void MakeShape(const LevelPlan& plan, engine::Rng& rng, HexBoard& board) {
             Funnel(board);
             break;
         case Shape::Chandelier:
-            Chandelier(board, rng, plan.intent == Intent::DropCharge);
+            Chandelier(board, rng, plan.intent == Intent::DropCharge, plan.intent == Intent::DropCharge);
             break;
         case Shape::MetalWall:
             MetalWall(board, rng);

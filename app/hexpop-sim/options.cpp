@@ -30,6 +30,8 @@ const char* Usage() {
             "                         aim X Y | cell C R | aim-only X Y | swap | booster NAME | cancel |\n"
             "                         wait S | continue buy|decline | pause | close | buy | music | sound\n"
             "  --bot                let the bot play until the level ends\n"
+            "  --player             let the player model (a person's aim and judgement) play until the level "
+            "ends\n"
             "  --continue decline|buy  answer to a continue offer the script does not answer (default\n"
             "                       decline)\n"
             "  --events             also print the level hub's events, notices, popups, praise and clips\n"
@@ -71,6 +73,8 @@ std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string
         std::string v;
         if (a == "--bot") {
             o.bot = true;
+        } else if (a == "--player") {
+            o.player = true;
         } else if (a == "--menu") {
             o.menu = true;
         } else if (a == "--no-analytics") {
@@ -126,6 +130,8 @@ std::variant<SimOptions, std::string> ParseOptions(const std::vector<std::string
     }
     o.ads.settings.seed = o.seed;  // the fill draws repeat with the game's seed
     if (o.bot && !o.shots.empty()) return "--bot and --shots exclude each other";
+    if (o.player && (o.bot || !o.shots.empty())) return "--player excludes --bot and --shots";
+    if (o.player && !o.flow.empty()) return "--flow starts at the loading scene: it takes no --player";
     if (o.menu && o.flow.empty()) return "--menu starts a flow in the menu: it needs --flow";
     if (!o.flow.empty() &&
         (o.level > 0 || !o.levelFile.empty() || !o.shots.empty() || o.bot || o.geometry || o.events))

@@ -19,6 +19,7 @@ struct SimOptions {
     std::vector<std::pair<std::string, int>> sets;  ///< --set KEY=VALUE, in order
     std::string shots;                              ///< --shots FILE ("-": standard input)
     bool bot = false;                               ///< --bot
+    bool player = false;                            ///< --player: the player model, not the expert bot
     bool buyContinue = false;                       ///< --continue buy (default decline)
     bool geometry = false;                          ///< --geometry
     bool events = false;                            ///< --events: the level hub's events as JSON lines

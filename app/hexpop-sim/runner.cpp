@@ -30,6 +30,7 @@
 #include "platform/settings_store.h"
 #include "sim/bot.h"
 #include "sim/level_driver.h"
+#include "sim/player_model.h"
 
 namespace fs = std::filesystem;
 
@@ -127,6 +128,11 @@ int RunSimulation(const SimOptions& o, std::ostream& out, std::istream& standard
             sim::PlayWithBot(driver, bot, o.buyContinue,
                              [&](const sim::ShotReport& r) { out << ShotLine(r) << '\n'; });
             if (driver.End() == sim::LevelEnd::None) fault = "the bot could not finish the level";
+        } else if (o.player) {
+            sim::PlayerModel player(sim::PlayerSeed(o.seed));
+            sim::PlayWithPlayer(driver, player, o.buyContinue,
+                                [&](const sim::ShotReport& r) { out << ShotLine(r) << '\n'; });
+            if (driver.End() == sim::LevelEnd::None) fault = "the player model could not finish the level";
         } else {
             fault = PlayShots(driver, commands, hooks).fault;
         }

@@ -20,15 +20,17 @@ hexpop::content::BotRun Quietly(Play play) {
 
 }  // namespace
 
-hexpop::content::BotRun PlayShipped(const std::filesystem::path& assetsRoot, int level, std::uint64_t seed) {
+hexpop::content::BotRun PlayShipped(const std::filesystem::path& assetsRoot, int level, std::uint64_t seed,
+                                    hexpop::content::Player who) {
     return Quietly([&](engine::Engine& world, const hexpop::sim::PointerFn& pointer) {
-        return hexpop::content::PlayLevelWithBot(world, pointer, assetsRoot, level, seed);
+        return hexpop::content::PlayLevelWithBot(world, pointer, assetsRoot, level, seed, who);
     });
 }
 
-hexpop::content::BotRun PlayText(const std::string& levelText, int level, std::uint64_t seed) {
+hexpop::content::BotRun PlayText(const std::string& levelText, int level, std::uint64_t seed,
+                                 hexpop::content::Player who) {
     return Quietly([&](engine::Engine& world, const hexpop::sim::PointerFn& pointer) {
-        return hexpop::content::PlayLevelTextWithBot(world, pointer, levelText, level, seed);
+        return hexpop::content::PlayLevelTextWithBot(world, pointer, levelText, level, seed, who);
     });
 }
 

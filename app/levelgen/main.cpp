@@ -1,13 +1,16 @@
 // levelgen: writes the game's level files (map levels 1–1115 and challenge files 9001–9020) from
 // a seed and a generator version, checks every file with the game's parser, and prints a summary.
 //
-//   levelgen [--calibrate] [--seeds 5] [--jobs N] [--out assets/Levels] [--seed S] [--version V]
-//            [--levels 1-1115] [--no-challenge]
-//   levelgen --validate [--seeds 5] [--jobs N]     checks every shipped file and lets the bot play it
+//   levelgen [--calibrate] [--seeds 5] [--player-seeds 30] [--charts docs] [--jobs N]
+//            [--out assets/Levels] [--seed S] [--version V] [--levels 1-1115] [--no-challenge]
+//   levelgen --validate [--seeds 5] [--player-seeds 30] [--player-first-seed 1001] [--jobs N]
+//                                                  checks every shipped file and lets both players play it
 //   levelgen --preview 12 --out level-12.png [--assets assets]
+//   levelgen --charts docs                         the calibration charts and measures of the table
 //
 // The same seed and version always give byte-identical files: without --calibrate the limits and
-// stars are the generator's estimate; with it, the bot's (the designers' table records which).
+// stars are the generator's estimate; with it, the player model's games set them and the expert
+// bot proves each level (the designers' table records which).
 
 #include <CLI/CLI.hpp>
 
@@ -23,6 +26,7 @@
 #include <unistd.h>
 
 #include "app/levelgen/bot_runner.h"
+#include "app/levelgen/charts.h"
 #include "app/levelgen/preview.h"
 #include "app/levelgen/progress_bar.h"
 #include "app/levelgen/worker_pool.h"
@@ -52,6 +56,10 @@ struct Options {
     bool calibrate = false;
     bool validate = false;
     int seeds = 5;
+    int playerSeeds = 30;
+    std::uint64_t playerFirstSeed =
+        1001;         ///< --validate: the player model's seeds, apart from the calibration's
+    fs::path charts;  ///< --charts DIR: the designers' pictures of the table
     int jobs = 0;
 };
 
@@ -154,11 +162,13 @@ int Generate(const Options& o) {
     table.version = o.version;
     table.note =
         o.calibrate
-            ? "Limits and thresholds come from the bot (" + std::to_string(o.seeds) +
-                  " seeds a level, no boosters, no continues)."
+            ? "Limits and thresholds come from the player model (" + std::to_string(o.playerSeeds) +
+                  " seeds a level) and the expert bot proves each level (" + std::to_string(o.seeds) +
+                  " seeds); no boosters, no continues."
             : "Thresholds and limits are the generator's estimate: the bot has not played these levels.";
     CalibrationSettings settings;
     settings.seeds = o.seeds;
+    settings.playerSeeds = o.playerSeeds;
     // Each task writes its level file and returns its table line ("!" first when it failed).
     auto task = [&](int level) -> std::string {
         const GeneratorKey key{o.seed, o.version, level, 0};
@@ -191,7 +201,8 @@ int Generate(const Options& o) {
             ++failures;
         } else {
             if (!body.empty() && body[0] == '?') {
-                problems.push_back("level " + std::to_string(levels[index]) + ": no attempt passed the bot");
+                problems.push_back("level " + std::to_string(levels[index]) +
+                                   ": the expert bot did not win it within any limit tried");
                 ++failures;
                 body.erase(0, 1);
             }
@@ -213,32 +224,64 @@ int Generate(const Options& o) {
     for (auto& r : records)
         if (r) table.records.push_back(*r);
     const fs::path tablePath = o.table.empty() ? o.assets / "level-calibration.md" : o.table;
+    // A part of the levels made again: the table keeps the other levels' lines when it was written
+    // for the same seed and version (and the same kind of run).
+    if (auto old = ReadCalibrationTable(ReadFile(tablePath));
+        old && old->seed == table.seed && old->version == table.version && old->note == table.note) {
+        for (const LevelRecord& r : old->records)
+            if (std::find(levels.begin(), levels.end(), r.level) == levels.end()) table.records.push_back(r);
+        std::sort(table.records.begin(), table.records.end(),
+                  [](const LevelRecord& a, const LevelRecord& b) { return a.level < b.level; });
+    }
     if (!WriteFile(tablePath, WriteCalibrationTable(table))) {
         std::fprintf(stderr, "levelgen: cannot write %s\n", tablePath.string().c_str());
         ++failures;
     }
     PrintSummary(table.records,
                  std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    if (o.calibrate) std::printf("\n%s", levelgen::MeasuresTable(table).c_str());
+    if (!o.charts.empty() && !levelgen::WriteCharts(table, o.charts)) {
+        std::fprintf(stderr, "levelgen: cannot write the charts in %s\n", o.charts.string().c_str());
+        ++failures;
+    }
     return failures || problems.size() ? 1 : 0;
+}
+
+/// The charts and the measures of the table as it stands, without generating anything.
+int Charts(const Options& o) {
+    const fs::path tablePath = o.table.empty() ? o.assets / "level-calibration.md" : o.table;
+    auto table = ReadCalibrationTable(ReadFile(tablePath));
+    if (!table) {
+        std::fprintf(stderr, "levelgen: %s is missing or is not a calibration table\n",
+                     tablePath.string().c_str());
+        return 2;
+    }
+    std::printf("%s", levelgen::MeasuresTable(*table).c_str());
+    if (levelgen::WriteCharts(*table, o.charts)) return 0;
+    std::fprintf(stderr, "levelgen: cannot write the charts in %s\n", o.charts.string().c_str());
+    return 1;
 }
 
 /// What the validation found for one level, as a tab-separated line.
 struct Verdict {
     int level = 0, wins = 0, seeds = 0, required = 0, medianScore = 0, medianShots = 0;
-    std::string problem;  ///< empty when the file, the table and the bot agree
+    int playerWins = 0, playerSeeds = 0;  ///< the player model on seeds the calibration never saw
+    std::string problem;                  ///< empty when the file, the table and the bot agree
 };
 
 std::string VerdictLine(const Verdict& v) {
     return std::to_string(v.level) + "\t" + std::to_string(v.wins) + "\t" + std::to_string(v.seeds) + "\t" +
            std::to_string(v.required) + "\t" + std::to_string(v.medianScore) + "\t" +
-           std::to_string(v.medianShots) + "\t" + v.problem;
+           std::to_string(v.medianShots) + "\t" + std::to_string(v.playerWins) + "\t" +
+           std::to_string(v.playerSeeds) + "\t" + v.problem;
 }
 
 Verdict ReadVerdict(const std::string& line) {
     Verdict v;
     std::istringstream in(line);
     std::string field;
-    int* numbers[] = {&v.level, &v.wins, &v.seeds, &v.required, &v.medianScore, &v.medianShots};
+    int* numbers[] = {&v.level,       &v.wins,        &v.seeds,      &v.required,
+                      &v.medianScore, &v.medianShots, &v.playerWins, &v.playerSeeds};
     for (int* n : numbers) {
         std::getline(in, field, '\t');
         *n = std::atoi(field.c_str());
@@ -293,6 +336,12 @@ int Validate(const Options& o) {
         v.medianScore = scores.empty() ? 0 : scores[scores.size() / 2];
         v.medianShots = shots.empty() ? 0 : shots[shots.size() / 2];
         if (v.wins < v.required) v.problem = "the bot won too few games";
+        for (int i = 0; i < o.playerSeeds; ++i)
+            v.playerWins +=
+                levelgen::PlayShipped(o.assets, level, o.playerFirstSeed + static_cast<std::uint64_t>(i),
+                                      hexpop::content::Player::Model)
+                    .won;
+        v.playerSeeds = o.playerSeeds;
         return VerdictLine(v);
     };
     std::vector<Verdict> verdicts;
@@ -335,6 +384,27 @@ int Validate(const Options& o) {
         std::printf("%-24s %7d %7d %13s %13d\n", key.substr(2).c_str(), g.levels, g.met, wins.c_str(),
                     g.medians.empty() ? 0 : g.medians[g.medians.size() / 2]);
     }
+    // The player model on seeds the calibration never saw, against the curve, per stage.
+    if (o.playerSeeds > 0) {
+        std::map<int, std::pair<int, int>> stages;  // near the curve, levels
+        for (const Verdict& v : verdicts) {
+            if (v.level > kMapLevels || v.playerSeeds == 0) continue;
+            auto& [near, count] = stages[(v.level - 1) / 100];
+            const double rate = 100.0 * v.playerWins / v.playerSeeds;
+            near += std::abs(rate - 100 * hexpop::content::TargetWinRate(v.level)) <= 10.0 + 1e-9;
+            ++count;
+        }
+        int near = 0, count = 0;
+        std::printf("\nplayer model, seeds %llu-%llu, win rate within 10 points of the curve:\n",
+                    static_cast<unsigned long long>(o.playerFirstSeed),
+                    static_cast<unsigned long long>(o.playerFirstSeed + o.playerSeeds - 1));
+        for (auto& [stage, nc] : stages) {
+            std::printf("  %4d-%-4d %3d/%d\n", stage * 100 + 1, std::min(kMapLevels, stage * 100 + 100),
+                        nc.first, nc.second);
+            near += nc.first, count += nc.second;
+        }
+        std::printf("  all       %d/%d (%.1f %%)\n", near, count, count ? 100.0 * near / count : 0.0);
+    }
     std::printf("%zu files validated in %.1f s: %d with problems\n", verdicts.size(),
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), bad);
     return ok && bad == 0 && verdicts.size() == levels.size() ? 0 : 1;
@@ -359,8 +429,16 @@ int main(int argc, char** argv) {
                  "Let the bot play every level and set limits and stars from its games");
     app.add_flag("--validate", o.validate,
                  "Check the shipped files and the table, and let the bot play every level");
-    app.add_option("--seeds", o.seeds, "Bot games per level (seeds 1..N)")->check(CLI::Range(1, 50));
+    app.add_option("--seeds", o.seeds, "Expert bot games per level (seeds 1..N)")->check(CLI::Range(1, 50));
+    app.add_option("--player-seeds", o.playerSeeds, "Player model games per level (seeds 1..N)")
+        ->check(CLI::Range(1, 200));
     app.add_option("--jobs", o.jobs, "Worker processes (default: one per core)")->check(CLI::Range(1, 256));
+    app.add_option(
+        "--player-first-seed", o.playerFirstSeed,
+        "With --validate: the player model's first seed (default 1001, apart from the calibration's)");
+    app.add_option("--charts", o.charts,
+                   "Write the calibration charts (SVG, PNG when rsvg-convert is installed) to this folder; "
+                   "alone, from the table as it stands");
     app.add_option("--preview", o.preview, "Render level N to the PNG given with --out")
         ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
@@ -378,5 +456,6 @@ int main(int argc, char** argv) {
         }
         return levelgen::RenderPreview(o.preview, o.assets, o.out) ? 0 : 1;
     }
+    if (!o.charts.empty() && !o.calibrate && !o.validate) return Charts(o);
     return o.validate ? Validate(o) : Generate(o);
 }

@@ -15,6 +15,7 @@ TEST(CalibrationTable, ReadsBackEveryFieldItWrote) {
     a.level = 12, a.attempt = 2, a.colours = 4, a.rows = 9, a.bubbles = 61, a.moveLimit = 30, a.hard = true;
     a.shape = "metal wall", a.intent = "hard", a.kinds = "metal, ice", a.wins = 4, a.seeds = 5;
     a.medianScore = 5400, a.medianMoves = 22, a.stars = {1500, 4000, 7200};
+    a.targetPercent = 45, a.playerWins = 9, a.playerSeeds = 20, a.playerMedianMoves = 27;
     LevelRecord b;
     b.level = 9001, b.shape = "wide";
     t.records = {a, b};
@@ -33,6 +34,10 @@ TEST(CalibrationTable, ReadsBackEveryFieldItWrote) {
     EXPECT_EQ(r.wins, 4);
     EXPECT_EQ(r.seeds, 5);
     EXPECT_EQ(r.medianScore, 5400);
+    EXPECT_EQ(r.targetPercent, 45);
+    EXPECT_EQ(r.playerWins, 9);
+    EXPECT_EQ(r.playerSeeds, 20);
+    EXPECT_EQ(r.playerMedianMoves, 27);
     EXPECT_EQ(r.stars, (std::array<int, 3>{1500, 4000, 7200}));
     EXPECT_FALSE(back->records[1].hard);
     EXPECT_EQ(back->Find(9001), &back->records[1]);

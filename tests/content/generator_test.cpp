@@ -105,6 +105,12 @@ TEST(LevelGenerator, EveryLevelParsesHangsTogetherAndLoadsOnlyItsOwnColours) {
         ASSERT_EQ(f.definedBullets.size(), static_cast<std::size_t>(f.moveLimit + 2 * PlusBubbles(f)))
             << number;
         ASSERT_EQ(f.hard, IsHardLevel(number)) << number;
+        // No row of metal seals off the rows above it: a shot must find a way through.
+        for (int y = 1; y < b.rows(); ++y) {
+            int open = 0;
+            for (int x = 0; x < HexBoard::Width(y); ++x) open += b.at({x, y}) != 6;
+            ASSERT_GE(open, 2) << "level " << number << ": row " << y << " is a metal shelf";
+        }
     }
 }
 
@@ -156,6 +162,30 @@ TEST(DifficultyCurve, HardLevelsAreAboutEveryTenthAndGetTighterBudgets) {
     EXPECT_NEAR(hard, kMapLevels / 10, 15);
 }
 
+TEST(DifficultyCurve, TheTargetWinRateStartsHighDescendsAndSawsBetweenHardAndRelief) {
+    for (int l = 1; l <= 10; ++l) EXPECT_GE(TargetWinRate(l), 0.95) << l;
+    EXPECT_NEAR(TargetWinRate(100), 0.70, 0.05);
+    // Down level by level to 100, but for the relief levels and the tooth's start at 31.
+    for (int l = 11; l <= 100; ++l) {
+        if (IsReliefLevel(l) || l == 31) continue;
+        EXPECT_LT(TargetWinRate(l), TargetWinRate(l - 1)) << l << " descends from the level before";
+    }
+    for (int l = 1; l <= kMapLevels; ++l) {
+        EXPECT_GE(TargetWinRate(l), 0.25) << l;
+        if (!IsHardLevel(l)) continue;
+        if (l > 100) {
+            EXPECT_TRUE(TargetWinRate(l) >= 0.395 && TargetWinRate(l) <= 0.505) << l;
+        }
+        EXPECT_LT(TargetWinRate(l), TargetWinRate(l - 1)) << l << " is the top of the climb";
+        EXPECT_TRUE(IsReliefLevel(l + 1)) << l;
+        EXPECT_GT(TargetWinRate(l + 1), TargetWinRate(l - 1)) << l + 1 << " is a relief";
+        EXPECT_TRUE(PlanMapLevel(l + 1).intent == Intent::Relief ||
+                    PlanMapLevel(l + 1).intent == Intent::Introduction)
+            << l + 1;
+    }
+    EXPECT_LT(TargetWinRate(1000), TargetWinRate(200)) << "the base drifts down";
+}
+
 TEST(DifficultyCurve, ColoursAndSizeRiseFromTheFirstLevelsToTheLastOnes) {
     auto average = [](int from, int to, auto&& field) {
         double sum = 0;
@@ -170,7 +200,7 @@ TEST(DifficultyCurve, ColoursAndSizeRiseFromTheFirstLevelsToTheLastOnes) {
     EXPECT_EQ(PlanMapLevel(1000).colours <= 6, true);
     EXPECT_LT(average(1, 50, rows), average(300, 400, rows));
     // A relief level after a climb is smaller than the level before it.
-    EXPECT_LT(PlanMapLevel(316).rows, PlanMapLevel(315).rows);
+    EXPECT_LT(PlanMapLevel(319).rows, PlanMapLevel(318).rows);
 }
 
 TEST(TutorialBoards, EachIsBuiltForWhatItsTutorialShows) {
@@ -183,7 +213,7 @@ TEST(TutorialBoards, EachIsBuiltForWhatItsTutorialShows) {
     // Level 2: the first bullet belongs to the hidden top band and the second to the groups
     // below, so swapping puts a useful bullet first.
     LevelFile two = Shipped(2);
-    const int band = two.rows[0][0];
+    const int band = two.rows[0][kColumns / 2];  // the band holds the middle of the ceiling
     EXPECT_EQ(two.definedBullets[0], band);
     EXPECT_NE(two.definedBullets[1], band);
     for (int v : two.rows.back()) EXPECT_NE(v, band) << "the band colour is not reachable at first";

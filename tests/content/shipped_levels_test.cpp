@@ -83,6 +83,7 @@ TEST(ShippedLevels, EveryFileParsesAndAgreesWithItsTableLine) {
         EXPECT_GE(record->wins, RequiredWins(level, d.hardLevel, record->seeds))
             << name << " was not won often enough";
         EXPECT_GT(record->seeds, 0) << name << " was never played by the bot";
+        EXPECT_GT(record->playerSeeds, 0) << name << " was never played by the player model";
     }
 }
 

@@ -72,6 +72,12 @@ TEST(AnalyticsFlow, ANewPlayersFirstWinAndReturnToTheMenuAreRecordedInOrder) {
             EXPECT_EQ(name, "LV1_SHOOT" + std::to_string(++shots));
         }
         if (name.rfind("LV1_SHOOT", 0) == 0 || name == "LV1_SWITCH") continue;
+        // The stars the bot's win earns depend on its game (three are the level's best tenth of
+        // games): one to three, named as earned.
+        if (name.rfind("WIN_STAR_", 0) == 0) {
+            EXPECT_TRUE(name == "WIN_STAR_1" || name == "WIN_STAR_2" || name == "WIN_STAR_3") << name;
+            shown.replace(0, name.size(), "WIN_STAR_n");
+        }
         (e["service"] == "analytics" ? analytics : attribution).push_back(shown);
     }
     EXPECT_GE(shots, 1);
@@ -79,11 +85,11 @@ TEST(AnalyticsFlow, ANewPlayersFirstWinAndReturnToTheMenuAreRecordedInOrder) {
                              "LOADING_START", "LOADING_FINISH", "LEVEL_START(1)", "LEVEL_START_1",
                              // the banner, shown once the ads start during the level
                              "ad_impression", "ad_impression_game", "COMPLETE_LEVEL(1)", "COMPLETE_LEVEL_1",
-                             "WIN_STAR_3(1)", "LV1_NEXT", "INTERRUPT_LEVEL(2)", "INTERRUPT_LEVEL_2"}));
+                             "WIN_STAR_n(1)", "LV1_NEXT", "INTERRUPT_LEVEL(2)", "INTERRUPT_LEVEL_2"}));
     EXPECT_EQ(attribution,
               (std::vector<std::string>{"LOADING_START", "LOADING_FINISH", "LEVEL_START(\"1\")",
                                         "LEVEL_START_1", "ad_impression", "COMPLETE_LEVEL(\"1\")",
-                                        "COMPLETE_LEVEL_1", "WIN_STAR_3(\"1\")", "LV1_NEXT",
+                                        "COMPLETE_LEVEL_1", "WIN_STAR_n(\"1\")", "LV1_NEXT",
                                         "INTERRUPT_LEVEL(\"2\")", "INTERRUPT_LEVEL_2"}));
 }
 

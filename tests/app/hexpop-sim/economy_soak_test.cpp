@@ -340,12 +340,13 @@ class Day {
     }
 
     /// Levels with the bot; every fifth day up to ten, back home between them, until the
-    /// quest's step is reached and claimed. The day ends on the next level after the last win.
+    /// quest's step is reached and claimed (the last level's win too). The day ends on the next
+    /// level after the last win.
     void PlayLevels() {
         const int levels = day_ % 5 == 4 ? 10 : 1;
         for (int i = 0; i < levels; ++i) {
             const bool last = i + 1 == levels;
-            if (!PlayALevel(last) || last) return;
+            if (!PlayALevel(last) || (last && !DailyQuest::StepReached())) return;
             Wait(Levels, kMenuMask);
             ClearPopups();
             if (DailyQuest::StepReached()) {
@@ -374,7 +375,7 @@ class Day {
             Wait(Levels, 5);
         }
         if (won) {
-            Tap(Levels, last ? kNextButton : kHomeButton);
+            Tap(Levels, last && !DailyQuest::StepReached() ? kNextButton : kHomeButton);
             Wait(Levels, 1);
         }
         return won;
