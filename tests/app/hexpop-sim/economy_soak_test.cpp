@@ -392,8 +392,8 @@ class Day {
     }
 
     /// Every fifth day the challenge: its later steps were won with three stars earlier today, the
-    /// first is played with the bot and the chest opened at 30 stars. False when the day ends on a
-    /// step the bot did not take three stars on (the screen stays up).
+    /// first is played with the bot and the chest opened at 30 stars. False when the day ends on the
+    /// challenge instead (the bot lost the step or took fewer than three stars: no chest).
     bool PlayTheChallenge() {
         if (day_ % 5 != 1 || !MainModel::CanShowChallenge() || MainModel::player.challengeAttemp != 1)
             return true;
