@@ -1,7 +1,9 @@
 // The economy over a month: a player opens the game once a day for 30 days (a new process each
 // day on the same data folder, ten of them killed at a random moment), claims the calendar, spins
 // the free tickets, claims the quest, breaks a full piggy for a video, opens the treasure room's
-// chests and plays a level with the bot (claiming the gift of a filled gift bar). Every change of
+// chests, on some days watches the menu's free-coin videos and plays the daily challenge to its
+// chest, and plays a level with the bot (opening a present that drops into it and claiming the
+// gift of a filled gift bar). Every change of
 // coins, boosters and spins is booked in a ledger under the step that made it; each restart must
 // find exactly what the last process held, so the holdings at the end are the rewards granted
 // minus what was spent, with nothing paid twice and nothing lost to a kill.
@@ -24,16 +26,30 @@
 #include "app/hexpop-sim/flow_runner.h"
 #include "backends/house_ads/house_ad_layer.h"
 #include "hubs/booster.h"
+#include "hubs/level_session.h"
 #include "hubs/main_controller.h"
+#include "level/game_scene.h"
+#include "level/game_scene_menu.h"
+#include "level/level_scene.h"
+#include "menu/challenge_screen.h"
+#include "menu/level_btn.h"
+#include "menu/main_scene.h"
+#include "model/challenge_day.h"
 #include "model/clock.h"
+#include "model/coin_videos.h"
 #include "model/daily_quest.h"
 #include "model/daily_reward.h"
+#include "model/gift_drop.h"
 #include "model/main_model.h"
 #include "model/piggy_bank.h"
+#include "model/remote_config.h"
+#include "model/stored_keys.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/overlay.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/rect_transform.h"
+#include "popups/ingame_popup_manager.h"
+#include "popups/popup_gift_drop.h"
 #include "tests/support/support.h"
 
 namespace {
@@ -56,9 +72,13 @@ constexpr engine::Vec2 kWheelButton{-430, 430};
 constexpr engine::Vec2 kPiggyButton{-430, 220};
 constexpr double kFirstDay = 1798761600 + 10 * 3600;  // 2027-01-01 10:00 UTC
 
-enum Source { Calendar, Wheel, Quest, Piggy, Levels, Menu, kSources };
-constexpr std::array<const char*, kSources> kSourceNames{"calendar", "wheel",  "quest",
-                                                         "piggy",    "levels", "menu"};
+constexpr float kShotSeconds = 2.5f;  // a shot flies and its bubbles settle
+/// Pool levels on which the bot takes three stars: a challenge day opens with one of them.
+const std::array<int, 10> kBotThreeStars{9001, 9005, 9007, 9008, 9009, 9013, 9015, 9018, 9019, 9020};
+
+enum Source { Calendar, Wheel, Quest, Piggy, Levels, Menu, CoinVideo, Challenge, GiftDropped, kSources };
+constexpr std::array<const char*, kSources> kSourceNames{
+    "calendar", "wheel", "quest", "piggy", "levels", "menu", "coin videos", "challenge", "gift drop"};
 enum Resource { Coins, Boosters, Spins, kResources };
 
 struct Holdings {
@@ -91,6 +111,9 @@ struct Ledger {
     std::array<std::array<long long, kResources>, kSources> granted{}, spent{};
     int calendarClaims = 0;  ///< days the calendar paid on (a killed day's claim counts once it paid)
     int piggyBreaks = 0;
+    int coinVideos = 0;  ///< videos that paid
+    int challengeChests = 0;
+    int giftDrops = 0;  ///< presents opened
     std::vector<std::string> faults;
 
     void Book(Source source, const Holdings& now) {
@@ -118,7 +141,8 @@ struct Ledger {
         }
         for (int s = 0; s < kSources; ++s)
             for (int r = 0; r < kResources; ++r) o << ' ' << granted[s][r] << ' ' << spent[s][r];
-        o << ' ' << calendarClaims << ' ' << piggyBreaks << '\n';
+        o << ' ' << calendarClaims << ' ' << piggyBreaks << ' ' << coinVideos << ' ' << challengeChests << ' '
+          << giftDrops << '\n';
         for (const std::string& f : faults) o << f << '\n';
     }
     static Ledger Read(const std::filesystem::path& file) {
@@ -130,13 +154,28 @@ struct Ledger {
         }
         for (int s = 0; s < kSources; ++s)
             for (int r = 0; r < kResources; ++r) i >> l.granted[s][r] >> l.spent[s][r];
-        i >> l.calendarClaims >> l.piggyBreaks;
+        i >> l.calendarClaims >> l.piggyBreaks >> l.coinVideos >> l.challengeChests >> l.giftDrops;
         i.ignore(1);
         for (std::string line; std::getline(i, line);)
             if (!line.empty()) l.faults.push_back(line);
         return l;
     }
 };
+
+MainScene* MenuScene() {
+    engine::GameObject* go = engine::GameObject::Find("menu-canvas");
+    return go ? go->GetComponent<MainScene>() : nullptr;
+}
+
+ChallengeMode* ChallengeScreen() {
+    MainScene* menu = MenuScene();
+    return menu && menu->m_challengeContent ? menu->m_challengeContent->GetComponent<ChallengeMode>()
+                                            : nullptr;
+}
+
+engine::Vec2 Centre(const engine::Component& c) {
+    return c.gameObject().GetComponent<engine::RectTransform>()->canvasRect().center();
+}
 
 const houseads::HouseAdLayer* AdOnScreen() {
     return dynamic_cast<const houseads::HouseAdLayer*>(engine::Overlays::Top());
@@ -204,15 +243,20 @@ class Day {
                 ClearPopups();
             }
             if (PiggyBank::IsFull()) BreakPiggy();
-            PlayLevels();
+            // The free-coin videos every fourth day, past the five counted on every eighth.
+            if (day_ % 4 == 3) TakeCoinVideos(day_ % 8 == 7 ? CoinVideos::kCountedVideos + 2 : 3);
+            if (PlayTheChallenge()) PlayLevels();
             flow_ = nullptr;
         }
+        Exit();
+    }
+
+  private:
+    [[noreturn]] void Exit() {
         ledger_.Book(Levels, Now());  // what the last save wrote
         Save();
         _exit(0);
     }
-
-  private:
     void Save() const { ledger_.Write(data_.path() / "ledger.txt"); }
     void Book(Source s) {
         const Holdings before = ledger_.held;
@@ -326,6 +370,104 @@ class Day {
         Wait(s, 0.6f);
     }
 
+    /// The menu's free coins: `videos` watched to their end, each one's rewards taken.
+    void TakeCoinVideos(int videos) {
+        MainScene* menu = MenuScene();
+        if (!menu || !Shown(&menu->m_btnCoinAds->gameObject())) return;
+        Tap(CoinVideo, Centre(*menu->m_btnCoinAds));
+        Wait(CoinVideo, 1);
+        for (int v = 0; v < videos && Shown(PopupChild("popup-coin-ads/content/watch")); ++v) {
+            const Holdings before = Now();
+            TapChild(CoinVideo, "popup-coin-ads/content/watch");
+            WatchVideo(CoinVideo);
+            Wait(CoinVideo, 1.5f);  // the bar grows, the rewards come up
+            for (int i = 0; i < 4 && !open_.empty() && open_.back() != PopupType::CoinAds; ++i)
+                Key(CoinVideo);
+            if (Now().coins > before.coins) ++ledger_.coinVideos;
+            Wait(CoinVideo, 0.5f);
+        }
+        Save();
+        if (!open_.empty() && open_.back() == PopupType::CoinAds) Key(CoinVideo);
+        ClearPopups();
+    }
+
+    /// Every fifth day the challenge: its later steps were won with three stars earlier today, the
+    /// first is played with the bot and the chest opened at 30 stars. False when the day ends on the
+    /// challenge instead (the bot lost the step or took fewer than three stars: no chest).
+    bool PlayTheChallenge() {
+        if (day_ % 5 != 1 || !MainModel::CanShowChallenge() || MainModel::player.challengeAttemp != 1)
+            return true;
+        const std::vector<int> set = ChallengeDay::DrawSet(ChallengeDay::Today());
+        if (std::find(kBotThreeStars.begin(), kBotThreeStars.end(), set[0]) == kBotThreeStars.end())
+            return true;
+        for (std::size_t step = 1; step < set.size(); ++step)
+            StoredKeys::Write(StoredKeys::levelStars, set[step], 3);
+        MainScene* menu = MenuScene();
+        if (!menu || !Shown(&menu->m_btnChallenge->gameObject())) return true;
+        Tap(Challenge, Centre(*menu->m_btnChallenge));
+        Wait(Challenge, 0.5f + 0.6f * 27 + 1.5f);  // the seeded stars fly into the cloud and the chest
+        Tap(Challenge, Centre(*ChallengeScreen()->levelBtn[0]));
+        Wait(Challenge, 0.6f);
+        Tap(Challenge, kStartPopupPlay);
+        Wait(Challenge, 6);
+        for (int attempt = 0; attempt < 4 && flow_->activeScene() == "Level"; ++attempt) {
+            const bool won = flow_->Bot() == sim::LevelEnd::Win;
+            Book(Challenge);
+            Wait(Challenge, 3);
+            ClearPopups();
+            if (!won) return false;
+            GameSceneMenu* result = CurrentLevelScene().menu.get();
+            if (MainModel::GetLevelStar(set[0]) == 3 || !result) break;
+            Tap(Challenge, Centre(*result->m_resultReplayBtn));  // again, for the third star
+            Wait(Challenge, 6);
+        }
+        if (MainModel::GetLevelStar(set[0]) < 3) return false;
+        Tap(Challenge, kNextButton);
+        Wait(Challenge, 3 + kMenuMask);
+        ClearPopups();
+        // The menu came back with a new screen: its chest is ready at 30 stars.
+        ChallengeMode* screen = ChallengeScreen();
+        if (!screen || !screen->m_chestReadySfx->activeInHierarchy()) return false;
+        const int coins = MainModel::player.totalCoin;
+        Tap(Challenge, Centre(*screen->m_btnChest));
+        Wait(Challenge, 0.5f);
+        Tap(Challenge, Centre(*screen->m_btnOpen));
+        Wait(Challenge, 7.5f);  // the rewards come up one after the other; back on the map
+        for (int i = 0; i < 4 && !open_.empty() && open_.back() == PopupType::Gift; ++i) Key(Challenge);
+        if (MainModel::player.totalCoin > coins) ++ledger_.challengeChests;
+        Save();
+        ClearPopups();
+        return true;
+    }
+
+    /// The present that drops into this level after its tenth shot, opened for a video; the bot
+    /// plays on from there. False when the level ended under the shots.
+    bool OpenTheGiftDrop() {
+        GameScene* scene = CurrentLevelScene().gameScene.get();
+        if (!scene || !scene->m_btnGiftDropAds || !GiftDrop::DropsThisLevel() || GiftDrop::Free())
+            return true;
+        Wait(GiftDropped, 4);  // the rest of the level's intro
+        for (int shot = 0; shot < RemoteConfig::values.giftDropMoves; ++shot) {
+            Tap(GiftDropped, {static_cast<float>(-300 + 60 * (shot % 11)), 300});
+            Wait(GiftDropped, kShotSeconds);
+            if (LevelSession::ended()) return false;
+        }
+        Wait(GiftDropped, 5.5f);  // it descends
+        if (!scene->m_btnGiftDropAds->interactable) return true;
+        Tap(GiftDropped, Centre(*scene->m_btnGiftDropAds));
+        Wait(GiftDropped, 0.5f);
+        IngamePopupManager* popups = CurrentLevelScene().popups.get();
+        if (!popups || !popups->IsOpen(PopupType::GiftDrop)) return true;
+        auto* drop = popups->popups.at(PopupType::GiftDrop)->GetComponent<PopupGiftDrop>();
+        const Holdings before = Now();
+        Tap(GiftDropped, Centre(*drop->btnClaim));
+        WatchVideo(GiftDropped);
+        Wait(GiftDropped, 6);  // it rolls, pays and closes
+        if (Now() != before) ++ledger_.giftDrops;
+        Save();
+        return !LevelSession::ended();
+    }
+
     void BreakPiggy() {
         Tap(Piggy, kPiggyButton);
         Wait(Piggy, 1);
@@ -340,13 +482,13 @@ class Day {
     }
 
     /// Levels with the bot; every fifth day up to ten, back home between them, until the
-    /// quest's step is reached and claimed (the last level's win too). The day ends on the next
-    /// level after the last win.
+    /// quest's step is reached and claimed. The day ends on the next level after the last win (at
+    /// home when that win reached the quest's step, to claim it).
     void PlayLevels() {
         const int levels = day_ % 5 == 4 ? 10 : 1;
         for (int i = 0; i < levels; ++i) {
             const bool last = i + 1 == levels;
-            if (!PlayALevel(last) || (last && !DailyQuest::StepReached())) return;
+            if (!PlayALevel(last) || !wentHome_) return;
             Wait(Levels, kMenuMask);
             ClearPopups();
             if (DailyQuest::StepReached()) {
@@ -355,6 +497,7 @@ class Day {
                 ClearPopups();
                 return;
             }
+            if (last) return;
         }
     }
     /// True when the bot won.
@@ -364,6 +507,7 @@ class Day {
         Tap(Levels, kStartPopupPlay);
         Wait(Levels, 2);
         if (flow_->activeScene() != "Level") return false;
+        if (!OpenTheGiftDrop()) return false;
         const bool won = flow_->Bot() == sim::LevelEnd::Win;
         Book(Levels);
         Wait(Levels, 3);
@@ -375,7 +519,9 @@ class Day {
             Wait(Levels, 5);
         }
         if (won) {
-            Tap(Levels, last && !DailyQuest::StepReached() ? kNextButton : kHomeButton);
+            // Home to claim a quest step the last level reached, else on to the next level.
+            wentHome_ = !last || DailyQuest::StepReached();
+            Tap(Levels, wentHome_ ? kHomeButton : kNextButton);
             Wait(Levels, 1);
         }
         return won;
@@ -387,8 +533,19 @@ class Day {
     Ledger ledger_;
     FlowSession* flow_ = nullptr;
     bool calendarPaid_ = false;
+    bool wentHome_ = false;
     std::vector<PopupType> open_;
 };
+
+constexpr int kEarlyKill = 100;  ///< chunks that every day lasts
+
+/// How many chunks into day `day` its kill may come: about as long as such a day lasts, so a kill
+/// lands anywhere in it (a kill later than the day's end moves to the next day).
+int LongestKill(int day) {
+    if (day % 5 == 4) return 1500;                 // up to ten levels
+    if (day % 5 == 1 || day % 4 == 3) return 400;  // the challenge, the coin videos
+    return 150;
+}
 
 TEST(EconomySoak, AMonthOfDailyRewardsIsPaidOnceAndKeptAcrossKills) {
     TempDir data;
@@ -396,13 +553,14 @@ TEST(EconomySoak, AMonthOfDailyRewardsIsPaidOnceAndKeptAcrossKills) {
     std::vector<int> days(kDays - 1);
     for (int d = 0; d < kDays - 1; ++d) days[d] = d;
     std::shuffle(days.begin(), days.end(), rng);
-    std::vector<bool> killed(kDays, false);
+    std::vector<bool> killed(kDays, false), moved(kDays, false);
     for (int i = 0; i < kKilledDays; ++i) killed[days[i]] = true;
 
     Ledger ledger;
     int kills = 0;
     for (int day = 0; day < kDays; ++day) {
-        const int killAfter = killed[day] ? std::uniform_int_distribution<int>(1, 60)(rng) : 0;
+        const int latest = moved[day] ? kEarlyKill : LongestKill(day);
+        const int killAfter = killed[day] ? std::uniform_int_distribution<int>(1, latest)(rng) : 0;
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) Day(data, day, killAfter, ledger).Run();
@@ -414,7 +572,14 @@ TEST(EconomySoak, AMonthOfDailyRewardsIsPaidOnceAndKeptAcrossKills) {
         } else {
             ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
                 << "day " << day << " ended with status " << status;
-            EXPECT_FALSE(killed[day]) << "day " << day << " ran out before its kill";
+            if (killed[day]) {
+                // It ended before its kill: the kill moves to the next day that has none, early in it.
+                for (int later = day + 1; later < kDays; ++later)
+                    if (!killed[later]) {
+                        killed[later] = moved[later] = true;
+                        break;
+                    }
+            }
         }
         ledger = Ledger::Read(data.path() / "ledger.txt");
     }
@@ -431,7 +596,9 @@ TEST(EconomySoak, AMonthOfDailyRewardsIsPaidOnceAndKeptAcrossKills) {
     }
 
     std::cout << "economy soak: " << kDays << " days, " << kills << " kills, " << ledger.calendarClaims
-              << " calendar claims, " << ledger.piggyBreaks << " piggy breaks\n";
+              << " calendar claims, " << ledger.piggyBreaks << " piggy breaks, " << ledger.coinVideos
+              << " coin videos, " << ledger.challengeChests << " challenge chests, " << ledger.giftDrops
+              << " gift drops\n";
     for (int r = 0; r < kResources; ++r) {
         static constexpr std::array<const char*, kResources> names{"coins", "boosters", "spins"};
         std::cout << "  " << names[r] << ": granted "
@@ -464,6 +631,11 @@ TEST(EconomySoak, AMonthOfDailyRewardsIsPaidOnceAndKeptAcrossKills) {
               0);
     EXPECT_GT(ledger.piggyBreaks, 0);
     EXPECT_GT(ledger.granted[Quest][Coins], 0);
+    EXPECT_GT(ledger.coinVideos, 0);
+    EXPECT_GT(ledger.granted[CoinVideo][Coins], 0);
+    EXPECT_GT(ledger.challengeChests, 0);
+    EXPECT_GE(ledger.granted[Challenge][Coins], 1000);
+    EXPECT_GT(ledger.giftDrops, 0);
 }
 
 }  // namespace
