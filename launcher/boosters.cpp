@@ -68,7 +68,10 @@ void Shooter::Generate(Booster booster) {
     bulletColor = engine::Color::White();
     // A full bar's charge is taken now: the bar starts over.
     if (const bool* ready = BoosterReady(booster); ready && *ready)
-        if (engine::Slider* bar = ChargeBar(booster)) bar->set_value(0);
+        if (engine::Slider* bar = ChargeBar(booster)) {
+            bar->set_value(0);
+            if (booster == Booster::Bomb) dropBallCount = 0;  // the bar counts from nothing again
+        }
     // The aim traced for the previous bullet no longer holds.
     ClearAim();
     GameController::OnChangeBullet(BulletTypeOf(booster), go);

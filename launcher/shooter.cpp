@@ -47,7 +47,9 @@ void Shooter::Start() {
         }
     }
     cam = engine::Camera::main();
-    currentLevel = MainModel::GetMapLevel();
+    // The level being played (a requested one leaves the stored map level as it is); reading the
+    // map level here would also overwrite the attempt's level.
+    currentLevel = MainModel::attempt.currentLevel;
     StartSpinArrow();
     if (MainModel::attempt.tutorialGameplayLevel) MoveTutorialInput();
     shootCount = 0;

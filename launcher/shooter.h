@@ -15,6 +15,7 @@
 //   boosters.cpp         choosing, loading and cancelling boosters
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -90,7 +91,7 @@ class Shooter : public engine::Cloneable<Shooter> {
     std::vector<engine::Ref<engine::GameObject>> bulletPoolObject;
     int score = 0;
     bool onStreak = false;
-    int totalBonusScore = 0;
+    /// Target of the drop bar: its value plus the counted bubbles still on their way to it.
     int dropBallCount = 0;
     bool isSnapping = false;
     int shootCount = 0;
@@ -149,7 +150,8 @@ class Shooter : public engine::Cloneable<Shooter> {
     engine::Routine CheckSurround(engine::Ref<engine::GameObject> b);
     void CheckCloudFloating(engine::GameObject* goObj);
     engine::Routine PlayBallSnapSound();
-    void DoFall(engine::GameObject* go, float fallRatio, float fallStep);
+    /// Drops one bubble; returns the bonus it scores, which its batch adds up and raises once.
+    int DoFall(engine::GameObject* go, float fallRatio, float fallStep);
     void DisplayPraise(engine::Vec3 pos);
     /// The next praise word's index: a shuffled round of all of them, drawn without repeats.
     int NextPraiseIndex();
@@ -200,8 +202,23 @@ class Shooter : public engine::Cloneable<Shooter> {
     /// Where bubbles leaving the grid go: the parent of the top border.
     engine::Transform* DropParent();
     void QuestReport(bool reset);
-    void FallInto(engine::GameObject* go, BallObject* ball, engine::Vec3 target, float jumpPower);
-    void FlyToBombButton(engine::GameObject* go, BallObject* ball);
+    /// A share held by each bubble counted into dropBallCount until the bar has taken it in (or
+    /// the bubble went elsewhere). A copied shooter starts with no bubbles on their way.
+    struct DropsOnTheWay {
+        std::shared_ptr<const char> share = std::make_shared<const char>();
+        DropsOnTheWay() = default;
+        DropsOnTheWay(const DropsOnTheWay&) {}
+        DropsOnTheWay& operator=(const DropsOnTheWay&) { return *this; }
+        bool any() const { return share.use_count() > 1; }
+    };
+    using DropShare = std::shared_ptr<const char>;
+    DropsOnTheWay dropsOnTheWay_;
+    /// A new falling batch starts from the bar's value only when no earlier batch's bubbles are
+    /// still on their way: the bar does not hold them yet, and re-reading it would lose them.
+    void StartDropBatch();
+    void FallInto(engine::GameObject* go, BallObject* ball, engine::Vec3 target, float jumpPower,
+                  DropShare drop);
+    void FlyToBombButton(engine::GameObject* go, BallObject* ball, DropShare drop);
     void AnimateQueueRecolor(int index, int colour);
     engine::Routine PopPhase(std::deque<engine::GameObject*> cluster, int colorIndex);
     engine::Routine RainbowPhase(std::vector<TilePtr> range);

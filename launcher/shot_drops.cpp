@@ -41,12 +41,18 @@ float JumpPower(engine::Vec3 from, engine::Vec3 to) {
 }
 }  // namespace
 
-void Shooter::DoFall(engine::GameObject* go, float fallRatio, float) {
+int Shooter::DoFall(engine::GameObject* go, float fallRatio, float) {
     BallObject* ball = go ? go->GetComponent<BallObject>() : nullptr;
-    if (!ball) return;
+    if (!ball) return 0;
     const float barMax = m_bombProgress ? m_bombProgress->maxValue : launcher_scene::kBombBarMax;
-    if (dropBallCount < barMax) ++dropBallCount;
-    totalBonusScore += MainModel::attempt.bonusScore;
+    // Only an ordinary shot's bubbles fly into the bar; a booster's would be counted for nothing
+    // and, while another batch is on its way, carried into the bar with it.
+    DropShare drop;
+    if (MainModel::attempt.bulletType == kBulletNormal && dropBallCount < barMax) {
+        ++dropBallCount;
+        drop = dropsOnTheWay_.share;
+    }
+    const int bonus = MainModel::attempt.bonusScore;
 
     ball->SetPopped(true);
     go->set_layer(engine::kIgnoreRaycastLayer);
@@ -65,12 +71,14 @@ void Shooter::DoFall(engine::GameObject* go, float fallRatio, float) {
             ball->x < kCaptiveLeftColumns ? rescueGirlCheerLeftPositiopn : rescueGirlCheerRightPosition;
         captive->IsRescued(cheer, power);
         GameController::TrackingRescuedGirl(ball->colorIndex);
-        return;
+        return bonus;
     }
-    FallInto(go, ball, target, power);
+    FallInto(go, ball, target, power, std::move(drop));
+    return bonus;
 }
 
-void Shooter::FallInto(engine::GameObject* go, BallObject* ball, engine::Vec3 target, float jumpPower) {
+void Shooter::FallInto(engine::GameObject* go, BallObject* ball, engine::Vec3 target, float jumpPower,
+                       DropShare drop) {
     engine::Ref<Shooter> self(this);
     engine::Ref<engine::GameObject> ref(go);
     engine::Ref<BallObject> ballRef(ball);
@@ -78,14 +86,14 @@ void Shooter::FallInto(engine::GameObject* go, BallObject* ball, engine::Vec3 ta
     engine::DOJump(go->transform(), target, jumpPower, 1, kFallSeconds)
         .SetEase(engine::Ease::Linear)
         .SetDelay(engine::Random::Range(0.f, 0.08f))
-        .OnComplete([self, ref, ballRef, ordinaryShot] {
+        .OnComplete([self, ref, ballRef, ordinaryShot, drop] {
             if (!ref || !ballRef) return;
             BoardSound::Play("bubble_fall");
             ImpactEffects::Bounce(ref->transform(), kFallBounceSeconds);
             engine::TweenRef fade;
             if (ballRef->m_spriteRenderer)
                 fade = engine::DOFade(*ballRef->m_spriteRenderer, 0, kFallFadeSeconds);
-            auto done = [self, ref, ballRef, ordinaryShot] {
+            auto done = [self, ref, ballRef, ordinaryShot, drop] {
                 if (!ref || !ballRef) return;
                 ballRef->DoSnap(MainModel::attempt.bonusScore, -1);
                 if (auto* key = ref->GetComponent<KeyObject>()) {
@@ -97,7 +105,7 @@ void Shooter::FallInto(engine::GameObject* go, BallObject* ball, engine::Vec3 ta
                 if (s && ordinaryShot && s->m_bombProgress && s->m_btnBomb &&
                     s->m_bombProgress->value() < s->m_bombProgress->maxValue &&
                     !MainModel::attempt.boosterLock[Booster::Bomb]) {
-                    s->FlyToBombButton(ref.get(), ballRef.get());
+                    s->FlyToBombButton(ref.get(), ballRef.get(), drop);
                     return;
                 }
                 engine::Destroy(ref.get());
@@ -111,7 +119,7 @@ void Shooter::FallInto(engine::GameObject* go, BallObject* ball, engine::Vec3 ta
         });
 }
 
-void Shooter::FlyToBombButton(engine::GameObject* go, BallObject* ball) {
+void Shooter::FlyToBombButton(engine::GameObject* go, BallObject* ball, DropShare drop) {
     ball->OnTrailActive(true);
     if (ball->m_spriteRenderer) {
         ball->m_spriteRenderer->sortingOrder = kFlyOrder;
@@ -122,7 +130,7 @@ void Shooter::FlyToBombButton(engine::GameObject* go, BallObject* ball) {
     engine::DOScale(go->transform(), 0.5f, kFlyToButtonSeconds).SetEase(engine::Ease::OutCirc);
     engine::DOMove(go->transform(), m_btnBomb->transform().position(), kFlyToButtonSeconds)
         .SetEase(engine::Ease::Linear)
-        .OnComplete([self, ref] {
+        .OnComplete([self, ref, drop] {
             if (ref) engine::Destroy(ref.get());
             Shooter* s = self.get();
             if (!s || !s->m_bombProgress) return;
@@ -130,7 +138,7 @@ void Shooter::FlyToBombButton(engine::GameObject* go, BallObject* ball) {
             engine::DOValue(*s->m_bombProgress, static_cast<float>(s->dropBallCount),
                             launcher_scene::kSmoothTime)
                 .SetEase(engine::Ease::InQuint)
-                .OnComplete([self] {
+                .OnComplete([self, drop] {
                     Shooter* s = self.get();
                     if (!s || !s->m_bombProgress) return;
                     if (s->dropBallCount == static_cast<int>(s->m_bombProgress->maxValue)) {

@@ -44,6 +44,10 @@ int RoundedBar(const engine::Slider* bar) { return bar ? static_cast<int>(std::n
 
 }  // namespace
 
+void Shooter::StartDropBatch() {
+    if (!dropsOnTheWay_.any()) dropBallCount = RoundedBar(m_bombProgress);
+}
+
 engine::Transform* Shooter::DropParent() {
     if (!m_topBorder)
         if (HexGridLayout* board = HexGridLayout::Current())
@@ -260,8 +264,8 @@ engine::Routine Shooter::DropPhases(int shot) {
     std::deque<engine::GameObject*> floated =
         BoardFloating::CheckCloudFloatingCluster(HexGridLayout::CurrentGrid(), DropParent());
     if (!floated.empty()) {
-        totalBonusScore = 0;
-        dropBallCount = RoundedBar(m_bombProgress);
+        int bonus = 0;
+        StartDropBatch();
         const float step = static_cast<float>(floated.size()) / 15.f;
         std::vector<engine::Ref<engine::GameObject>> batch(floated.begin(), floated.end());
         for (auto& entry : batch) {
@@ -273,11 +277,11 @@ engine::Routine Shooter::DropPhases(int shot) {
                 ball->StartPopBubbleSfx();
                 engine::Destroy(o);
             } else {
-                DoFall(o, -2, step);
+                bonus += DoFall(o, -2, step);
             }
         }
         QuestReport(false);
-        GameController::UpdateScore(totalBonusScore);
+        GameController::UpdateScore(bonus);
         co_await engine::WaitForSeconds(kSettleWait);
     }
 
@@ -286,17 +290,17 @@ engine::Routine Shooter::DropPhases(int shot) {
     std::deque<engine::GameObject*> falling =
         BoardFloating::CheckFloatingCluster(HexGridLayout::CurrentGrid(), DropParent());
     if (!falling.empty()) {
-        totalBonusScore = 0;
-        dropBallCount = RoundedBar(m_bombProgress);
+        int bonus = 0;
+        StartDropBatch();
         const float step = static_cast<float>(falling.size()) / 15.f;
         // A big fall rises in pitch as it goes.
         if (static_cast<int>(falling.size()) >= ImpactEffects::kBigFall) BoardSound::Play("bubble_fall_big");
         std::vector<engine::Ref<engine::GameObject>> batch(falling.begin(), falling.end());
         for (auto& entry : batch)
-            if (engine::GameObject* o = entry.get()) DoFall(o, -2, step);
+            if (engine::GameObject* o = entry.get()) bonus += DoFall(o, -2, step);
         QuestReport(true);
         co_await engine::WaitForSeconds(kHangingFallWait);
-        GameController::UpdateScore(totalBonusScore);
+        GameController::UpdateScore(bonus);
     }
 
     // End of the shot.

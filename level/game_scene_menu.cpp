@@ -109,7 +109,10 @@ bool GameSceneMenu::resultShown() const { return resultPopup && resultPopup->act
 
 void GameSceneMenu::Pause() {
     SoundManager::PlaySound(GameConstant::AUDIO_CLICK);
-    if (MainModel::attempt.startLevel || MainModel::attempt.showingPopup) return;
+    // A shot still resolving would be let go by the resume (and the last one ends the level under
+    // the panel): only a player who may aim pauses.
+    if (MainModel::attempt.startLevel || MainModel::attempt.showingPopup || MainModel::attempt.isShooting)
+        return;
     MainController::OpenPopup(PopupType::PauseSetting, true);
     if (currentLevel >= 1 && currentLevel <= kTrackedPauseLevels)
         TrackingManager::BehaviourPauseLevel(currentLevel);

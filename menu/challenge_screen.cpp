@@ -11,6 +11,7 @@
 #include "hubs/main_controller.h"
 #include "menu/challenge_scene_data.h"
 #include "menu/level_btn.h"
+#include "menu/menu_scene_data.h"
 #include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -372,7 +373,10 @@ ChallengeMode* ChallengeMode::Build(engine::Transform* content, engine::Transfor
     engine::Image* star = Picture("flying-star", content, kFlyingStarSize, {0, 0}, art::Ui().starLit);
     m->m_star = &star->gameObject();
     m->m_star->SetActive(false);
-    BuildChestPopup(*m, content);
+    // A canvas of its own just above the menu's: its dim covers the top bar too, as the popups'
+    // dims on the popup canvas do (the top bar is built after this content, over it).
+    BuildChestPopup(*m,
+                    &ui::MakeCanvas("chest-popup-canvas", MenuSceneData::kMenuCanvasOrder + 1)->transform());
     return m;
 }
 

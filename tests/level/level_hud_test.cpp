@@ -10,7 +10,9 @@
 #include "hubs/main_controller.h"
 #include "level/game_scene.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/device.h"
 #include "platform/engine/sprite_renderer.h"
+#include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/rect_transform.h"
 #include "platform/engine/ui/text.h"
@@ -57,6 +59,56 @@ TEST_F(LevelHudTest, MovesAddedByTheContinueShowAtOnce) {
     EXPECT_EQ(MainModel::attempt.bulletPool, before + 3);
     EXPECT_EQ(scene().m_textAmmo->text, std::to_string(before + 3));
 }
+
+// ---- the pause button, tapped as a player taps it ----
+
+struct PauseCase {
+    const char* when;
+    bool lastShotFirst;  ///< fire the shot that clears the one-shot board just before the tap
+    bool opens;
+};
+
+class LevelPauseTest : public LevelHudTest, public ::testing::WithParamInterface<PauseCase> {
+  protected:
+    /// Touches the middle of `button` for a frame and lets go (the real input path).
+    void Tap(const engine::Button& button) {
+        const engine::Vec2 canvas =
+            button.gameObject().GetComponent<engine::RectTransform>()->canvasRect().center();
+        const float w = static_cast<float>(engine::Screen::width()),
+                    h = static_cast<float>(engine::Screen::height());
+        const engine::Vec2 screen{(canvas.x + engine::kCanvasWidth / 2) * w / engine::kCanvasWidth,
+                                  (canvas.y + engine::kCanvasHeight / 2) * h / engine::kCanvasHeight};
+        backend.SetPointer(screen, true);
+        RunFrames(1);
+        backend.SetPointer(screen, false);
+        RunFrames(1);
+    }
+};
+
+TEST_P(LevelPauseTest, ATapOnThePauseButtonOpensThePanelOnlyWhileThePlayerMayAim) {
+    const PauseCase& c = GetParam();
+    UseLevel("one-shot", 7);  // the pause button shows from level 7, for a player who has reached it
+    engine::PlayerPrefs::SetInt("top-level", 6);
+    SkipTutorials();
+    StartLevel(7);
+    ASSERT_EQ(LevelSession::phase(), LevelSession::Phase::Playing);
+    if (c.lastShotFirst) Shoot({0, 3});
+    engine::Button* pause = scene().m_btnPause;
+    ASSERT_TRUE(pause && pause->gameObject().activeInHierarchy());
+    Tap(*pause);
+    RunSeconds(0.5f);
+    EXPECT_EQ(IsOpen(PopupType::PauseSetting), c.opens);
+    if (c.lastShotFirst) {
+        // The shot goes on to the win, whose panel is not left under a pause panel.
+        ASSERT_TRUE(RunUntil([this] { return menu().resultShown(); }, 6));
+        EXPECT_FALSE(IsOpen(PopupType::PauseSetting));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, LevelPauseTest,
+                         ::testing::Values(PauseCase{"aiming", false, true},
+                                           PauseCase{"last_shot", true, false}),
+                         [](const auto& info) { return std::string(info.param.when); });
 
 struct KeyCase {
     int held;  // keys held before the one that flies

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "hubs/level_request.h"
+#include "level/tutorial.h"
 #include "tests/level/level_fixture.h"
 
 namespace level_testing {
@@ -90,6 +91,27 @@ TEST_F(LevelRequestTest, ALevelNumberIsPlayedFromTheAssetsWithoutStoringIt) {
     EXPECT_EQ(scene().currentLevel, 12);
     EXPECT_EQ(MainModel::attempt.currentLevel, 12);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("map-level", 0), 3);
+}
+
+TEST_F(LevelRequestTest, ARequestedLevelsBombHintFiresWhenItsDropsReachTheBar) {
+    // Level 3 explains the bomb once its first fallen bubble has flown into the drop bar; the
+    // stored map level (another level) has nothing to do with it.
+    UseLevel("hanging", 3);
+    engine::PlayerPrefs::SetInt("map-level", 5);
+    StartGame(LevelRequest{3, std::nullopt});
+    ASSERT_TRUE(UntilPlaying()) << LevelSession::loadError();
+    ASSERT_TRUE(MainModel::attempt.newProgressItemLevel);
+    EXPECT_EQ(CurrentLevelScene().shooter->currentLevel, 3);
+    EXPECT_EQ(MainModel::attempt.currentLevel, 3);
+
+    Shoot(kStraightUp);  // pops the middle three; the two bubbles hanging from them fall
+    ASSERT_TRUE(RunUntil([] { return !MainModel::attempt.newProgressItemLevel; }, 5))
+        << "no drop reached the bar";
+    RunSeconds(0.3f);
+    const Tutorial* tutorial = CurrentLevelScene().tutorial.get();
+    ASSERT_TRUE(tutorial && tutorial->shown());
+    EXPECT_EQ(tutorial->shown()->name, "bomb");
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("map-level", 0), 5);
 }
 
 TEST_F(LevelRequestTest, AFileThatDoesNotParseNamesItselfAndTheLine) {

@@ -49,9 +49,12 @@ TEST_P(ReducedMotionTest, TheIntroIsShortAndTheWinHasNoConfettiOnlyWhenReduced) 
 }
 
 TEST_F(LevelSceneTest, ThePausePanelsMotionSwitchStoresReducedMotionBesideTheSymbols) {
-    UseLevel("one-shot", 4);
-    StartLevel(4);
-    MainController::OpenPopup(PopupType::PauseSetting, true);
+    UseLevel("one-shot", 7);  // the pause button shows from level 7, for a player who has reached it
+    engine::PlayerPrefs::SetInt("top-level", 6);
+    SkipTutorials();
+    StartLevel(7);
+    ASSERT_TRUE(scene().m_btnPause->gameObject().activeInHierarchy());
+    scene().m_btnPause->Click();
     RunSeconds(0.5f);
     ASSERT_TRUE(IsOpen(PopupType::PauseSetting));
     engine::GameObject* pause = Popup(PopupType::PauseSetting);

@@ -8,11 +8,14 @@
 #include <string>
 
 #include "art/ui_sprites.h"
+#include "menu/challenge_scene_data.h"
 #include "menu/challenge_screen.h"
 #include "menu/level_btn.h"
+#include "menu/menu_scene_data.h"
 #include "model/challenge_day.h"
 #include "model/stored_value.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/render_list.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 #include "tests/menu/menu_scene_fixture.h"
@@ -46,6 +49,17 @@ class ChallengeScreenTest : public MenuSceneTest {
         return menu->m_challengeContent->GetComponent<ChallengeMode>();
     }
     static bool Shown(engine::GameObject* go) { return go && go->activeInHierarchy(); }
+    /// Where the first plain quad of `tint` comes in this frame's drawing order (-1: not drawn).
+    std::ptrdiff_t DrawnAt(engine::Color tint) {
+        backend.renderEveryFrame = true;
+        RunFrames(1);
+        const auto& commands = engine_->renderList().commands;
+        const auto it = std::find_if(commands.begin(), commands.end(), [tint](const engine::DrawCommand& c) {
+            const auto* quad = std::get_if<engine::DrawQuad>(&c);
+            return quad && quad->tint == tint;
+        });
+        return it == commands.end() ? -1 : it - commands.begin();
+    }
     /// Stars in the air: the copies of the (hidden) template.
     static int FlyingStars() {
         int n = 0;
@@ -158,7 +172,7 @@ TEST_F(ChallengeScreenTest, ItsLongestFiguresFitTheirBoxesAtBothSizes) {
     screen->m_chestTextStar->text = "30/30";
     ui::Show(screen->m_chestPopup, true);
     testing_support::TextFitChecker fit;
-    EXPECT_EQ(fit.CheckScene({"menu-canvas"}), "");
+    EXPECT_EQ(fit.CheckScene({"menu-canvas", "chest-popup-canvas"}), "");
 }
 
 TEST_F(ChallengeScreenTest, TheChestOpensFromThirtyStarsPaysOnceAndEndsTheDaysChallenge) {
@@ -180,6 +194,9 @@ TEST_F(ChallengeScreenTest, TheChestOpensFromThirtyStarsPaysOnceAndEndsTheDaysCh
     Tap(screen->m_btnChest);
     ASSERT_TRUE(Shown(screen->m_chestPopup));
     EXPECT_FALSE(Shown(&Menu()->m_btnCloseChallenge->gameObject())) << "no way out while the chest opens";
+    const std::ptrdiff_t topBar = DrawnAt(MenuSceneData::kTopBarColor);
+    ASSERT_GE(topBar, 0);
+    EXPECT_GT(DrawnAt(ChallengeSceneData::kDimColor), topBar) << "the dim covers the top bar as well";
     Tap(screen->m_btnOpen);
     Tap(screen->m_btnOpen);  // a second tap opens nothing more
     RunSeconds(1.3f);

@@ -281,6 +281,12 @@ TEST(SimCli, TheBarsAreReadOnceTheyHaveSettled) {
                {1, 2},
                {0, 0}},
           Case{"fifteen fell", overlap + Fixture("overlapping_shots.txt"), {1, 2}, {15, 15}},
+          // Six fall and are still on their way when the second shot drops five more.
+          Case{"two falls overlap",
+               "--level-file " + Fixture("Levels/level-two-falls.txt") + " --shots " +
+                   Fixture("overlapping_shots.txt"),
+               {1, 2},
+               {11, 11}},
           Case{"a bomb's fall",
                "--set user-bomb=1" + overlap + Script(dir, "booster BOMB\ncell 3 0\n"),
                {0},
