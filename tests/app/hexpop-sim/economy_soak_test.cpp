@@ -549,7 +549,7 @@ int LongestKill(int day) {
 
 TEST(EconomySoak, AMonthOfDailyRewardsIsPaidOnceAndKeptAcrossKills) {
     TempDir data;
-    std::mt19937 rng(17);
+    std::mt19937 rng(41);  // its kills land in the coin videos and the gift drop too
     std::vector<int> days(kDays - 1);
     for (int d = 0; d < kDays - 1; ++d) days[d] = d;
     std::shuffle(days.begin(), days.end(), rng);
