@@ -549,7 +549,10 @@ int LongestKill(int day) {
 
 TEST(EconomySoak, AMonthOfDailyRewardsIsPaidOnceAndKeptAcrossKills) {
     TempDir data;
-    std::mt19937 rng(41);  // its kills land in the coin videos and the gift drop too
+    // Seed 17's month also reaches and claims a quest step; other seeds balance as well (5, 7, 11,
+    // 23, 29 and 41 were tried) but some never reach one.
+    std::mt19937 rng(17);
+                           // and the gift drop
     std::vector<int> days(kDays - 1);
     for (int d = 0; d < kDays - 1; ++d) days[d] = d;
     std::shuffle(days.begin(), days.end(), rng);
