@@ -552,7 +552,6 @@ TEST(EconomySoak, AMonthOfDailyRewardsIsPaidOnceAndKeptAcrossKills) {
     // Seed 17's month also reaches and claims a quest step; other seeds balance as well (5, 7, 11,
     // 23, 29 and 41 were tried) but some never reach one.
     std::mt19937 rng(17);
-    // and the gift drop
     std::vector<int> days(kDays - 1);
     for (int d = 0; d < kDays - 1; ++d) days[d] = d;
     std::shuffle(days.begin(), days.end(), rng);
