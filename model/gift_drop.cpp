@@ -9,9 +9,9 @@
 namespace hexpop::GiftDrop {
 
 namespace {
-constexpr int kBomb = 1, kLightning = 3, kBeam = 5, kRainbow = 7;
-constexpr std::array<int, 5> kCoinReward{100, 200, 300, 400, 500};
-constexpr std::array<int, 4> kBulletReward{kBomb, kLightning, kBeam, kRainbow};
+constexpr int kLightning = 3, kBeam = 5, kRainbow = 7;
+/// The strip's coin slots 0, 2, 4, 6 and 8.
+constexpr std::array<int, 5> kCoins{150, 125, 100, 75, 50};
 // Up to these map levels the booster is not unlocked yet, so the prize showing it is redrawn.
 constexpr int kLightningFrom = 28, kBeamFrom = 8, kRainbowFrom = 18;
 }  // namespace
@@ -37,42 +37,6 @@ int DrawPrize(int mapLevel, int lowest, int count) {
     return prize;
 }
 
-std::vector<Payout> PrizePayout(int prize) {
-    switch (prize) {
-        case 0:
-            return {{0, 150}};
-        case 1:
-            return {{kBomb, 1}};
-        case 2:
-            return {{2, 125}};
-        case 3:
-            return {{kLightning, 1}};
-        case 4:
-            return {{4, 100}};
-        case 5:
-            return {{kBeam, 1}};
-        case 6:
-            return {{6, 75}};
-        case 7:
-            return {{kRainbow, 1}};
-        case 8:
-            return {{6, 50}};
-        case 9: {
-            const int coins = kCoinReward[static_cast<std::size_t>(engine::Random::Range(0, 5))];
-            const int booster = kBulletReward[static_cast<std::size_t>(engine::Random::Range(0, 4))];
-            return {{0, coins}, {booster, 1}};
-        }
-        case 10:
-            return {{kBomb, 2}};
-        case 11:
-            return {{kLightning, 2}};
-        case 12:
-            return {{kBeam, 2}};
-        case 13:
-            return {{kRainbow, 2}};
-        default:
-            return {};
-    }
-}
+std::vector<Payout> PrizePayout(int prize) { return SlotPrizes::For(prize, kCoins); }
 
 }  // namespace hexpop::GiftDrop

@@ -6,9 +6,11 @@
 
 #include <vector>
 
+#include "model/slot_prizes.h"
+
 namespace hexpop::GiftDrop {
 
-inline constexpr int kPrizes = 14;
+inline constexpr int kPrizes = SlotPrizes::kPrizes;
 
 /// The level being played is the one that introduces the present: top level + 1 is
 /// levelShowGiftDrop.
@@ -23,12 +25,7 @@ inline bool Free() { return IntroLevel(); }
 /// empty range gives `lowest`.
 int DrawPrize(int mapLevel, int lowest = 0, int count = kPrizes);
 
-/// A reward of a prize: a reward index and its amount.
-struct Payout {
-    int rewardIndex;
-    int amount;
-    bool operator==(const Payout&) const = default;
-};
+using Payout = SlotPrizes::Payout;
 /// What prize `prize` pays (prize 9 draws its coins and its booster); nothing outside 0..13.
 std::vector<Payout> PrizePayout(int prize);
 

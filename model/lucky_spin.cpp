@@ -15,9 +15,8 @@
 namespace hexpop::LuckySpin {
 
 namespace {
-constexpr int kPlainCoins = 0, kBomb = 1, kLightning = 3, kBeam = 5, kRainbow = 7;
-constexpr std::array<int, 5> kCoinDraw{100, 200, 300, 400, 500};
-constexpr std::array<int, 4> kBoosterDraw{kBomb, kLightning, kBeam, kRainbow};
+/// The spin gift's coin slots 0, 2, 4, 6 and 8.
+constexpr std::array<int, 5> kGiftCoins{500, 400, 300, 200, 100};
 
 std::tuple<int, int> Day(double timestamp) {
     const LocalTime t = GameClock::Current().ToLocal(timestamp);
@@ -75,43 +74,7 @@ int DrawGiftPrize(int maxCount, int current) {
     return current;
 }
 
-std::vector<Payout> GiftPayout(int prize) {
-    switch (prize) {
-        case 0:
-            return {{0, 500}};
-        case 1:
-            return {{kBomb, 1}};
-        case 2:
-            return {{2, 400}};
-        case 3:
-            return {{kLightning, 1}};
-        case 4:
-            return {{4, 300}};
-        case 5:
-            return {{kBeam, 1}};
-        case 6:
-            return {{6, 200}};
-        case 7:
-            return {{kRainbow, 1}};
-        case 8:
-            return {{6, 100}};
-        case 9: {
-            const int coins = kCoinDraw[static_cast<std::size_t>(engine::Random::Range(0, 5))];
-            const int booster = kBoosterDraw[static_cast<std::size_t>(engine::Random::Range(0, 4))];
-            return {{kPlainCoins, coins}, {booster, 1}};
-        }
-        case 10:
-            return {{kBomb, 2}};
-        case 11:
-            return {{kLightning, 2}};
-        case 12:
-            return {{kBeam, 2}};
-        case 13:
-            return {{kRainbow, 2}};
-        default:
-            return {};
-    }
-}
+std::vector<Payout> GiftPayout(int prize) { return SlotPrizes::For(prize, kGiftCoins); }
 
 bool InterstitialOnClose(int spins, bool lastWasTicket, int ticketSpins, bool firstClosing) {
     return spins > 0 && lastWasTicket && RemoteConfig::values.showInterSpin &&

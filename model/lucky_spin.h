@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/slot_prizes.h"
+
 namespace hexpop::LuckySpin {
 
 inline constexpr int kSegments = 10;
@@ -46,13 +48,8 @@ bool CanOpenChest(int maxCount);
 /// Opens it: marks it claimed and saves. False (nothing changes) when it cannot be opened.
 bool OpenChest(int maxCount);
 
-/// A reward of the spin gift: a reward index and its amount.
-struct Payout {
-    int rewardIndex;
-    int amount;
-    bool operator==(const Payout&) const = default;
-};
-inline constexpr int kGiftPrizes = 14;
+using Payout = SlotPrizes::Payout;
+inline constexpr int kGiftPrizes = SlotPrizes::kPrizes;
 /// The prize a chest's gift draws: chest 1 (2 spins) 0..6, chest 2 (6) 0..13, chest 3 (10)
 /// 7..13; any other value leaves `current`.
 int DrawGiftPrize(int maxCount, int current);

@@ -20,6 +20,7 @@
 #include "popups/popup_frame.h"
 #include "popups/reward_display.h"
 #include "popups/reward_table.h"
+#include "popups/slot_prize_item.h"
 #include "popups/slot_roll.h"
 #include "services/ads_manager.h"
 #include "services/sound_manager.h"
@@ -36,28 +37,12 @@ using engine::Vec2;
 
 constexpr Vec2 kPanelSize{820, 960};
 constexpr Vec2 kPresentAt{0, 70}, kPresentSize{380, 380}, kRaysSize{620, 620};
-constexpr Vec2 kSlotAt{0, 70}, kSlotSize{400, 400};
-constexpr Vec2 kItemIcon{220, 220}, kCaptionAt{0, -115}, kCaptionSize{360, 60};
+constexpr Vec2 kSlotAt{0, 70}, kSlotSize = kSlotPrizeSize, kCaptionSize{360, 60};
 constexpr Vec2 kClaimAt{0, -330}, kClaimSize{440, 140};
 constexpr Color kRaysColor = Color::Bytes(255, 200, 80, 150);
 constexpr Color kSlotBack = Color::Bytes(60, 40, 100, 255);
 constexpr float kRestSeconds = 0.6f, kCloseDelay = 0.3f;
 
-engine::GameObject* BuildItem(engine::Transform* parent, int prize) {
-    engine::RectTransform* item = ui::Node("prize-" + std::to_string(prize), parent, kSlotSize);
-    // Prize 9 is a surprise: its coins and booster are drawn when it is paid.
-    const std::vector<GiftDrop::Payout> pays =
-        prize == 9 ? std::vector<GiftDrop::Payout>{} : GiftDrop::PrizePayout(prize);
-    const RewardRow* row = pays.empty() ? nullptr : RewardFor(pays[0].rewardIndex);
-    engine::Image* icon = ui::MakeImage("icon", &item->transform(), kItemIcon, {0, 25}, Color::White(),
-                                        row ? RewardPicture(*row) : art::Ui().gift);
-    icon->raycastTarget = false;
-    icon->preserveAspect = true;
-    ui::MakeText("text", &item->transform(), row ? RewardCaption(*row, pays[0].amount) : "SURPRISE!",
-                 kCaptionSize, kCaptionAt, 34, true, Color::White(), kOutlineColor);
-    item->gameObject().SetActive(false);
-    return &item->gameObject();
-}
 }  // namespace
 
 void PopupGiftDrop::OnEnable() {
@@ -169,13 +154,7 @@ engine::Routine PopupGiftDrop::Open() {
 void PopupGiftDrop::Pay(bool show) {
     if (!waiting_) return;
     waiting_ = false;
-    for (const GiftDrop::Payout& p : GiftDrop::PrizePayout(randGift)) {
-        if (show) {
-            MainController::ShowRewardPopup(p.rewardIndex, p.amount);
-        } else if (const RewardRow* row = RewardFor(p.rewardIndex)) {
-            PayReward(*row, p.amount);
-        }
-    }
+    PaySlotPrize(GiftDrop::PrizePayout(randGift), show);
     // One present per level: the one that paid is gone.
     if (btnGiftDrop) {
         btnGiftDrop->interactable = false;
@@ -210,7 +189,8 @@ engine::GameObject* PopupGiftDrop::Build(engine::Transform* canvas, engine::Butt
     window->raycastTarget = false;
     c->contentSlots = &window->gameObject();
     for (int prize = 0; prize < GiftDrop::kPrizes; ++prize)
-        c->contentSlotsItems.emplace_back(BuildItem(&window->transform(), prize));
+        c->contentSlotsItems.emplace_back(
+            BuildSlotPrizeItem(&window->transform(), prize, &GiftDrop::PrizePayout, kCaptionSize));
     engine::Image* frame = ui::MakeImage("frame", &window->transform(), {kSlotSize.x + 40, kSlotSize.y + 40},
                                          {0, 0}, Color::White(), art::LiveRewards().slotFrame);
     frame->raycastTarget = false;

@@ -18,6 +18,7 @@
 #include "popups/popup_manager.h"
 #include "popups/reward_display.h"
 #include "popups/reward_table.h"
+#include "popups/slot_prize_item.h"
 #include "popups/slot_roll.h"
 #include "services/sound_manager.h"
 #include "ui/palette.h"
@@ -33,29 +34,13 @@ using engine::Vec2;
 constexpr Vec2 kPanelSize{820, 920};
 constexpr Vec2 kChestAt{0, 40}, kChestSize{400, 350};
 constexpr Vec2 kRaysSize{620, 620};
-constexpr Vec2 kSlotAt{0, 40}, kSlotSize{400, 400};
-constexpr Vec2 kItemIcon{220, 220}, kCaptionAt{0, -115}, kCaptionSize{300, 60};
+constexpr Vec2 kSlotAt{0, 40}, kSlotSize = kSlotPrizeSize, kCaptionSize{300, 60};
 constexpr Vec2 kClaimAt{0, -320}, kClaimSize{420, 140};
 constexpr Color kRaysColor = Color::Bytes(255, 200, 80, 150);
 constexpr Color kSlotBack = Color::Bytes(60, 40, 100, 255);
 
 constexpr float kOpenDelay = 0.75f, kRestSeconds = 0.6f, kCloseDelay = 0.3f;
 
-/// Prize k's picture and caption in the slot window.
-engine::GameObject* BuildItem(engine::Transform* parent, int prize) {
-    engine::RectTransform* item = ui::Node("prize-" + std::to_string(prize), parent, kSlotSize);
-    const std::vector<LuckySpin::Payout> pays =
-        prize == 9 ? std::vector<LuckySpin::Payout>{} : LuckySpin::GiftPayout(prize);
-    const RewardRow* row = pays.empty() ? nullptr : RewardFor(pays[0].rewardIndex);
-    engine::Image* icon = ui::MakeImage("icon", &item->transform(), kItemIcon, {0, 25}, Color::White(),
-                                        row ? RewardPicture(*row) : art::Ui().gift);
-    icon->raycastTarget = false;
-    icon->preserveAspect = true;
-    ui::MakeText("text", &item->transform(), row ? RewardCaption(*row, pays[0].amount) : "SURPRISE!",
-                 kCaptionSize, kCaptionAt, 34, true, Color::White(), kOutlineColor);
-    item->gameObject().SetActive(false);
-    return &item->gameObject();
-}
 }  // namespace
 
 void PopupLuckySpinGift::OnEnable() {
@@ -118,13 +103,7 @@ engine::Routine PopupLuckySpinGift::Open() {
 void PopupLuckySpinGift::Pay(bool show) {
     if (!waiting_) return;
     waiting_ = false;
-    for (const LuckySpin::Payout& p : LuckySpin::GiftPayout(randGift)) {
-        if (show) {
-            MainController::ShowRewardPopup(p.rewardIndex, p.amount);
-        } else if (const RewardRow* row = RewardFor(p.rewardIndex)) {
-            PayReward(*row, p.amount);
-        }
-    }
+    PaySlotPrize(LuckySpin::GiftPayout(randGift), show);
 }
 
 PopupLuckySpinGift* PopupLuckySpinGift::Build(PopupManager& host) {
@@ -142,7 +121,8 @@ PopupLuckySpinGift* PopupLuckySpinGift::Build(PopupManager& host) {
     window->raycastTarget = false;
     c->contentSlots = &window->gameObject();
     for (int prize = 0; prize < LuckySpin::kGiftPrizes; ++prize)
-        c->contentSlotsItems.emplace_back(BuildItem(&window->transform(), prize));
+        c->contentSlotsItems.emplace_back(
+            BuildSlotPrizeItem(&window->transform(), prize, &LuckySpin::GiftPayout, kCaptionSize));
     engine::Image* frame = ui::MakeImage("frame", &window->transform(), {kSlotSize.x + 40, kSlotSize.y + 40},
                                          {0, 0}, Color::White(), art::LiveRewards().slotFrame);
     frame->raycastTarget = false;
