@@ -574,8 +574,8 @@ int LevelDriver::stars() const {
     return MainModel::attempt.levelResult->currentPlaythroughStars;
 }
 
-LevelEnd PlayWithBot(LevelDriver& driver, const Bot& bot, bool buyContinue,
-                     const std::function<void(const ShotReport&)>& onReport, int maxShots) {
+LevelEnd PlayWithChooser(LevelDriver& driver, const MoveChooser& choose, bool buyContinue,
+                         const std::function<void(const ShotReport&)>& onReport, int maxShots) {
     int idleMoves = 0, misses = 0;
     auto flush = [&] {
         for (const ShotReport& r : driver.TakeReports())
@@ -590,15 +590,13 @@ LevelEnd PlayWithBot(LevelDriver& driver, const Bot& bot, bool buyContinue,
             if (!driver.AnswerContinue(buyContinue)) return LevelEnd::None;
             continue;
         }
-        if (halt == Halt::Panel) {  // the bot opens none; one that opened anyway is closed
+        if (halt == Halt::Panel) {  // a player of the simulator opens none; one that opened anyway is closed
             if (!driver.PressPanel(PanelButton::Close)) return LevelEnd::None;
             continue;
         }
-        Shooter* shooter = CurrentShooter();
-        // After a few moves without a shot (swaps, boosters), shoot what is loaded.
-        const bool mustShoot = idleMoves >= 3;
-        BotMove move = bot.Decide(*shooter, mustShoot ? std::vector<BoosterOption>{} : driver.Boosters(),
-                                  !mustShoot && driver.CanSwap());
+        const Shooter* shooter = CurrentShooter();
+        if (!shooter) return LevelEnd::None;
+        const BotMove move = choose(*shooter, idleMoves);
         bool done = false;
         switch (move.kind) {
             case BotMove::Kind::Shoot:
@@ -627,6 +625,17 @@ LevelEnd PlayWithBot(LevelDriver& driver, const Bot& bot, bool buyContinue,
     }
     flush();
     return driver.End();
+}
+
+LevelEnd PlayWithBot(LevelDriver& driver, const Bot& bot, bool buyContinue,
+                     const std::function<void(const ShotReport&)>& onReport, int maxShots) {
+    auto choose = [&](const Shooter& shooter, int idleMoves) {
+        // After a few moves without a shot (swaps, boosters), shoot what is loaded.
+        const bool mustShoot = idleMoves >= 3;
+        return bot.Decide(shooter, mustShoot ? std::vector<BoosterOption>{} : driver.Boosters(),
+                          !mustShoot && driver.CanSwap());
+    };
+    return PlayWithChooser(driver, choose, buyContinue, onReport, maxShots);
 }
 
 }  // namespace hexpop::sim

@@ -196,6 +196,15 @@ class LevelDriver {
     int comboStill_ = 0, dropStill_ = 0;
 };
 
+/// Chooses a move for the loaded launcher; `idleMoves` counts the moves since the last shot.
+using MoveChooser = std::function<BotMove(const Shooter& shooter, int idleMoves)>;
+
+/// Plays the level until it ends (or `maxShots` shots), `choose` deciding each move: answers the
+/// continue offer as `buyContinue` says, closes a panel that opened, and gives up when moves keep
+/// failing. `onReport` sees every shot. Returns how it ended.
+LevelEnd PlayWithChooser(LevelDriver& driver, const MoveChooser& choose, bool buyContinue,
+                         const std::function<void(const ShotReport&)>& onReport, int maxShots = 400);
+
 /// Plays the level with the bot until it ends (or `maxShots` shots). `onReport` sees every shot;
 /// `buyContinue` says how the continue offer is answered. Returns how it ended.
 LevelEnd PlayWithBot(LevelDriver& driver, const Bot& bot, bool buyContinue,

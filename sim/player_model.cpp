@@ -213,50 +213,11 @@ BotMove PlayerModel::Decide(const Shooter& shooter, bool canSwap) {
 
 LevelEnd PlayWithPlayer(LevelDriver& driver, PlayerModel& player, bool buyContinue,
                         const std::function<void(const ShotReport&)>& onReport, int maxShots) {
-    int idleMoves = 0, misses = 0;
-    auto flush = [&] {
-        for (const ShotReport& r : driver.TakeReports())
-            if (onReport) onReport(r);
+    // A swap or two, then it shoots what is loaded.
+    auto choose = [&](const Shooter& shooter, int idleMoves) {
+        return player.Decide(shooter, idleMoves < 2 && driver.CanSwap());
     };
-    while (driver.shots() < maxShots) {
-        const Halt halt = driver.RunUntilInput();
-        flush();
-        if (halt == Halt::Ended) return driver.End();
-        if (halt == Halt::Stalled) return LevelEnd::None;
-        if (halt == Halt::ContinueOffer) {
-            if (!driver.AnswerContinue(buyContinue)) return LevelEnd::None;
-            continue;
-        }
-        const Shooter* shooter = CurrentLevelScene().shooter.get();
-        if (!shooter) return LevelEnd::None;
-        // A swap or two, then it shoots what is loaded.
-        const BotMove move = player.Decide(*shooter, idleMoves < 2 && driver.CanSwap());
-        bool done = false;
-        switch (move.kind) {
-            case BotMove::Kind::Shoot:
-                done = driver.AimAlong(move.aim.direction);
-                break;
-            case BotMove::Kind::Swap:
-                done = driver.Swap();
-                break;
-            case BotMove::Kind::Cancel:
-                done = driver.Cancel();
-                break;
-            case BotMove::Kind::LoadBooster:
-            case BotMove::Kind::None:
-                driver.Wait(0.25f);
-                break;
-        }
-        if (move.kind == BotMove::Kind::Shoot && done) {
-            idleMoves = 0;
-            misses = 0;
-        } else {
-            ++idleMoves;
-            if (!done && ++misses > 8) return LevelEnd::None;
-        }
-    }
-    flush();
-    return driver.End();
+    return PlayWithChooser(driver, choose, buyContinue, onReport, maxShots);
 }
 
 }  // namespace hexpop::sim
