@@ -1,6 +1,7 @@
-// The daily calendar, the wheel and the spin gift: the work of opening each, up to and including
-// its first frame, and a frame of the wheel while it turns, for a returning player; with the
-// window's software rasteriser, a turning frame of the whole menu drawn at 540 × 960.
+// The daily calendar, the wheel, the spin gift, the bonus gift, the coin videos, the rate-us popup
+// and the friends' album: the work of opening each, up to and including its first frame, and a frame of the
+// wheel while it turns, for a returning player; with the window's software rasteriser, a turning frame of the
+// whole menu drawn at 540 × 960.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +21,7 @@
 #include "menu/main_scene.h"
 #include "menu/scenes.h"
 #include "model/clock.h"
+#include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene_manager.h"
 #include "popups/menu_popups.h"
@@ -34,6 +36,7 @@ struct MenuPopups : ReturningPlayer {
     hexpop::PopupManager* host = nullptr;
 
     MenuPopups() {
+        hexpop::MainModel::player.playerRescueGirls = {12, 14};  // the album shows two friends
         engine::SceneManager::AddScene(1, "Main", [this] {
             engine::GameObject* canvas =
                 hexpop::ui::MakeCanvas("popup-canvas", hexpop::Palette::kPopupCanvasOrder);
@@ -60,6 +63,7 @@ void OpenAndClose(benchmark::State& state, hexpop::PopupType type, int gift = 0)
             state.SkipWithError("the popup did not open");
             break;
         }
+        // The host closes it (the bonus gift hides its close button until a chest is open).
         hexpop::MainController::ClosePopup(type, false);
         menu.Settle();
         state.ResumeTiming();
@@ -74,6 +78,18 @@ BENCHMARK(BM_OpenLuckySpin)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenSpinGift(benchmark::State& state) { OpenAndClose(state, hexpop::PopupType::LuckySpinGift, 6); }
 BENCHMARK(BM_OpenSpinGift)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenBonusGift(benchmark::State& state) { OpenAndClose(state, hexpop::PopupType::BonusGift3Stars); }
+BENCHMARK(BM_OpenBonusGift)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenCoinVideos(benchmark::State& state) { OpenAndClose(state, hexpop::PopupType::CoinAds); }
+BENCHMARK(BM_OpenCoinVideos)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenRateUs(benchmark::State& state) { OpenAndClose(state, hexpop::PopupType::RateUs); }
+BENCHMARK(BM_OpenRateUs)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenRescueAlbum(benchmark::State& state) { OpenAndClose(state, hexpop::PopupType::RescueCollection); }
+BENCHMARK(BM_OpenRescueAlbum)->Unit(benchmark::kMicrosecond);
 
 void BM_WheelFrameTurning(benchmark::State& state) {
     MenuPopups menu;
