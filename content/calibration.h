@@ -7,8 +7,8 @@
 //
 // The player model never looks at the moves left, so one game with a generous limit tells the
 // tightest limit it would have won under (BotRun::movesNeeded): a limit is chosen from those
-// and the games are then played again under it, which gives the win rate and the scores as
-// shipped.
+// and games on as many other seeds are then played under it, which gives the scores as shipped;
+// the win rate is read from both samples.
 
 #include <array>
 #include <cstdint>
@@ -27,8 +27,11 @@ namespace hexpop::content {
 using PlayFn = std::function<BotRun(const std::string& levelText, int level, std::uint64_t seed, Player who)>;
 
 struct CalibrationSettings {
-    int seeds = 5;         ///< expert bot games a level (seeds firstSeed…)
-    int playerSeeds = 30;  ///< player model games a level
+    int seeds = 5;  ///< expert bot games a level (seeds firstSeed…)
+    /// Player model games a level, twice: the generous games on seeds firstSeed…, the games under
+    /// the chosen limit on the next as many. A limit's share of wins is read from both, 200 games,
+    /// to about ±3.5 points.
+    int playerSeeds = 100;
     std::uint64_t firstSeed = 1;
     int maxAttempts = 4;
 };
@@ -42,8 +45,9 @@ struct CalibratedLevel {
 /// Expert bot wins the level needs out of `seeds`: all on levels 1–30, else one.
 int RequiredWins(int level, bool hard, int seeds);
 
-/// The smallest limit under which at least `rate` of the games would be won, from each won
-/// game's movesNeeded (0: a game that was not won). Nothing when too few games were won at all.
+/// The limit under which the share of games won is nearest `rate` (the easier limit on a tie),
+/// from each won game's movesNeeded (0: a game that was not won). Nothing when too few games
+/// were won to come within five points of the rate.
 std::optional<int> LimitForRate(const std::vector<int>& movesNeeded, double rate);
 
 /// STARS from the player model's winning scores: the first star at half the weakest win (and

@@ -87,10 +87,15 @@ engine::Vec2 PlayerModel::Jitter(engine::Vec2 direction) {
     return FromDegrees(std::clamp(a, kMinAimAngle + 0.01f, kMaxAimAngle - 0.01f));
 }
 
-std::vector<SeenShot> PlayerModel::Visible(const AimQuery& query) const {
-    std::vector<SeenShot> out;
-    if (!query.grid) return out;
-    const BoardSnapshot snapshot(*query.grid);
+/// A landing as the sweep found it, before its outcome is judged for a colour.
+struct PlayerModel::Landing {
+    SeenShot shot;
+    AimPath path;
+};
+
+std::vector<PlayerModel::Landing> PlayerModel::Landings(const AimQuery& query,
+                                                        const BoardSnapshot& snapshot) const {
+    std::vector<Landing> out;
     const int mostBounces = settings_.bankShots ? 1 : 0;
     const float step = std::max(0.05f, settings_.sweepStepDegrees);
     std::vector<Sample> samples;
@@ -102,32 +107,22 @@ std::vector<SeenShot> PlayerModel::Visible(const AimQuery& query) const {
     // Runs of neighbouring samples with the same landing: one shot each, aimed at its middle.
     // A cell reached by several runs keeps the straight one, then the widest.
     std::map<const Tile*, std::size_t> byCell;
-    std::map<const Tile*, ShotOutcome> outcomes;
-    auto outcomeAt = [&](const AimPath& path) {
-        if (query.bulletType != kBulletNormal)
-            return query.range ? snapshot.Blast(query.range(path, snapshot)) : ShotOutcome{};
-        auto it = outcomes.find(path.cell.get());
-        if (it == outcomes.end())
-            it = outcomes.emplace(path.cell.get(), snapshot.Settle(path.cell->x, path.cell->y, query.colour))
-                     .first;
-        return it->second;
-    };
     auto offer = [&](const Sample& s, int width) {
-        SeenShot shot;
+        Landing landing;
+        SeenShot& shot = landing.shot;
         shot.aim.direction = s.path.direction.Normalized();
         shot.aim.cell = s.path.cell;
-        shot.aim.outcome = outcomeAt(s.path);
-        shot.aim.value = Perceived(shot.aim.outcome);
         shot.aim.width = width;
         shot.bounces = s.bounces;
+        landing.path = s.path;
         auto [it, fresh] = byCell.emplace(s.path.cell.get(), out.size());
         if (fresh) {
-            out.push_back(shot);
+            out.push_back(std::move(landing));
             return;
         }
-        SeenShot& held = out[it->second];
+        SeenShot& held = out[it->second].shot;
         if (shot.bounces < held.bounces || (shot.bounces == held.bounces && shot.aim.width > held.aim.width))
-            held = shot;
+            out[it->second] = std::move(landing);
     };
     for (std::size_t i = 0; i < samples.size();) {
         std::size_t j = i;
@@ -155,8 +150,30 @@ std::vector<SeenShot> PlayerModel::Visible(const AimQuery& query) const {
     return out;
 }
 
-std::optional<SeenShot> PlayerModel::Choose(const AimQuery& query, float& judged) {
-    std::vector<SeenShot> shots = Visible(query);
+std::vector<SeenShot> PlayerModel::Judged(const std::vector<Landing>& landings, const AimQuery& query,
+                                          const BoardSnapshot& snapshot) const {
+    std::vector<SeenShot> out;
+    out.reserve(landings.size());
+    for (const Landing& landing : landings) {
+        SeenShot shot = landing.shot;
+        if (query.bulletType != kBulletNormal)
+            shot.aim.outcome =
+                query.range ? snapshot.Blast(query.range(landing.path, snapshot)) : ShotOutcome{};
+        else
+            shot.aim.outcome = snapshot.Settle(shot.aim.cell->x, shot.aim.cell->y, query.colour);
+        shot.aim.value = Perceived(shot.aim.outcome);
+        out.push_back(std::move(shot));
+    }
+    return out;
+}
+
+std::vector<SeenShot> PlayerModel::Visible(const AimQuery& query) const {
+    if (!query.grid) return {};
+    const BoardSnapshot snapshot(*query.grid);
+    return Judged(Landings(query, snapshot), query, snapshot);
+}
+
+std::optional<SeenShot> PlayerModel::Choose(const std::vector<SeenShot>& shots, float& judged) {
     std::optional<SeenShot> pick;
     for (const SeenShot& s : shots) {
         // A clear is never misjudged; everything else is judged with a person's uncertainty.
@@ -187,8 +204,10 @@ BotMove PlayerModel::Decide(const Shooter& shooter, bool canSwap) {
     const BallObject* loaded = BallObject::Of(shooter.bullet.get());
     if (!loaded) return move;
     query.colour = loaded->color;
+    const BoardSnapshot snapshot(*query.grid);
+    const std::vector<Landing> landings = Landings(query, snapshot);
     float judged = 0;
-    std::optional<SeenShot> current = Choose(query, judged);
+    std::optional<SeenShot> current = Choose(Judged(landings, query, snapshot), judged);
     if (canSwap && shooter.bulletPoolObject.size() >= 2) {
         const bool stuck = !current || current->aim.value < kPops;
         if (rng_.value() < (stuck ? settings_.lookAtNextWhenStuck : settings_.lookAtNext))
@@ -196,7 +215,7 @@ BotMove PlayerModel::Decide(const Shooter& shooter, bool canSwap) {
                 AimQuery other = query;
                 other.colour = next->color;
                 float otherJudged = 0;
-                std::optional<SeenShot> alternative = Choose(other, otherJudged);
+                std::optional<SeenShot> alternative = Choose(Judged(landings, other, snapshot), otherJudged);
                 if (alternative && (!current || otherJudged > judged + kSwapMargin)) {
                     move.kind = BotMove::Kind::Swap;
                     return move;

@@ -75,8 +75,15 @@ class PlayerModel {
     const PlayerSettings& settings() const { return settings_; }
 
   private:
-    /// The shot it means to take with `query`, judged with noise; nothing when no shot lands.
-    std::optional<SeenShot> Choose(const AimQuery& query, float& judged);
+    struct Landing;
+    /// The landings a person sees from `query.origin`: the board's shape decides them, not the
+    /// bullet's colour, so the loaded and the next bullet share one trace of the fan.
+    std::vector<Landing> Landings(const AimQuery& query, const BoardSnapshot& snapshot) const;
+    /// The landings with their outcomes for `query`'s bullet.
+    std::vector<SeenShot> Judged(const std::vector<Landing>& landings, const AimQuery& query,
+                                 const BoardSnapshot& snapshot) const;
+    /// The shot it means to take among `shots`, judged with noise; nothing when no shot lands.
+    std::optional<SeenShot> Choose(const std::vector<SeenShot>& shots, float& judged);
 
     PlayerSettings settings_;
     engine::Rng rng_;

@@ -13,6 +13,7 @@ template <typename Play>
 hexpop::content::BotRun Quietly(Play play) {
     engine::Debug::SetSink([](engine::LogLevel, std::string_view) {});
     engine::HeadlessBackend backend;
+    backend.effectsUnseen = true;  // nobody watches: particles keep only their draws
     engine::Engine world(&backend);
     return play(world,
                 [&backend](engine::Vec2 screen, bool pressed) { backend.SetPointer(screen, pressed); });

@@ -1,9 +1,9 @@
 // levelgen: writes the game's level files (map levels 1–1115 and challenge files 9001–9020) from
 // a seed and a generator version, checks every file with the game's parser, and prints a summary.
 //
-//   levelgen [--calibrate] [--seeds 5] [--player-seeds 30] [--charts docs] [--jobs N]
+//   levelgen [--calibrate] [--seeds 5] [--player-seeds 150] [--charts docs] [--jobs N]
 //            [--out assets/Levels] [--seed S] [--version V] [--levels 1-1115] [--no-challenge]
-//   levelgen --validate [--seeds 5] [--player-seeds 30] [--player-first-seed 1001] [--jobs N]
+//   levelgen --validate [--seeds 5] [--player-seeds 300] [--player-first-seed 1001] [--jobs N]
 //                                                  checks every shipped file and lets both players play it
 //   levelgen --preview 12 --out level-12.png [--assets assets]
 //   levelgen --charts docs                         the calibration charts and measures of the table
@@ -44,6 +44,10 @@ namespace {
 using namespace hexpop::content;
 namespace fs = std::filesystem;
 
+/// Fresh seeds for the validation: twice the calibration's games, so the measured share of wins
+/// scatters by under three points (the binomial spread of 300 games at 60 %).
+constexpr int kValidationPlayerSeeds = 300;
+
 struct Options {
     fs::path out;
     fs::path assets;  ///< empty: the installed or the repository's (FindAssetFolder)
@@ -56,7 +60,7 @@ struct Options {
     bool calibrate = false;
     bool validate = false;
     int seeds = 5;
-    int playerSeeds = 30;
+    int playerSeeds = 0;  ///< 0: the calibration's default, kValidationPlayerSeeds with --validate
     std::uint64_t playerFirstSeed =
         1001;         ///< --validate: the player model's seeds, apart from the calibration's
     fs::path charts;  ///< --charts DIR: the designers' pictures of the table
@@ -299,8 +303,14 @@ int Validate(const Options& o) {
                      tablePath.string().c_str());
         return 2;
     }
+    int first = 0, last = 0;
+    if (!ParseRange(o.levels, first, last)) {
+        std::fprintf(stderr, "levelgen: --levels wants A-B within 1-%d, got \"%s\"\n", kMapLevels,
+                     o.levels.c_str());
+        return 2;
+    }
     const fs::path levelsDir = o.assets / "Levels";
-    const std::vector<int> levels = LevelList(1, kMapLevels, true);
+    const std::vector<int> levels = LevelList(first, last, !o.noChallenge);
     auto task = [&](int level) -> std::string {
         Verdict v;
         v.level = level;
@@ -391,7 +401,13 @@ int Validate(const Options& o) {
             if (v.level > kMapLevels || v.playerSeeds == 0) continue;
             auto& [near, count] = stages[(v.level - 1) / 100];
             const double rate = 100.0 * v.playerWins / v.playerSeeds;
-            near += std::abs(rate - 100 * hexpop::content::TargetWinRate(v.level)) <= 10.0 + 1e-9;
+            const double target = 100 * hexpop::content::TargetWinRate(v.level);
+            const bool isNear = std::abs(rate - target) <= 10.0 + 1e-9;
+            if (!isNear)
+                std::fprintf(stderr,
+                             "levelgen: level %d: the player model won %.0f %% against the curve's %.0f %%\n",
+                             v.level, rate, target);
+            near += isNear;
             ++count;
         }
         int near = 0, count = 0;
@@ -422,16 +438,18 @@ int main(int argc, char** argv) {
         "repository's)");
     app.add_option("--seed", o.seed, "Generator seed");
     app.add_option("--version", o.version, "Generator version");
-    app.add_option("--levels", o.levels, "Map levels to write, A-B");
-    app.add_flag("--no-challenge", o.noChallenge, "Leave out the challenge files 9001-9020");
+    app.add_option("--levels", o.levels, "Map levels to write (or with --validate to check), A-B");
+    app.add_flag("--no-challenge", o.noChallenge,
+                 "Leave out the challenge files 9001-9020 (writing or checking)");
     app.add_option("--table", o.table, "Designers' table to write (default <assets>/level-calibration.md)");
     app.add_flag("--calibrate", o.calibrate,
                  "Let the bot play every level and set limits and stars from its games");
     app.add_flag("--validate", o.validate,
                  "Check the shipped files and the table, and let the bot play every level");
     app.add_option("--seeds", o.seeds, "Expert bot games per level (seeds 1..N)")->check(CLI::Range(1, 50));
-    app.add_option("--player-seeds", o.playerSeeds, "Player model games per level (seeds 1..N)")
-        ->check(CLI::Range(1, 200));
+    app.add_option("--player-seeds", o.playerSeeds,
+                   "Player model games per level (default 150 calibrating, seeds 1..N; 300 validating)")
+        ->check(CLI::Range(1, 1000));
     app.add_option("--jobs", o.jobs, "Worker processes (default: one per core)")->check(CLI::Range(1, 256));
     app.add_option(
         "--player-first-seed", o.playerFirstSeed,
@@ -442,6 +460,8 @@ int main(int argc, char** argv) {
     app.add_option("--preview", o.preview, "Render level N to the PNG given with --out")
         ->check(CLI::PositiveNumber);
     CLI11_PARSE(app, argc, argv);
+    if (o.playerSeeds == 0)
+        o.playerSeeds = o.validate ? kValidationPlayerSeeds : CalibrationSettings{}.playerSeeds;
     if (o.assets.empty()) {
         const engine::AssetSearch search = engine::FindAssetFolder({}, engine::ExecutablePath());
         if (search.found.empty())

@@ -19,11 +19,13 @@ int LimitOf(const std::string& text) {
     return parsed.ok() ? parsed.level().moveLimit : 0;
 }
 
-/// Player seeds need 10, 11, 12 … moves; the bot needs `botNeeds`. A win scores 1000 a move left.
-PlayFn FakePlay(int botNeeds) {
-    return [botNeeds](const std::string& text, int, std::uint64_t seed, Player who) {
+/// Player seeds need 10, 11, 12 … moves, again from 10 every `players` seeds (the generous games
+/// and the games under the limit are each one round); the bot needs `botNeeds`. A win scores
+/// 1000 a move left.
+PlayFn FakePlay(int botNeeds, int players) {
+    return [botNeeds, players](const std::string& text, int, std::uint64_t seed, Player who) {
         const int limit = LimitOf(text);
-        const int needs = who == Player::Bot ? botNeeds : 9 + static_cast<int>(seed);
+        const int needs = who == Player::Bot ? botNeeds : 10 + static_cast<int>((seed - 1) % players);
         BotRun run;
         run.finished = true;
         run.won = needs <= limit;
@@ -46,6 +48,10 @@ TEST(Calibration, TheLimitWinsTheCurvesShareOfTheGames) {
         {{12, 10, 0, 11}, 0.75, 12},  // three of four
         {{12, 10, 0, 11}, 1.0, {}},   // a lost game: no limit wins them all
         {{7, 7, 7}, 0.1, 7},          // at least one game
+        // The nearest share, not the first above: 5 of 10 is nearer 0.52 than 6 of 10.
+        {{10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, 0.52, 14},
+        {{10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, 0.58, 15},
+        {{10, 11, 12, 13}, 0.375, 11},  // a quarter and a half are as near: the easier limit
         {{0, 0}, 0.3, {}},
     };
     for (const Case& c : cases) EXPECT_EQ(LimitForRate(c.needed, c.rate), c.limit) << c.rate;
@@ -64,16 +70,16 @@ TEST(Calibration, StarsAreAnyWinTheMedianAndTheNinetiethPercentile) {
 
 TEST(Calibration, ALevelIsShippedAtTheLimitThatPutsThePlayerOnTheCurve) {
     CalibrationSettings settings;
-    settings.playerSeeds = 20;  // seeds 1…20 need 10…29 moves
+    settings.playerSeeds = 20;  // seeds 1…20, and 21…40, need 10…29 moves
     settings.seeds = 3;
     for (int level : {5, 250, 498}) {
         SCOPED_TRACE(level);
         const CalibratedLevel c =
-            CalibrateLevel({kDefaultSeed, kGeneratorVersion, level, 0}, FakePlay(8), settings);
+            CalibrateLevel({kDefaultSeed, kGeneratorVersion, level, 0}, FakePlay(8, 20), settings);
         ASSERT_TRUE(c.accepted);
         const double target = TargetWinRate(level);
-        const int wins = static_cast<int>(std::ceil(target * 20 - 1e-9));
-        EXPECT_EQ(LimitOf(c.text), 9 + wins) << "the fewest moves that win the target's share";
+        const int wins = static_cast<int>(std::floor(target * 20 + 0.5));  // a tie goes to the easier
+        EXPECT_EQ(LimitOf(c.text), 9 + wins) << "the limit whose share of wins is nearest the target's";
         EXPECT_EQ(c.record.playerWins, wins);
         EXPECT_EQ(c.record.playerSeeds, 20);
         EXPECT_EQ(c.record.targetPercent, static_cast<int>(std::lround(100 * target)));
@@ -93,7 +99,7 @@ TEST(Calibration, TheExpertBotsProofComesBeforeTheCurve) {
     // The bot needs more moves than the curve's limit gives: every attempt fails the curve's
     // limit, and the last one is shipped with its limit raised until the bot wins.
     const CalibratedLevel c =
-        CalibrateLevel({kDefaultSeed, kGeneratorVersion, 300, 0}, FakePlay(40), settings);
+        CalibrateLevel({kDefaultSeed, kGeneratorVersion, 300, 0}, FakePlay(40, 10), settings);
     EXPECT_TRUE(c.accepted);
     EXPECT_GE(LimitOf(c.text), 40);
     EXPECT_EQ(c.record.wins, 2);
@@ -101,5 +107,5 @@ TEST(Calibration, TheExpertBotsProofComesBeforeTheCurve) {
     EXPECT_EQ(c.record.playerWins, 10) << "the raised limit is kinder to the player than the curve";
     // A bot that wins nothing leaves the level unaccepted.
     EXPECT_FALSE(
-        CalibrateLevel({kDefaultSeed, kGeneratorVersion, 300, 0}, FakePlay(1000), settings).accepted);
+        CalibrateLevel({kDefaultSeed, kGeneratorVersion, 300, 0}, FakePlay(1000, 10), settings).accepted);
 }
