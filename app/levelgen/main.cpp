@@ -167,8 +167,9 @@ int Generate(const Options& o) {
     table.note =
         o.calibrate
             ? "Limits and thresholds come from the player model (" + std::to_string(o.playerSeeds) +
-                  " seeds a level) and the expert bot proves each level (" + std::to_string(o.seeds) +
-                  " seeds); no boosters, no continues."
+                  " games a level under a generous limit and as many on other seeds under the chosen one) "
+                  "and the expert bot proves each level (" +
+                  std::to_string(o.seeds) + " seeds); no boosters, no continues."
             : "Thresholds and limits are the generator's estimate: the bot has not played these levels.";
     CalibrationSettings settings;
     settings.seeds = o.seeds;

@@ -549,9 +549,9 @@ int LongestKill(int day) {
 
 TEST(EconomySoak, AMonthOfDailyRewardsIsPaidOnceAndKeptAcrossKills) {
     TempDir data;
-    // Seed 17's month also reaches and claims a quest step; other seeds balance as well (5, 7, 11,
-    // 23, 29 and 41 were tried) but some never reach one.
-    std::mt19937 rng(17);
+    // Seed 1's month also reaches and claims a quest step with the levels as they are calibrated
+    // now; other seeds balance as well (2–10 were tried) but some never reach one.
+    std::mt19937 rng(1);
     std::vector<int> days(kDays - 1);
     for (int d = 0; d < kDays - 1; ++d) days[d] = d;
     std::shuffle(days.begin(), days.end(), rng);
