@@ -3,7 +3,9 @@
 // holds only changes when the object hierarchy does (a bubble lands, leaves, is renamed or
 // destroyed), so the arrays are read again from the cells only after such a change: the board's
 // whole-grid walks (the floating check, the search marks' reset, clearing the aim's highlights)
-// then read plain arrays instead of asking every cell its child.
+// then read plain arrays instead of asking every cell its child. Beside each bubble it keeps
+// whether the bubble's own neighbour list is the grid's (read again after any list is written),
+// so a search can follow the flat neighbour table instead of the list.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,8 +17,9 @@ namespace hexpop {
 
 class CellIndex {
   public:
-    /// The index of `grid`, read again when the hierarchy changed or the grid holds other tiles.
-    static const CellIndex& Of(const TileGrid& grid);
+    /// The index of `grid`, read again when the hierarchy or a neighbour list changed or the grid
+    /// holds other tiles.
+    static CellIndex& Of(const TileGrid& grid);
 
     int rows() const { return static_cast<int>(rowStart_.size()) - 1; }
     int cells() const { return rowStart_.empty() ? 0 : rowStart_.back(); }
@@ -32,8 +35,18 @@ class CellIndex {
     /// The cell next to `cell` in neighbour direction `direction` (0–5, as
     /// MainModel::NeighbourInDirection counts them), or −1 off the grid.
     int Neighbour(int cell, int direction) const {
-        return neighbours_[static_cast<std::size_t>(cell) * 6 + static_cast<std::size_t>(direction)];
+        const int n = neighbours_[static_cast<std::size_t>(cell) * 6 + static_cast<std::size_t>(direction)];
+        return n == cells() ? -1 : n;
     }
+    /// Six neighbour cells a cell, as Neighbour() but with cells() (one past the last cell) off
+    /// the grid, so a walk can keep a slot for "nothing there" instead of testing each entry.
+    const int* NeighbourTable() const { return neighbours_.data(); }
+    /// Whether the bubble of `cell` lists exactly the grid's neighbours: six entries, each one
+    /// inside the grid its tile there, each one off the grid empty or an outside sentinel.
+    bool PlainNeighbours(int cell) const { return plain_[static_cast<std::size_t>(cell)] != 0; }
+
+    /// Reads one cell again (its bubble just left it and another "level-ball" may remain).
+    void ReadCell(int cell);
 
   private:
     bool Matches(const TileGrid& grid) const;
@@ -41,11 +54,17 @@ class CellIndex {
     void ReadShape(const TileGrid& grid);
     /// Each cell's bubble, as its tile finds it now.
     void ReadBalls();
+    bool ListsGridNeighbours(int cell, const BallObject& ball) const;
 
-    std::uint64_t version_ = 0;
+    std::uint64_t version_ = 0, listsVersion_ = 0;
+    // The grid the shape was read from, with the tile count of that time: a grid whose rows are
+    // rebuilt makes or frees tiles, so the same grid with the same count needs no tile compared.
+    const TileGrid* grid_ = nullptr;
+    std::uint64_t tilesVersion_ = 0;
     std::vector<int> rowStart_;
     std::vector<const Tile*> tiles_;
     std::vector<BallObject*> balls_;
+    std::vector<std::uint8_t> plain_;
     std::vector<int> neighbours_;  ///< six a cell
 };
 
