@@ -245,16 +245,19 @@ void BallObject::SetNeighborList(int index, TilePtr tile) {
         m_neighborList[index] = std::move(tile);
     else
         return;
+    listCheckedAt_ = nullptr;
     ++neighbourListsVersion_;
 }
 
 void BallObject::ClearNeighborList() {
     m_neighborList.clear();
+    listCheckedAt_ = nullptr;
     ++neighbourListsVersion_;
 }
 
 void BallObject::set_neighborList(std::vector<TilePtr> list) {
     m_neighborList = std::move(list);
+    listCheckedAt_ = nullptr;
     ++neighbourListsVersion_;
 }
 

@@ -132,8 +132,15 @@ class BallObject : public engine::Cloneable<BallObject> {
     engine::GameObject* SpawnEffect(const char* name, const engine::Color* tint = nullptr);
 
   private:
-    /// Written only through the setters above, so the version below follows every change.
+    friend class CellIndex;
+    /// Written only through the setters above, which also forget the verdict below.
     std::vector<TilePtr> m_neighborList;
+    /// The cell index's last verdict on the list: whether it is the grid's own neighbours of the
+    /// cell `listCheckedAt_` in the index's shape `listCheckedShape_`. It saves the index reading
+    /// every list again after each shot; a copy of the bubble copies its list, so the verdict too.
+    const Tile* listCheckedAt_ = nullptr;
+    std::uint64_t listCheckedShape_ = 0;
+    bool listIsGrids_ = false;
     static inline std::uint64_t neighbourListsVersion_ = 1;
 };
 

@@ -6,11 +6,23 @@
 
 namespace hexpop {
 
+namespace {
+std::uint64_t NewShape() {
+    static std::uint64_t shapes = 0;
+    return ++shapes;
+}
+}  // namespace
+
 CellIndex& CellIndex::Of(const TileGrid& grid) {
     // One board is searched at a time; keeping the last grid's index is enough.
     static CellIndex index;
     if (!index.Matches(grid)) {
         index.ReadShape(grid);
+        index.ReadBalls();
+    } else if (index.tilesVersion_ != Tile::TilesVersion()) {
+        // The same tiles, but one of them may have gained an object: judge every list again.
+        index.tilesVersion_ = Tile::TilesVersion();
+        index.shape_ = NewShape();
         index.ReadBalls();
     } else if (index.version_ != engine::HierarchyVersion() ||
                index.listsVersion_ != BallObject::NeighbourListsVersion()) {
@@ -34,6 +46,7 @@ bool CellIndex::Matches(const TileGrid& grid) const {
 void CellIndex::ReadShape(const TileGrid& grid) {
     grid_ = &grid;
     tilesVersion_ = Tile::TilesVersion();
+    shape_ = NewShape();
     rowStart_.clear();
     tiles_.clear();
     int cells = 0;
@@ -69,9 +82,19 @@ bool CellIndex::ListsGridNeighbours(int cell, const BallObject& ball) const {
 
 void CellIndex::ReadCell(int cell) {
     const auto i = static_cast<std::size_t>(cell);
-    BallObject* b = tiles_[i] ? tiles_[i]->GetBallObj() : nullptr;
+    const Tile* tile = tiles_[i];
+    BallObject* b = tile ? tile->GetBallObj() : nullptr;
     balls_[i] = b;
-    plain_[i] = b && ListsGridNeighbours(cell, *b);
+    if (!b) {
+        plain_[i] = false;
+        return;
+    }
+    if (b->listCheckedAt_ != tile || b->listCheckedShape_ != shape_) {
+        b->listIsGrids_ = ListsGridNeighbours(cell, *b);
+        b->listCheckedAt_ = tile;
+        b->listCheckedShape_ = shape_;
+    }
+    plain_[i] = b->listIsGrids_;
 }
 
 void CellIndex::ReadBalls() {

@@ -57,10 +57,12 @@ class CellIndex {
     bool ListsGridNeighbours(int cell, const BallObject& ball) const;
 
     std::uint64_t version_ = 0, listsVersion_ = 0;
-    // The grid the shape was read from, with the tile count of that time: a grid whose rows are
-    // rebuilt makes or frees tiles, so the same grid with the same count needs no tile compared.
+    // The grid the shape was read from, with the tiles' version of that time: a grid whose rows
+    // are rebuilt makes or frees tiles, so the same grid at the same version needs no tile compared.
     const TileGrid* grid_ = nullptr;
     std::uint64_t tilesVersion_ = 0;
+    /// Names the shape and tiles the bubbles' list verdicts were made against (unique per process).
+    std::uint64_t shape_ = 0;
     std::vector<int> rowStart_;
     std::vector<const Tile*> tiles_;
     std::vector<BallObject*> balls_;

@@ -35,6 +35,7 @@ class Tile {
     engine::GameObject* go() const { return obj.get(); }
     void set_go(engine::GameObject* object) {
         obj = object;
+        ++tilesVersion_;             // a tile without an object may have stood for "off the grid"
         engine::HierarchyChanged();  // the cell's bubble is looked up under its object
     }
     engine::SpriteRenderer* sprite() const { return m_spriteRenderer.get(); }
@@ -49,8 +50,9 @@ class Tile {
     void SetHighlighted(bool on);
     /// Hides every highlight shown since the last call (a cell leaving forgets its own).
     static void HideAllHighlights();
-    /// Moves whenever a cell tile (not an outside sentinel) is made or freed: building or
-    /// rebuilding a grid's rows moves it, so a grid that left it alone holds the same tiles.
+    /// Moves whenever a cell tile (not an outside sentinel) is made or freed, or any tile is given
+    /// an object: building or rebuilding a grid's rows moves it, so a grid that left it alone
+    /// holds the same tiles, each with or without an object as before.
     static std::uint64_t TilesVersion() { return tilesVersion_; }
 
     engine::Ref<engine::GameObject> obj;

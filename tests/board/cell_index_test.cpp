@@ -92,6 +92,18 @@ TEST_F(CellIndexTest, KnowsWhichBubblesListTheGridsOwnNeighbours) {
     EXPECT_TRUE(CellIndex::Of(grid).PlainNeighbours(index.CellAt(0, 1))) << "its neighbours untouched";
 }
 
+TEST_F(CellIndexTest, ASentinelGivenAnObjectNoLongerStandsForOffTheGrid) {
+    LoadBoard("grid");
+    const hexpop::TileGrid& grid = HexGridLayout::CurrentGrid();
+    hexpop::BallObject* b = Ball(0, 0);
+    const hexpop::TilePtr sentinel = hexpop::MakeOutsideTile();
+    b->SetNeighborList(1, sentinel);  // direction 1 leaves the grid on the left
+    const int cell = CellIndex::Of(grid).CellAt(0, 0);
+    ASSERT_TRUE(CellIndex::Of(grid).PlainNeighbours(cell));
+    sentinel->set_go(engine::GameObject::Create("elsewhere"));
+    EXPECT_FALSE(CellIndex::Of(grid).PlainNeighbours(cell));
+}
+
 TEST_F(CellIndexTest, TheFloatingCheckFollowsAListEmptiedSinceTheLastCheck) {
     LoadBoard("grid");
     const hexpop::TileGrid& grid = HexGridLayout::CurrentGrid();
