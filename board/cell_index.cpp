@@ -97,10 +97,19 @@ void CellIndex::ReadCell(int cell) {
     plain_[i] = b->listIsGrids_;
 }
 
+void CellIndex::ReadCellAgain(int cell) {
+    ReadCell(cell);
+    version_ = 0;
+}
+
 void CellIndex::ReadBalls() {
     balls_.resize(tiles_.size());
     plain_.resize(tiles_.size());
-    for (int c = 0; c < cells(); ++c) ReadCell(c);
+    occupied_.clear();
+    for (int c = 0; c < cells(); ++c) {
+        ReadCell(c);
+        if (balls_[static_cast<std::size_t>(c)]) occupied_.push_back(c);
+    }
     version_ = engine::HierarchyVersion();
     listsVersion_ = BallObject::NeighbourListsVersion();
 }

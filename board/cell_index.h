@@ -32,6 +32,8 @@ class CellIndex {
     const Tile* tile(int cell) const { return tiles_[static_cast<std::size_t>(cell)]; }
     BallObject* ball(int cell) const { return balls_[static_cast<std::size_t>(cell)]; }
     const std::vector<BallObject*>& balls() const { return balls_; }
+    /// The cells that hold a bubble, in cell order (a walk over them has no empty cell to skip).
+    const std::vector<int>& occupied() const { return occupied_; }
     /// The cell next to `cell` in neighbour direction `direction` (0–5, as
     /// MainModel::NeighbourInDirection counts them), or −1 off the grid.
     int Neighbour(int cell, int direction) const {
@@ -45,8 +47,9 @@ class CellIndex {
     /// inside the grid its tile there, each one off the grid empty or an outside sentinel.
     bool PlainNeighbours(int cell) const { return plain_[static_cast<std::size_t>(cell)] != 0; }
 
-    /// Reads one cell again (its bubble just left it and another "level-ball" may remain).
-    void ReadCell(int cell);
+    /// Reads one cell again (its bubble just left it and another "level-ball" may remain). The
+    /// list of occupied cells is not kept up: the next Of() reads every cell again.
+    void ReadCellAgain(int cell);
 
   private:
     bool Matches(const TileGrid& grid) const;
@@ -55,6 +58,7 @@ class CellIndex {
     /// Each cell's bubble, as its tile finds it now.
     void ReadBalls();
     bool ListsGridNeighbours(int cell, const BallObject& ball) const;
+    void ReadCell(int cell);
 
     std::uint64_t version_ = 0, listsVersion_ = 0;
     // The grid the shape was read from, with the tiles' version of that time: a grid whose rows
@@ -67,6 +71,7 @@ class CellIndex {
     std::vector<const Tile*> tiles_;
     std::vector<BallObject*> balls_;
     std::vector<std::uint8_t> plain_;
+    std::vector<int> occupied_;
     std::vector<int> neighbours_;  ///< six a cell
 };
 

@@ -50,13 +50,11 @@ class Walk {
         state_ = stateStore_.data();
         queue_ = queueStore_.data();
         foreign_.clear();
-        state_[cells_] = kClosed;  // the slot every off-grid neighbour points to
-        for (int c = 0; c < cells_; ++c) {
+        // Empty cells, and the last slot that every off-grid neighbour points to, stay closed.
+        std::fill(state_, state_ + size, kClosed);
+        for (const int c : index.occupied()) {
             BallObject* b = index.ball(c);
-            if (!b) {
-                state_[c] = kClosed;
-                continue;
-            }
+            if (!b) continue;
             const std::uint8_t s = StateOf(*b, index.PlainNeighbours(c));
             state_[c] = static_cast<std::uint8_t>(s | (s & kRemoved ? 0 : kPresent));
             b->m_processed = true;
@@ -127,7 +125,7 @@ class Walk {
     /// Looks cell `cell` up again after its bubble left (another "level-ball" child may remain).
     /// `visited`: the cell-order visit has passed it, so the bubble found is not present.
     void Uncover(int cell, bool visited) {
-        index_.ReadCell(cell);
+        index_.ReadCellAgain(cell);
         BallObject* b = Ball(cell);
         if (!b) {
             state_[cell] = kClosed;

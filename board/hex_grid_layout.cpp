@@ -246,8 +246,10 @@ void HexGridLayout::resetGridProperties() {
     if (hexGridSize.y < 1 || rows <= 0) return;
     const CellIndex& cells = CellIndex::Of(gridLayout);
     const int end = rows < cells.rows() ? cells.RowStart(rows) : cells.cells();
-    for (int c = 0; c < end; ++c)
+    for (const int c : cells.occupied()) {
+        if (c >= end) break;
         if (BallObject* b = cells.ball(c); b && !b->m_removed) b->m_processed = false;
+    }
 }
 
 void HexGridLayout::clearGridSprite() {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "board/cell_index.h"
 #include "board/floating_check.h"
@@ -25,9 +26,13 @@ class CellIndexTest : public board_testing::BoardTest {
         const hexpop::TileGrid& grid = HexGridLayout::CurrentGrid();
         const CellIndex& index = CellIndex::Of(grid);
         ASSERT_EQ(index.rows(), static_cast<int>(grid.size()));
+        std::vector<int> occupied;
         for (int y = 0; y < index.rows(); ++y)
-            for (int x = 0; x < index.RowLength(y); ++x)
+            for (int x = 0; x < index.RowLength(y); ++x) {
                 ASSERT_EQ(index.ball(index.CellAt(x, y)), grid[y][x]->GetBallObj()) << x << "," << y;
+                if (grid[y][x]->GetBallObj()) occupied.push_back(index.CellAt(x, y));
+            }
+        EXPECT_EQ(index.occupied(), occupied);
     }
 };
 
