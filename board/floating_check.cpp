@@ -52,7 +52,11 @@ class Walk {
         foreign_.clear();
         // Empty cells, and the last slot that every off-grid neighbour points to, stay closed.
         std::fill(state_, state_ + size, kClosed);
-        for (const int c : index.occupied()) {
+        const std::vector<int>& occupied = index.occupied();
+        for (std::size_t i = 0; i < occupied.size(); ++i) {
+            // The bubbles lie apart in memory: ask for one a few cells on before it is needed.
+            if (i + 8 < occupied.size()) __builtin_prefetch(&index.ball(occupied[i + 8])->m_removed, 1);
+            const int c = occupied[i];
             BallObject* b = index.ball(c);
             if (!b) continue;
             const std::uint8_t s = StateOf(*b, index.PlainNeighbours(c));
