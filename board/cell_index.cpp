@@ -19,7 +19,10 @@ CellIndex& CellIndex::Of(const TileGrid& grid) {
     if (!index.Matches(grid)) {
         index.ReadShape(grid);
         index.ReadBalls();
-    } else if (index.tilesVersion_ != Tile::TilesVersion()) {
+        return index;
+    }
+    index.grid_ = &grid;  // its tiles are the index's: the next look needs no tile compared
+    if (index.tilesVersion_ != Tile::TilesVersion()) {
         // The same tiles, but one of them may have gained an object: judge every list again.
         index.tilesVersion_ = Tile::TilesVersion();
         index.shape_ = NewShape();
