@@ -43,7 +43,7 @@ bool BallObject::MatchesColor(engine::Color target) const {
 }
 
 void BallObject::OnObjectSpawn() {
-    m_neighborList.clear();
+    ClearNeighborList();
     m_spriteRenderer = GetComponent<engine::SpriteRenderer>();
     m_txtScore = gameObject().FindChild("text-value");
     m_trail = gameObject().FindChild("trail");
@@ -243,6 +243,22 @@ void BallObject::SetNeighborList(int index, TilePtr tile) {
         m_neighborList.push_back(std::move(tile));
     else if (index >= 0 && index < 6)
         m_neighborList[index] = std::move(tile);
+    else
+        return;
+    listCheckedAt_ = nullptr;
+    ++neighbourListsVersion_;
+}
+
+void BallObject::ClearNeighborList() {
+    m_neighborList.clear();
+    listCheckedAt_ = nullptr;
+    ++neighbourListsVersion_;
+}
+
+void BallObject::set_neighborList(std::vector<TilePtr> list) {
+    m_neighborList = std::move(list);
+    listCheckedAt_ = nullptr;
+    ++neighbourListsVersion_;
 }
 
 BallObject* BallObject::NeighbourBall(int direction) const {

@@ -3,6 +3,7 @@
 // into colour, flags and look, keeps the bubble's cell and its six neighbour cells, shows the pop
 // effects and the score text, and offers the hooks the special kinds override.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -41,10 +42,11 @@ class BallObject : public engine::Cloneable<BallObject> {
     engine::SpriteRenderer* m_spriteRenderer = nullptr;
     engine::GameObject* m_txtScore = nullptr;  ///< child "text-value"
     engine::GameObject* m_trail = nullptr;     ///< child "trail"
-    std::vector<TilePtr> m_neighborList;
 
     // Accessors under the names the rest of the game uses.
-    std::vector<TilePtr>& neighborList() { return m_neighborList; }
+    const std::vector<TilePtr>& neighborList() const { return m_neighborList; }
+    /// Replaces the whole neighbour list.
+    void set_neighborList(std::vector<TilePtr> list);
     /// The grid of the board in play (empty when there is none).
     const TileGrid& tiles() const;
     bool IsRemoved() const { return m_removed; }
@@ -95,9 +97,13 @@ class BallObject : public engine::Cloneable<BallObject> {
     virtual void OnTrailActive(bool active);
     virtual void TryDestroy();
 
+    /// Appends `tile` while the list has fewer than six entries, else replaces entry `index`.
     void SetNeighborList(int index, TilePtr tile);
-    void ClearNeighborList() { m_neighborList.clear(); }
+    void ClearNeighborList();
     const std::vector<TilePtr>& GetNeighborList() const { return m_neighborList; }
+    /// Moves whenever any bubble's neighbour list is written: the board's cell index keeps which
+    /// bubbles list exactly the grid's own neighbours and looks again only after it moved.
+    static std::uint64_t NeighbourListsVersion() { return neighbourListsVersion_; }
     engine::SpritePtr GetBallSprite(int index) const;
     /// The bubble in neighbour direction `direction`, or null.
     BallObject* NeighbourBall(int direction) const;
@@ -124,6 +130,18 @@ class BallObject : public engine::Cloneable<BallObject> {
     /// Copies the child `name` under this bubble's parent at its position and shows it; with
     /// `tint`, its particles start in that colour.
     engine::GameObject* SpawnEffect(const char* name, const engine::Color* tint = nullptr);
+
+  private:
+    friend class CellIndex;
+    /// Written only through the setters above, which also forget the verdict below.
+    std::vector<TilePtr> m_neighborList;
+    /// The cell index's last verdict on the list: whether it is the grid's own neighbours of the
+    /// cell `listCheckedAt_` in the index's shape `listCheckedShape_`. It saves the index reading
+    /// every list again after each shot; a copy of the bubble copies its list, so the verdict too.
+    const Tile* listCheckedAt_ = nullptr;
+    std::uint64_t listCheckedShape_ = 0;
+    bool listIsGrids_ = false;
+    static inline std::uint64_t neighbourListsVersion_ = 1;
 };
 
 }  // namespace hexpop

@@ -17,7 +17,7 @@ namespace {
 /// Walks b's neighbours: unprocessed bubbles go to the pending queue, marked processed;
 /// phased-out ghosts are marked and skipped by colour searches.
 void Spread(BallObject& b, bool matchColor, std::deque<BallObject*>& pending) {
-    for (const TilePtr& tile : b.m_neighborList) {
+    for (const TilePtr& tile : b.GetNeighborList()) {
         BallObject* n = tile ? tile->GetBallObj() : nullptr;
         if (!n) continue;
         if (matchColor && n->IsPhasedOutGhost()) {
@@ -51,7 +51,7 @@ std::deque<engine::GameObject*> MainModel::FindCluster(engine::GameObject* obj, 
 
     if (matchColor) {
         std::vector<BallObject*> soaps;
-        for (const TilePtr& tile : s->m_neighborList) {
+        for (const TilePtr& tile : s->GetNeighborList()) {
             BallObject* n = tile ? tile->GetBallObj() : nullptr;
             if (!n || n->m_removed || !n->m_isBubbleSoap) continue;
             if (inSoapAdded(&n->gameObject())) continue;
@@ -62,7 +62,7 @@ std::deque<engine::GameObject*> MainModel::FindCluster(engine::GameObject* obj, 
             forceFall = true;
         }
         for (BallObject* soap : soaps)
-            for (const TilePtr& tile : soap->m_neighborList) {
+            for (const TilePtr& tile : soap->GetNeighborList()) {
                 BallObject* n = tile ? tile->GetBallObj() : nullptr;
                 if (!n || n->m_removed || inSoapAdded(&n->gameObject())) continue;
                 result.push_back(&n->gameObject());

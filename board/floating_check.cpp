@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "board/ball_object.h"
 #include "board/cell_index.h"
 #include "hubs/game_controller.h"
-#include "model/main_model.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/tween.h"
 
@@ -21,138 +21,206 @@ void TakeOff(BallObject& b, engine::Transform* dropParent) {
     b.transform().SetParent(dropParent, true);
 }
 
-/// The grid's bubbles as plain pointers, indexed by cell in visiting order (from the board's
-/// cell index, read again only after the hierarchy changed), with a copy of their search marks.
-/// The arrays are kept from check to check, so a check allocates nothing.
-class BoardSnapshot {
+// What the walk knows of a cell, one byte each, read from its bubble once at the start.
+constexpr std::uint8_t kClosed = 1;    ///< no bubble, or its bubble is marked processed (reached)
+constexpr std::uint8_t kRemoved = 2;   ///< removed: reached, but it neither joins a group nor spreads
+constexpr std::uint8_t kAnchor = 4;    ///< it holds its group up: it sits in row 0 or is a cloud
+constexpr std::uint8_t kPlain = 8;     ///< it lists the grid's own neighbours (the flat table serves)
+constexpr std::uint8_t kPresent = 16;  ///< not removed when the cell was visited in cell order
+constexpr std::uint8_t kLate = 32;     ///< it came to light during the check: marked when reached
+
+std::uint8_t StateOf(const BallObject& b, bool plain) {
+    return static_cast<std::uint8_t>((b.m_processed ? kClosed : 0) | (b.m_removed ? kRemoved : 0) |
+                                     (b.y == 0 || b.m_isCloudFloating ? kAnchor : 0) | (plain ? kPlain : 0));
+}
+
+/// One floating check's walk over the board's cell index. Every bubble the index holds ends the
+/// check marked processed (each cell is closed already, or starts or joins a group), so the
+/// marks are written in the first pass and the walk reads only the cell bytes and the neighbour
+/// table. Bubbles reached through a tile outside the grid, and bubbles that a falling group
+/// uncovers in its cells, keep their own marks instead. The arrays are kept from check to check
+/// for their capacity (one check runs at a time), so a warm check allocates nothing.
+class Walk {
   public:
-    explicit BoardSnapshot(const TileGrid& grid) : index_(CellIndex::Of(grid)) {
-        const auto cells = static_cast<std::size_t>(index_.cells());
-        tiles_.resize(cells);
-        balls_.assign(index_.balls().begin(), index_.balls().end());
-        processed_.resize(cells);
-        for (std::size_t i = 0; i < cells; ++i) {
-            tiles_[i] = index_.tile(static_cast<int>(i));
-            processed_[i] = balls_[i] && balls_[i]->m_processed;
+    explicit Walk(CellIndex& index) : index_(index), table_(index.NeighbourTable()), cells_(index.cells()) {
+        const auto size = static_cast<std::size_t>(cells_) + 1;
+        // Resizing within the capacity kept from earlier checks allocates nothing.
+        stateStore_.resize(size);
+        queueStore_.resize(size);
+        state_ = stateStore_.data();
+        queue_ = queueStore_.data();
+        foreign_.clear();
+        // Empty cells, and the last slot that every off-grid neighbour points to, stay closed.
+        std::fill(state_, state_ + size, kClosed);
+        const std::vector<int>& occupied = index.occupied();
+        for (std::size_t i = 0; i < occupied.size(); ++i) {
+            // The bubbles lie apart in memory: ask for one a few cells on before it is needed.
+            if (i + 8 < occupied.size()) __builtin_prefetch(&index.ball(occupied[i + 8])->m_removed, 1);
+            const int c = occupied[i];
+            BallObject* b = index.ball(c);
+            if (!b) continue;
+            const std::uint8_t s = StateOf(*b, index.PlainNeighbours(c));
+            state_[c] = static_cast<std::uint8_t>(s | (s & kRemoved ? 0 : kPresent));
+            b->m_processed = true;
         }
     }
 
-    BallObject* At(int cell) const { return balls_[Index(cell)]; }
-    bool Processed(int cell) const { return processed_[Index(cell)]; }
+    int cells() const { return cells_; }
+    bool Closed(int cell) const { return state_[cell] & kClosed; }
+    bool Present(int cell) const { return state_[cell] & kPresent; }
+    BallObject* Ball(int cell) const { return index_.ball(cell); }
 
-    /// Marks the bubble of `cell` (or `ball` when it is not one of ours) processed.
-    void MarkProcessed(BallObject* ball, int cell) {
-        ball->m_processed = true;
-        if (cell >= 0) processed_[Index(cell)] = true;
-    }
-
-    /// The cell of neighbour entry `direction` of the bubble in cell `from` (−1: a bubble reached
-    /// off the grid): the grid's own neighbour when the entry is the usual one (no need to read
-    /// the tile), else the cell at the tile's own coordinates. −1 for the outside sentinel and
-    /// tiles of another grid.
-    int NeighbourCell(int from, int direction, const Tile* tile) const {
-        if (from >= 0) {
-            const int cell = index_.Neighbour(from, std::min(direction, 5));
-            if (cell >= 0 && tiles_[Index(cell)] == tile) return cell;
+    /// Reaches every bubble connected to cell `start` (the queue, in the order of an uncoloured
+    /// cluster search: MainModel::FindCluster with matchColor false, skip true). True when a
+    /// non-removed one of them holds the group up.
+    bool Connected(int start) {
+        // Locals, so the compiler keeps them in registers through the stores into the arrays.
+        std::uint8_t* const state = state_;
+        const int* const table = table_;
+        int* queue = queue_;
+        int tail = 0;
+        auto open = [&](int cell) {
+            std::uint8_t& s = state[cell];
+            s |= kClosed;
+            if (s & kLate) Ball(cell)->m_processed = true;
+            queue[tail++] = cell;
+        };
+        open(start);
+        bool anchored = false;
+        for (int head = 0; head < tail; ++head) {
+            const int c = queue[head];
+            if (c < 0) {
+                const BallObject& f = Foreign(c);
+                if (f.m_removed) continue;
+                anchored = anchored || f.y == 0 || f.m_isCloudFloating;
+                tail = SpreadAlongList(f, -1, tail);
+                queue = queue_;
+                continue;
+            }
+            const std::uint8_t s = state[c];
+            if (s & kRemoved) continue;
+            anchored = anchored || (s & kAnchor) != 0;
+            if (s & kPlain) {
+                const int* around = table + static_cast<std::ptrdiff_t>(c) * 6;
+                for (int d = 0; d < 6; ++d)
+                    if (!(state[around[d]] & kClosed)) open(around[d]);
+            } else {
+                tail = SpreadAlongList(*Ball(c), c, tail);
+                queue = queue_;
+            }
         }
-        const int cell = index_.CellAt(tile->x, tile->y);
-        if (cell >= 0 && tiles_[Index(cell)] == tile) return cell;
-        return -1;
+        tail_ = tail;
+        return anchored;
     }
 
-    /// Looks the cell up again after its bubble left it (another "level-ball" child may remain).
-    void Refresh(int cell) {
-        const Tile* tile = tiles_[Index(cell)];
-        BallObject* b = tile ? tile->GetBallObj() : nullptr;
-        balls_[Index(cell)] = b;
-        processed_[Index(cell)] = b && b->m_processed;
+    /// The group the last Connected reached, in its order: every reached bubble not removed.
+    template <typename Visit>
+    void ForEachMember(Visit&& visit) const {
+        for (int i = 0; i < tail_; ++i) {
+            const int c = queue_[i];
+            if (c < 0) {
+                if (!Foreign(c).m_removed) visit(Foreign(c), -1);
+            } else if (!(state_[c] & kRemoved)) {
+                visit(*Ball(c), c);
+            }
+        }
+    }
+
+    /// Looks cell `cell` up again after its bubble left (another "level-ball" child may remain).
+    /// `visited`: the cell-order visit has passed it, so the bubble found is not present.
+    void Uncover(int cell, bool visited) {
+        index_.ReadCellAgain(cell);
+        BallObject* b = Ball(cell);
+        if (!b) {
+            state_[cell] = kClosed;
+            return;
+        }
+        const std::uint8_t s = StateOf(*b, index_.PlainNeighbours(cell));
+        state_[cell] = static_cast<std::uint8_t>(s | kLate | (visited || (s & kRemoved) ? 0 : kPresent));
     }
 
   private:
-    static std::size_t Index(int i) { return static_cast<std::size_t>(i); }
+    BallObject& Foreign(int entry) const { return *foreign_[static_cast<std::size_t>(-1 - entry)]; }
 
-    const CellIndex& index_;
-    // Kept between checks for their capacity (one check runs at a time).
-    static inline std::vector<const Tile*> tiles_;
-    static inline std::vector<BallObject*> balls_;
-    static inline std::vector<char> processed_;
-};
-
-struct Member {
-    BallObject* ball;
-    int cell;  ///< −1 when reached through a tile outside the grid
-};
-
-/// Every non-removed bubble connected to the start, in the order of an uncoloured cluster
-/// search (MainModel::FindCluster with matchColor false, skip true), leaving the same marks.
-void Connected(BoardSnapshot& board, Member start, std::vector<Member>& pending, std::vector<Member>& group) {
-    pending.clear();
-    group.clear();
-    board.MarkProcessed(start.ball, start.cell);
-    pending.push_back(start);
-    for (std::size_t head = 0; head < pending.size(); ++head) {
-        // The walk's cost is memory: ask early for the neighbour lists of the bubbles queued next.
-        if (head + 2 < pending.size()) __builtin_prefetch(pending[head + 2].ball->m_neighborList.data());
-        const Member m = pending[head];
-        if (m.ball->m_removed) continue;
-        group.push_back(m);
-        const std::vector<TilePtr>& neighbours = m.ball->m_neighborList;
-        for (std::size_t d = 0; d < neighbours.size(); ++d) {
-            const Tile* tile = neighbours[d].get();
+    /// The neighbours a bubble lists itself, in list order: a tile of the grid by its cell, any
+    /// other tile by the bubble it holds and that bubble's own mark. Returns the queue's new end.
+    int SpreadAlongList(const BallObject& b, int from, int tail) {
+        const std::vector<TilePtr>& list = b.GetNeighborList();
+        for (std::size_t d = 0; d < list.size(); ++d) {
+            const Tile* tile = list[d].get();
             if (!tile) continue;
-            const int cell = board.NeighbourCell(m.cell, static_cast<int>(d), tile);
-            BallObject* n = nullptr;
+            const int cell = CellOf(from, static_cast<int>(d), tile);
             if (cell >= 0) {
-                n = board.At(cell);
-                if (!n || board.Processed(cell)) continue;
-            } else {
-                n = tile->GetBallObj();
-                if (!n || n->m_processed) continue;
+                std::uint8_t& s = state_[cell];
+                if (s & kClosed) continue;
+                s |= kClosed;
+                if (s & kLate) Ball(cell)->m_processed = true;
+                queue_[tail++] = cell;
+                continue;
             }
-            board.MarkProcessed(n, cell);
-            __builtin_prefetch(&n->m_neighborList);
-            pending.push_back({n, cell});
+            BallObject* n = tile->GetBallObj();
+            if (!n || n->m_processed) continue;
+            n->m_processed = true;
+            foreign_.push_back(n);
+            // Each cell enters a walk once; each bubble off the grid takes one more slot.
+            queueStore_.push_back(0);
+            queue_ = queueStore_.data();
+            queue_[tail++] = -static_cast<int>(foreign_.size());
         }
+        return tail;
     }
-}
+
+    /// The grid cell of `tile`, listed in entry `direction` of the bubble in cell `from` (−1:
+    /// a bubble off the grid): the grid's own neighbour when the entry is the usual one, else the
+    /// cell at the tile's coordinates. −1 for sentinels and tiles of another grid.
+    int CellOf(int from, int direction, const Tile* tile) const {
+        if (from >= 0 && direction < 6) {
+            const int cell = table_[static_cast<std::ptrdiff_t>(from) * 6 + direction];
+            if (cell < cells_ && index_.tile(cell) == tile) return cell;
+        }
+        const int cell = index_.CellAt(tile->x, tile->y);
+        return cell >= 0 && index_.tile(cell) == tile ? cell : -1;
+    }
+
+    CellIndex& index_;
+    const int* const table_;
+    const int cells_;
+    std::uint8_t* state_;
+    int* queue_;
+    int tail_ = 0;
+    static inline std::vector<std::uint8_t> stateStore_;
+    static inline std::vector<int> queueStore_;
+    static inline std::vector<BallObject*> foreign_;
+};
 
 }  // namespace
 
 std::deque<engine::GameObject*> CheckFloatingCluster(const TileGrid& grid, engine::Transform* dropParent) {
     GameController::ResetGridProperties();
-    BoardSnapshot board(grid);
+    Walk walk(CellIndex::Of(grid));
     std::deque<engine::GameObject*> falling;
-    // Scratch kept for its capacity: one check runs at a time.
-    static std::vector<BallObject*> present;  // not removed when visited, in visiting order
-    static std::vector<Member> pending, group;
-    present.clear();
-    int cell = 0;
-    for (int y = 0; y < static_cast<int>(grid.size()); ++y)
-        for (int x = 0; x < static_cast<int>(grid[static_cast<std::size_t>(y)].size()); ++x, ++cell) {
-            BallObject* b = board.At(cell);
-            if (!b) continue;
-            if (!b->m_removed) present.push_back(b);
-            if (board.Processed(cell)) continue;
-            Connected(board, {b, cell}, pending, group);
-            const bool anchored = std::any_of(group.begin(), group.end(), [](const Member& m) {
-                return m.ball->y == 0 || m.ball->m_isCloudFloating;
-            });
-            if (anchored) continue;
-            for (const Member& m : group) {
-                TakeOff(*m.ball, dropParent);
-                falling.push_back(&m.ball->gameObject());
-                if (m.cell >= 0) board.Refresh(m.cell);
-            }
-        }
-    const bool ordinaryStays = std::any_of(present.begin(), present.end(), [](const BallObject* b) {
-        return !b->IsObstacle() && !b->m_removed;
-    });
-    if (!ordinaryStays)
-        for (BallObject* b : present)
-            if (b->IsObstacle() && !b->m_removed) {
+    for (int c = 0; c < walk.cells(); ++c) {
+        if (walk.Closed(c) || walk.Connected(c)) continue;
+        walk.ForEachMember([&](BallObject& ball, int cell) {
+            TakeOff(ball, dropParent);
+            falling.push_back(&ball.gameObject());
+            if (cell >= 0) walk.Uncover(cell, cell <= c);
+        });
+    }
+    // The bubbles present when visited that are still on the board, in cell order.
+    auto stays = [&](auto&& test) {
+        for (int c = 0; c < walk.cells(); ++c)
+            if (walk.Present(c) && !walk.Ball(c)->m_removed && test(*walk.Ball(c))) return true;
+        return false;
+    };
+    if (!stays([](const BallObject& b) { return !b.IsObstacle(); }))
+        for (int c = 0; c < walk.cells(); ++c) {
+            BallObject* b = walk.Present(c) ? walk.Ball(c) : nullptr;
+            if (b && b->IsObstacle() && !b->m_removed) {
                 b->m_removed = true;
                 falling.push_back(&b->gameObject());
             }
+        }
     GameController::OnBallCountChange();
     GameController::OnLevelHeightChange();
     return falling;

@@ -221,7 +221,7 @@ void HexGridLayout::UpdateNeighborsTileGrid() {
         for (int x = 0; x < columns && x < static_cast<int>(row.size()); ++x) {
             BallObject* b = row[x]->GetBallObj();
             if (!b) continue;
-            const bool full = b->m_neighborList.size() >= 6;
+            const bool full = b->GetNeighborList().size() >= 6;
             for (int d = 0; d < 6; ++d) {
                 const MainModel::GridPoint n = MainModel::NeighbourInDirection(x, y, d);
                 const bool inside =
@@ -230,7 +230,7 @@ void HexGridLayout::UpdateNeighborsTileGrid() {
                 // rebuilding every list after each shot would otherwise copy thousands of shared
                 // pointers and allocate every sentinel anew.
                 if (full) {
-                    const TilePtr& current = b->m_neighborList[static_cast<std::size_t>(d)];
+                    const TilePtr& current = b->GetNeighborList()[static_cast<std::size_t>(d)];
                     if (inside ? current == grid[n.y][n.x]
                                : current && current->IsOutside() && current->x < 0 && current->y < 0)
                         continue;
@@ -246,8 +246,10 @@ void HexGridLayout::resetGridProperties() {
     if (hexGridSize.y < 1 || rows <= 0) return;
     const CellIndex& cells = CellIndex::Of(gridLayout);
     const int end = rows < cells.rows() ? cells.RowStart(rows) : cells.cells();
-    for (int c = 0; c < end; ++c)
+    for (const int c : cells.occupied()) {
+        if (c >= end) break;
         if (BallObject* b = cells.ball(c); b && !b->m_removed) b->m_processed = false;
+    }
 }
 
 void HexGridLayout::clearGridSprite() {

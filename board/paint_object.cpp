@@ -26,7 +26,7 @@ void PaintObject::ChangeColor() {
 void PaintObject::OnShoot(int) {
     // The colour is read at the pop: a paint bubble set up after Start still paints its own colour.
     ChangeColor();
-    for (const TilePtr& tile : m_neighborList) {
+    for (const TilePtr& tile : GetNeighborList()) {
         BallObject* n = tile ? tile->GetBallObj() : nullptr;
         if (!n || !n->m_isNormalBall || n->m_removed) continue;
         if (glowPaintSfx) {

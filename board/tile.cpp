@@ -18,6 +18,8 @@ constexpr int kTileSortingOrder = 5;
 
 Tile::Tile(int x_, int y_, engine::SpritePtr sprite, int color_) : x(x_), y(y_), color(color_) {
     if (x_ < 0 && y_ < 0) return;
+    ++tilesVersion_;
+    counted_ = true;
     auto* object = engine::GameObject::Create(std::to_string(x_) + "," + std::to_string(y_));
     object->set_layer(engine::kIgnoreRaycastLayer);  // aiming rays pass through cells
     auto* renderer = object->AddComponent<engine::SpriteRenderer>();
@@ -67,6 +69,7 @@ void Forget(Tile* tile) {
 }  // namespace
 
 Tile::~Tile() {
+    if (counted_) ++tilesVersion_;
     if (lit_) Forget(this);
 }
 

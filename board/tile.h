@@ -2,6 +2,7 @@
 // One cell of the hex grid. A cell holds at most one bubble: the child of its object named
 // "level-ball".
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,7 @@ class Tile {
     engine::GameObject* go() const { return obj.get(); }
     void set_go(engine::GameObject* object) {
         obj = object;
+        ++tilesVersion_;             // a tile without an object may have stood for "off the grid"
         engine::HierarchyChanged();  // the cell's bubble is looked up under its object
     }
     engine::SpriteRenderer* sprite() const { return m_spriteRenderer.get(); }
@@ -48,6 +50,10 @@ class Tile {
     void SetHighlighted(bool on);
     /// Hides every highlight shown since the last call (a cell leaving forgets its own).
     static void HideAllHighlights();
+    /// Moves whenever a cell tile (not an outside sentinel) is made or freed, or any tile is given
+    /// an object: building or rebuilding a grid's rows moves it, so a grid that left it alone
+    /// holds the same tiles, each with or without an object as before.
+    static std::uint64_t TilesVersion() { return tilesVersion_; }
 
     engine::Ref<engine::GameObject> obj;
     engine::Ref<engine::SpriteRenderer> m_spriteRenderer;
@@ -56,6 +62,8 @@ class Tile {
     bool lit_ = false;  ///< in the shown-highlight list
     /// The bubble found last time; checked before use (searches ask for it thousands of times).
     mutable engine::Ref<BallObject> cachedBall_;
+    bool counted_ = false;  ///< a cell tile, counted in the version when made and freed
+    static inline std::uint64_t tilesVersion_ = 1;
 };
 
 using TilePtr = std::shared_ptr<Tile>;

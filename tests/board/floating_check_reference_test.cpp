@@ -142,7 +142,7 @@ class FloatingCheckReferenceTest : public board_testing::BoardTest {
             e->x = b->x;
             e->y = b->y;
             e->ColorGenerator(rng.Range(0, 6));
-            e->m_neighborList = b->m_neighborList;
+            e->set_neighborList(b->GetNeighborList());
             enlist(e);
         }
         // A neighbour entry naming a real cell's coordinates but belonging to no grid.
@@ -153,13 +153,15 @@ class FloatingCheckReferenceTest : public board_testing::BoardTest {
         auto* strayBall = stray->GetComponent<BallObject>();
         strayBall->ColorGenerator(0);
         strayBall->y = rng.Range(0, 2);
-        strayBall->m_neighborList =
-            placed.empty() ? std::vector<hexpop::TilePtr>{} : placed.front()->m_neighborList;
+        strayBall->set_neighborList(placed.empty() ? std::vector<hexpop::TilePtr>{}
+                                                   : placed.front()->GetNeighborList());
         enlist(strayBall);
         for (BallObject* b : placed)
-            if (rng.Range(0, 30) == 0 && !b->m_neighborList.empty())
-                b->m_neighborList[static_cast<std::size_t>(
-                    rng.Range(0, static_cast<int>(b->m_neighborList.size())))] = foreign;
+            if (rng.Range(0, 30) == 0 && !b->GetNeighborList().empty()) {
+                std::vector<hexpop::TilePtr> list = b->GetNeighborList();
+                list[static_cast<std::size_t>(rng.Range(0, static_cast<int>(list.size())))] = foreign;
+                b->set_neighborList(std::move(list));
+            }
 
         auto disturb = [&](int removedPercent) {
             for (BallObject* b : all) {
