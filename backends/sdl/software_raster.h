@@ -19,12 +19,19 @@ struct PixelTarget {
     int width = 0, height = 0, pitch = 0;
 };
 
-/// An image to sample, 0xAARRGGBB with straight alpha.
+/// An image to sample with straight alpha: 0xAARRGGBB pixels, or with `rgbaBytes` the bytes R, G,
+/// B, A of each texel in that order (a texture's own pixels, sampled where they are rather than
+/// from a converted copy). `pitch` is in texels either way.
 struct PixelImage {
     const std::uint32_t* pixels = nullptr;
     int width = 0, height = 0, pitch = 0;
     bool opaque = false;  ///< every alpha is 255
+    bool rgbaBytes = false;
 };
+
+/// A PixelImage over a texture's R, G, B, A bytes, `width` × `height` of them, rows one after the
+/// other.
+PixelImage RgbaImage(const std::uint8_t* rgba, int width, int height, bool opaque);
 
 /// A quad to draw: corners in target pixels (top left, top right, bottom right, bottom left);
 /// `source` in image pixels; no image: a plain quad of the tint.

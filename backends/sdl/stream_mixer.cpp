@@ -14,8 +14,9 @@ namespace {
 constexpr std::size_t kPiece = 256;
 
 int MixVolume(float volume) {
-    return std::isfinite(volume) ? static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * SDL_MIX_MAXVOLUME))
-                                 : 0;
+    return std::isfinite(volume)
+               ? static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * SDL_MIX_MAXVOLUME))
+               : 0;
 }
 
 }  // namespace
@@ -26,8 +27,8 @@ struct StreamMixer::Voice {
     std::size_t frames = 0, at = 0;
     bool loop = false;
     int volume = 0;
-    bool ended = false;  ///< the reader has nothing more (a one-shot's end, a failed read)
-    bool done = false;   ///< and nothing of it is left to sound
+    bool ended = false;                  ///< the reader has nothing more (a one-shot's end, a failed read)
+    bool done = false;                   ///< and nothing of it is left to sound
     SDL_AudioStream* convert = nullptr;  ///< null when the device takes the clip's floats as they are
     std::vector<float> piece;
     std::vector<Uint8> converted;
@@ -90,7 +91,8 @@ bool StreamMixer::Add(VoiceId voice, std::unique_ptr<ClipReader> reader, std::si
 
 bool StreamMixer::Has(VoiceId voice) const {
     std::lock_guard lock(mutex_);
-    return std::any_of(voices_.begin(), voices_.end(), [&](const auto& v) { return v->id == voice && !v->done; });
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [&](const auto& v) { return v->id == voice && !v->done; });
 }
 
 void StreamMixer::Stop(VoiceId voice) {

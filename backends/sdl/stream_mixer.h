@@ -26,8 +26,8 @@ class StreamMixer {
 
     /// Starts `voice` reading `reader` (a clip of `frames` frames at `sampleRate`); false (nothing
     /// started) when its sound cannot be converted to the device's.
-    bool Add(VoiceId voice, std::unique_ptr<ClipReader> reader, std::size_t frames, int sampleRate, float volume,
-             bool loop);
+    bool Add(VoiceId voice, std::unique_ptr<ClipReader> reader, std::size_t frames, int sampleRate,
+             float volume, bool loop);
     /// True while `voice` sounds (a one-shot stops at its end, a loop only when stopped).
     bool Has(VoiceId voice) const;
     void Stop(VoiceId voice);

@@ -17,7 +17,8 @@ using namespace engine;
 /// A clip read from a vector; counts its reads, and fails from `failAt` on.
 class VectorReader final : public ClipReader {
   public:
-    explicit VectorReader(std::vector<float> s, std::size_t failAt = SIZE_MAX) : s_(std::move(s)), failAt_(failAt) {}
+    explicit VectorReader(std::vector<float> s, std::size_t failAt = SIZE_MAX)
+        : s_(std::move(s)), failAt_(failAt) {}
     std::size_t Read(std::size_t at, std::span<float> out) override {
         if (at >= s_.size() || at >= failAt_) return 0;
         const std::size_t n = std::min(out.size(), s_.size() - at);
