@@ -52,7 +52,7 @@ inline std::uint32_t Load(const std::uint32_t* row, std::size_t i) {
         static_assert(std::endian::native == std::endian::little, "texels are read as little-endian words");
         std::uint32_t t;
         std::memcpy(&t, reinterpret_cast<const unsigned char*>(row) + 4 * i, sizeof t);
-        return (t & 0xFF00FF00u) | ((t >> 16) & 0xFFu) | ((t & 0xFFu) << 16);
+        return std::rotr(__builtin_bswap32(t), 8);  // 0xAABBGGRR → 0xRRGGBBAA → 0xAARRGGBB
     }
 }
 
