@@ -42,26 +42,26 @@ inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight)
     return rb | ag << 8;
 }
 
-/// A texel as 0xAARRGGBB from its image's storage: as it is, or from R, G, B, A bytes (read as a
-/// little-endian word, 0xAABBGGRR, red and blue swapped into place).
-template <bool kRgba>
-inline std::uint32_t Load(const std::uint32_t* row, std::size_t i) {
-    if constexpr (!kRgba) {
-        return row[i];
+/// A texel as 0xAARRGGBB from a row of its image's storage.
+template <Texels kTexels>
+inline std::uint32_t Load(const unsigned char* row, std::size_t i) {
+    if constexpr (kTexels == Texels::Alpha) {
+        return 0x00FFFFFFu | static_cast<std::uint32_t>(row[i]) << 24;
     } else {
-        static_assert(std::endian::native == std::endian::little, "texels are read as little-endian words");
         std::uint32_t t;
-        std::memcpy(&t, reinterpret_cast<const unsigned char*>(row) + 4 * i, sizeof t);
-        return std::rotr(__builtin_bswap32(t), 8);  // 0xAABBGGRR → 0xRRGGBBAA → 0xAARRGGBB
+        std::memcpy(&t, row + 4 * i, sizeof t);
+        if constexpr (kTexels == Texels::Argb) return t;
+        // R, G, B, A bytes read as a little-endian word: 0xAABBGGRR → 0xRRGGBBAA → 0xAARRGGBB.
+        static_assert(std::endian::native == std::endian::little, "texels are read as little-endian words");
+        return std::rotr(__builtin_bswap32(t), 8);
     }
 }
 
 /// A row of an image's texels.
-inline const std::uint32_t* RowOf(const PixelImage& image, int y) {
-    if (image.rgbaBytes)
-        return reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const unsigned char*>(image.pixels) +
-                                                      static_cast<std::size_t>(y) * image.pitch * 4);
-    return image.pixels + static_cast<std::size_t>(y) * image.pitch;
+inline const unsigned char* RowOf(const PixelImage& image, int y) {
+    const std::size_t bytes = image.texels == Texels::Alpha ? 1 : 4;
+    return static_cast<const unsigned char*>(image.pixels) +
+           static_cast<std::size_t>(y) * image.pitch * bytes;
 }
 
 /// How one quad turns a covered pixel into a colour.
@@ -76,9 +76,16 @@ struct Shader {
     std::uint32_t Texel(float u, float v) const {
         int tx = static_cast<int>(sx + u * sw), ty = static_cast<int>(sy + v * sh);
         tx = std::clamp(tx, 0, image->width - 1), ty = std::clamp(ty, 0, image->height - 1);
-        const std::uint32_t* row = RowOf(*image, ty);
-        return image->rgbaBytes ? Load<true>(row, static_cast<std::size_t>(tx))
-                                : Load<false>(row, static_cast<std::size_t>(tx));
+        const unsigned char* row = RowOf(*image, ty);
+        const auto i = static_cast<std::size_t>(tx);
+        switch (image->texels) {
+            case Texels::Rgba:
+                return Load<Texels::Rgba>(row, i);
+            case Texels::Alpha:
+                return Load<Texels::Alpha>(row, i);
+            default:
+                return Load<Texels::Argb>(row, i);
+        }
     }
     void Paint(std::uint32_t& dst, float u, float v) const {
         if (image)
@@ -185,7 +192,7 @@ void DrawParallelogram(PixelTarget& target, const PixelBox& box, const Vec2 (&c)
 
 /// One row of an aligned quad's pixels [first, last), at image height `v`; `columns` from pixel
 /// `x0` on (two slots a pixel when smooth: the left texel and the right one's weight).
-template <bool kRgba>
+template <Texels kTexels>
 void AlignedRow(std::uint32_t* row, int first, int last, float v, bool smooth, const Shader& shader,
                 const int* columns, int x0) {
     const PixelImage& image = *shader.image;
@@ -194,25 +201,27 @@ void AlignedRow(std::uint32_t* row, int first, int last, float v, bool smooth, c
         const std::uint32_t wy = static_cast<std::uint32_t>((fy - top) * 256);
         const int y0 = std::clamp(static_cast<int>(top), 0, image.height - 1);
         const int y1 = std::clamp(static_cast<int>(top) + 1, 0, image.height - 1);
-        const std::uint32_t* above = RowOf(image, y0);
-        const std::uint32_t* below = RowOf(image, y1);
+        const unsigned char* above = RowOf(image, y0);
+        const unsigned char* below = RowOf(image, y1);
         for (int x = first; x < last; ++x) {
             const int* col = columns + static_cast<std::size_t>(x - x0) * 2;
             const auto left = static_cast<std::size_t>(std::clamp(col[0], 0, image.width - 1)),
                        right = static_cast<std::size_t>(std::clamp(col[0] + 1, 0, image.width - 1));
             const std::uint32_t wx = static_cast<std::uint32_t>(col[1]);
-            shader.PaintTexel(row[x], Mix(Mix(Load<kRgba>(above, left), Load<kRgba>(above, right), wx),
-                                          Mix(Load<kRgba>(below, left), Load<kRgba>(below, right), wx), wy));
+            shader.PaintTexel(row[x],
+                              Mix(Mix(Load<kTexels>(above, left), Load<kTexels>(above, right), wx),
+                                  Mix(Load<kTexels>(below, left), Load<kTexels>(below, right), wx), wy));
         }
         return;
     }
     const int ty = std::clamp(static_cast<int>(shader.sy + v * shader.sh), 0, image.height - 1);
-    const std::uint32_t* texels = RowOf(image, ty);
+    const unsigned char* texels = RowOf(image, ty);
     const int* column = columns - x0;  // indexed by pixel x, as the loops below read it
     if (shader.plainTint && !shader.additive) {
         // The common case, kept tight: texels over the picture.
         for (int x = first; x < last; ++x) {
-            const std::uint32_t t = Load<kRgba>(texels, static_cast<std::size_t>(column[x])), alpha = t >> 24;
+            const std::uint32_t t = Load<kTexels>(texels, static_cast<std::size_t>(column[x])),
+                                alpha = t >> 24;
             if (alpha == 255)
                 row[x] = t;
             else if (alpha != 0)
@@ -220,7 +229,7 @@ void AlignedRow(std::uint32_t* row, int first, int last, float v, bool smooth, c
         }
     } else {
         for (int x = first; x < last; ++x)
-            shader.PaintTexel(row[x], Load<kRgba>(texels, static_cast<std::size_t>(column[x])));
+            shader.PaintTexel(row[x], Load<kTexels>(texels, static_cast<std::size_t>(column[x])));
     }
 }
 
@@ -260,10 +269,16 @@ void DrawAligned(PixelTarget& target, const PixelBox& box, const Vec2 (&c)[4], c
             for (int x = first; x < last; ++x) shader.Paint(row[x], 0, 0);
             continue;
         }
-        if (shader.image->rgbaBytes)
-            AlignedRow<true>(row, first, last, v, smooth, shader, columns.data(), box.x0);
-        else
-            AlignedRow<false>(row, first, last, v, smooth, shader, columns.data(), box.x0);
+        switch (shader.image->texels) {
+            case Texels::Rgba:
+                AlignedRow<Texels::Rgba>(row, first, last, v, smooth, shader, columns.data(), box.x0);
+                break;
+            case Texels::Alpha:
+                AlignedRow<Texels::Alpha>(row, first, last, v, smooth, shader, columns.data(), box.x0);
+                break;
+            default:
+                AlignedRow<Texels::Argb>(row, first, last, v, smooth, shader, columns.data(), box.x0);
+        }
     }
 }
 
@@ -317,7 +332,7 @@ void DrawTriangles(PixelTarget& target, const PixelBox& box, const Vec2 (&c)[4],
 }  // namespace
 
 PixelImage RgbaImage(const std::uint8_t* rgba, int width, int height, bool opaque) {
-    return {reinterpret_cast<const std::uint32_t*>(rgba), width, height, width, opaque, true};
+    return {rgba, width, height, width, opaque, Texels::Rgba};
 }
 
 void FillBox(PixelTarget& target, const PixelBox& box, std::uint32_t argb) {

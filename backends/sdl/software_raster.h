@@ -19,14 +19,17 @@ struct PixelTarget {
     int width = 0, height = 0, pitch = 0;
 };
 
-/// An image to sample with straight alpha: 0xAARRGGBB pixels, or with `rgbaBytes` the bytes R, G,
-/// B, A of each texel in that order (a texture's own pixels, sampled where they are rather than
-/// from a converted copy). `pitch` is in texels either way.
+/// How an image's texels are stored: 0xAARRGGBB words; a texture's own R, G, B, A bytes in that
+/// order (sampled where they are rather than from a converted copy); or one coverage byte each,
+/// for white under that alpha (rendered text, tinted when drawn).
+enum class Texels : std::uint8_t { Argb, Rgba, Alpha };
+
+/// An image to sample, straight alpha; `pitch` is in texels.
 struct PixelImage {
-    const std::uint32_t* pixels = nullptr;
+    const void* pixels = nullptr;
     int width = 0, height = 0, pitch = 0;
     bool opaque = false;  ///< every alpha is 255
-    bool rgbaBytes = false;
+    Texels texels = Texels::Argb;
 };
 
 /// A PixelImage over a texture's R, G, B, A bytes, `width` × `height` of them, rows one after the

@@ -18,9 +18,9 @@ std::uint8_t Byte(float channel) {
 void SetTint(RasterQuad& quad, const Color& c) {
     quad.tint[0] = Byte(c.r), quad.tint[1] = Byte(c.g), quad.tint[2] = Byte(c.b), quad.tint[3] = Byte(c.a);
 }
-PixelImage ImageOf(const SDL_Surface* surface) {
-    return {static_cast<const std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4,
-            false};
+/// A rendered text's coverage, `width` × `height` bytes, as an image of white.
+PixelImage CoverageImage(const std::vector<std::uint8_t>& alpha, int width, int height) {
+    return {alpha.data(), width, height, width, false, Texels::Alpha};
 }
 /// A pixel box around a float rectangle, with a pixel of margin for rounding.
 PixelBox Around(float x0, float y0, float x1, float y1) {
@@ -194,8 +194,7 @@ void SurfaceRenderer::Paint(PixelTarget& target, const DrawCommand& command, con
         TextPlacement place;
         const TextImage* image = Placed(*text, place);
         if (!image) return;
-        auto blit = [&](const SDL_Surface* pixels, SDL_FRect dest, const Color& colour) {
-            const PixelImage source = ImageOf(pixels);
+        auto blit = [&](const PixelImage& source, SDL_FRect dest, const Color& colour) {
             if (dest.w == static_cast<float>(source.width) && dest.h == static_cast<float>(source.height))
                 dest.x = std::round(dest.x),
                 dest.y = std::round(dest.y);  // unscaled: a crisp one-to-one copy
@@ -209,8 +208,10 @@ void SurfaceRenderer::Paint(PixelTarget& target, const DrawCommand& command, con
             raster.smooth = true;
             DrawRasterQuad(target, clip, raster);
         };
-        if (place.hasOutline) blit(image->outlinePixels, place.outline, text->outline);
-        blit(image->fillPixels, place.fill, text->color);
+        if (place.hasOutline)
+            blit(CoverageImage(image->outlineAlpha, image->outlineWidth, image->outlineHeight), place.outline,
+                 text->outline);
+        blit(CoverageImage(image->fillAlpha, image->width, image->height), place.fill, text->color);
     }
 }
 
@@ -262,8 +263,8 @@ const PixelImage* SurfaceRenderer::Image(const Texture& texture) {
 
 const TextImage* SurfaceRenderer::Placed(const DrawText& text, TextPlacement& place) {
     const TextImage* image = texts_.Get(SdlTextCache::KeyFor(text, std::min(scaleX_, scaleY_)));
-    if (!image || !image->fillPixels) return nullptr;
-    place = PlaceText(text, image->width, image->height, image->outlinePixels != nullptr, image->outlineWidth,
+    if (!image || image->fillAlpha.empty()) return nullptr;
+    place = PlaceText(text, image->width, image->height, !image->outlineAlpha.empty(), image->outlineWidth,
                       image->outlineHeight, image->outlineThickness, scaleX_, scaleY_);
     return image;
 }

@@ -1,5 +1,6 @@
-// A texture's own R, G, B, A bytes sampled where they are paint the same pixels as the image
-// converted to 0xAARRGGBB words, through every way the rasteriser draws a quad.
+// A texture's own R, G, B, A bytes sampled where they are, and a text's coverage bytes, paint the
+// same pixels as the images converted to 0xAARRGGBB words, through every way the rasteriser
+// draws a quad.
 #ifdef HEXPOP_HAS_SDL
 #include "backends/sdl/software_raster.h"
 
@@ -23,7 +24,8 @@ struct Case {
 TEST(SoftwareRaster, TextureBytesPaintAsTheirConvertedWords) {
     constexpr int kW = 7, kH = 5;  // odd sizes: no row lines up with anything
     std::vector<std::uint8_t> rgba(kW * kH * 4);
-    std::vector<std::uint32_t> argb(kW * kH);
+    std::vector<std::uint32_t> argb(kW * kH), white(kW * kH);
+    std::vector<std::uint8_t> coverage(kW * kH);
     for (int i = 0; i < kW * kH; ++i) {
         const std::uint8_t r = static_cast<std::uint8_t>(37 * i), g = static_cast<std::uint8_t>(91 + 13 * i),
                            b = static_cast<std::uint8_t>(200 - 7 * i),
@@ -36,6 +38,8 @@ TEST(SoftwareRaster, TextureBytesPaintAsTheirConvertedWords) {
     }
     const PixelImage words{argb.data(), kW, kH, kW, false};
     const PixelImage bytes = RgbaImage(rgba.data(), kW, kH, false);
+    const PixelImage whiteWords{white.data(), kW, kH, kW, false};
+    const PixelImage coverageBytes{coverage.data(), kW, kH, kW, false, Texels::Alpha};
 
     const Case cases[] = {
         {"aligned, scaled up",
@@ -73,19 +77,22 @@ TEST(SoftwareRaster, TextureBytesPaintAsTheirConvertedWords) {
         SCOPED_TRACE(c.what);
         std::vector<std::uint32_t> background(32 * 32);
         for (std::size_t i = 0; i < background.size(); ++i) background[i] = 0xFF102030u + 0x10101u * (i % 9);
-        std::vector<std::uint32_t> fromWords = background, fromBytes = background;
-        for (auto [image, pixels] : {std::pair{&words, &fromWords}, std::pair{&bytes, &fromBytes}}) {
-            PixelTarget target{pixels->data(), 32, 32, 32};
+        auto draw = [&](const PixelImage& image) {
+            std::vector<std::uint32_t> pixels = background;
+            PixelTarget target{pixels.data(), 32, 32, 32};
             RasterQuad quad;
             for (int i = 0; i < 4; ++i) quad.corners[i] = c.corners[i], quad.tint[i] = c.tint[i];
-            quad.image = image;
+            quad.image = &image;
             quad.source = {0, 0, kW, kH};
             quad.blend = c.blend;
             quad.smooth = c.smooth;
             DrawRasterQuad(target, {0, 0, 32, 32}, quad);
-        }
-        EXPECT_EQ(fromBytes, fromWords);
+            return pixels;
+        };
+        const std::vector<std::uint32_t> fromWords = draw(words);
         EXPECT_NE(fromWords, background) << "the quad drew";
+        EXPECT_EQ(draw(bytes), fromWords) << "texture bytes";
+        EXPECT_EQ(draw(coverageBytes), draw(whiteWords)) << "coverage";
     }
 }
 
