@@ -1,7 +1,10 @@
 #include "art/art_cache.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdio>
@@ -135,6 +138,74 @@ bool Load(std::string_view kind, std::string_view key, std::uint64_t recipe, std
         return false;
     }
     return true;
+}
+
+EntryReader::~EntryReader() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+bool EntryReader::Read(std::uint64_t at, void* out, std::size_t n) const {
+    if (at > size_ || n > size_ - at) return false;
+    auto* p = static_cast<char*>(out);
+    while (n > 0) {
+        const ssize_t got = ::pread(fd_, p, n, static_cast<off_t>(offset_ + at));
+        if (got <= 0) return false;
+        p += got, at += static_cast<std::uint64_t>(got), n -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+std::unique_ptr<EntryReader> Open(std::string_view kind, std::string_view key, std::uint64_t recipe,
+                                  std::uint64_t payloadBytes) {
+    if (Current().folder.empty() || Current().broken) return nullptr;
+    const fs::path path = EntryPath(kind, key);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    // The whole file as a reader first, so every way out closes it.
+    struct stat st {};
+    const bool sized = ::fstat(fd, &st) == 0;
+    auto file = std::make_unique<EntryReader>(fd, 0, sized ? static_cast<std::uint64_t>(st.st_size) : 0);
+    Header h{};
+    if (!file->Read(0, &h, sizeof h)) {
+        Damaged(path, "short header");
+        return nullptr;
+    }
+    if (h.magic != kMagic) {
+        Damaged(path, "not a cache entry");
+        return nullptr;
+    }
+    if (h.version != kFormatVersion || h.recipe != recipe) return nullptr;
+    if (h.metaBytes > (1u << 20) || file->size() != sizeof h + h.metaBytes + h.payloadBytes) {
+        Damaged(path, "wrong length");
+        return nullptr;
+    }
+    if (h.payloadBytes != payloadBytes) {
+        Damaged(path, "unexpected contents");
+        return nullptr;
+    }
+    // The checksum as Load sums it: the meta part, then the payload in pieces of a multiple of
+    // the checksum's 32-byte block, which sum as the payload would whole.
+    Checksum sum;
+    std::vector<char> piece(std::max<std::size_t>(h.metaBytes, 65536));
+    if (!file->Read(sizeof h, piece.data(), h.metaBytes)) {
+        Damaged(path, "short read");
+        return nullptr;
+    }
+    sum.Add(piece.data(), h.metaBytes);
+    const std::uint64_t start = sizeof h + h.metaBytes;
+    for (std::uint64_t at = 0; at < h.payloadBytes; at += 65536) {
+        const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(65536, h.payloadBytes - at));
+        if (!file->Read(start + at, piece.data(), n)) {
+            Damaged(path, "short read");
+            return nullptr;
+        }
+        sum.Add(piece.data(), n);
+    }
+    if (sum.Value() != h.checksum) {
+        Damaged(path, "checksum");
+        return nullptr;
+    }
+    return std::make_unique<EntryReader>(file->Release(), start, h.payloadBytes);
 }
 
 void Store(std::string_view kind, std::string_view key, std::uint64_t recipe, std::span<const std::byte> meta,

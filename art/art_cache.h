@@ -14,6 +14,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/sprite.h"
@@ -36,6 +37,30 @@ std::uint64_t SourceHash();
 /// recipe, or it is damaged (logged); the storage may then hold anything.
 bool Load(std::string_view kind, std::string_view key, std::uint64_t recipe, std::vector<std::byte>& meta,
           const std::function<void*(std::size_t)>& payload);
+/// An entry's payload read in pieces, for what is played from the file rather than held (the music).
+class EntryReader {
+  public:
+    EntryReader(int fd, std::uint64_t offset, std::uint64_t size) : fd_(fd), offset_(offset), size_(size) {}
+    ~EntryReader();
+    EntryReader(const EntryReader&) = delete;
+    EntryReader& operator=(const EntryReader&) = delete;
+    std::uint64_t size() const { return size_; }
+    /// Reads `n` bytes of the payload from `at`; false when that is past its end or the read fails.
+    /// Safe from any thread (no shared file position).
+    bool Read(std::uint64_t at, void* out, std::size_t n) const;
+    /// Hands the file over (this reader then closes nothing).
+    int Release() { return std::exchange(fd_, -1); }
+
+  private:
+    int fd_;
+    std::uint64_t offset_, size_;
+};
+
+/// Opens the entry `kind`/`key` made by `recipe` whose payload is `payloadBytes` long, checking
+/// it whole once (in pieces) as Load does; null when Load would find none. A later Store renames
+/// a new file over it and leaves the open one as it was.
+std::unique_ptr<EntryReader> Open(std::string_view kind, std::string_view key, std::uint64_t recipe,
+                                  std::uint64_t payloadBytes);
 /// Writes the entry (whole or not at all: readers never see half a file).
 void Store(std::string_view kind, std::string_view key, std::uint64_t recipe, std::span<const std::byte> meta,
            std::span<const std::byte> payload);

@@ -1,7 +1,11 @@
 #include "art/map_art.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "art/art_cache.h"
 #include "art/ball_painter.h"
 #include "art/emblems.h"
 #include "art/shapes.h"
@@ -436,18 +440,8 @@ Canvas Burst() {
 
 MapSprites Build() {
     MapSprites s;
-    for (int i = 0; i < kMapLandscapes; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        s.landscape[k] = Make(Landscape(i), "map_landscape_" + std::to_string(i));
-        s.node[k] = Make(Node(i), "map_node_" + std::to_string(i));
-    }
-    for (int i = 0; i < kMapLandscapes; ++i) {
-        const std::string name = "map_blend_up_" + std::to_string(i);
-        const auto& lower = *s.landscape[static_cast<std::size_t>(i)]->texture;
-        const auto& upper = *s.landscape[static_cast<std::size_t>((i + 1) % kMapLandscapes)]->texture;
-        s.blendUp[static_cast<std::size_t>(i)] =
-            engine::Sprite::FromTexture(BlendUp(lower, upper, name), kPixelsPerUnit, name);
-    }
+    for (int i = 0; i < kMapLandscapes; ++i)
+        s.node[static_cast<std::size_t>(i)] = Make(Node(i), "map_node_" + std::to_string(i));
     s.path = Make(Path(), "map_path");
     // The lowest node sits half a node spacing (a twelfth of the page) above the page's bottom.
     s.pathStart = Make(Path(kPageH * 23.f / 24), "map_path_start");
@@ -465,6 +459,37 @@ MapSprites Build() {
 const MapSprites& Map() {
     static const MapSprites sprites = Build();
     return sprites;
+}
+
+engine::SpritePtr MapGround(int landscape, bool blendsUp) {
+    struct Grounds {
+        std::array<std::weak_ptr<const engine::Sprite>, 2 * kMapLandscapes> made;  // landscapes, then blends
+        std::vector<engine::SpritePtr> kept;  // the last asked for, latest first
+    };
+    static Grounds grounds;
+    const int i = ((landscape % kMapLandscapes) + kMapLandscapes) % kMapLandscapes;
+    const auto slot = static_cast<std::size_t>(blendsUp ? kMapLandscapes + i : i);
+    engine::SpritePtr sprite = grounds.made[slot].lock();
+    if (!sprite) {
+        const std::string name = (blendsUp ? "map_blend_up_" : "map_landscape_") + std::to_string(i);
+        std::shared_ptr<engine::Texture> texture;
+        if (blendsUp) {
+            texture = cache::Texture(name, 0, [&] {
+                // Mixed from the finished pages (held only while it is mixed), so neither is
+                // painted twice.
+                const engine::SpritePtr lower = MapGround(i, false), upper = MapGround(i + 1, false);
+                return BlendUp(*lower->texture, *upper->texture, name);
+            });
+        } else {
+            texture = cache::Texture(name, 0, [&] { return Landscape(i).ToTexture(name); });
+        }
+        sprite = engine::Sprite::FromTexture(std::move(texture), kPixelsPerUnit, name);
+        grounds.made[slot] = sprite;
+    }
+    std::erase(grounds.kept, sprite);
+    grounds.kept.insert(grounds.kept.begin(), sprite);
+    if (grounds.kept.size() > static_cast<std::size_t>(kMapGroundsKept)) grounds.kept.pop_back();
+    return sprite;
 }
 
 }  // namespace art

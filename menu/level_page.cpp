@@ -38,9 +38,9 @@ void LevelPage::UpdateContent(const LevelPageData& itemData) {
     const int page = PageOf(itemData, Index);
     const int landscape = MapSceneData::LandscapeOf(page);
     const art::MapSprites& art = art::Map();
-    if (m_ground)
-        m_ground->sprite = MapSceneData::BlendsUp(page) ? art.blendUp[static_cast<std::size_t>(landscape)]
-                                                        : art.landscape[static_cast<std::size_t>(landscape)];
+    // The page's ground is held by the page while it shows it: a landscape no page in view shows
+    // is let go.
+    if (m_ground) m_ground->sprite = art::MapGround(landscape, MapSceneData::BlendsUp(page));
     if (m_line)
         if (auto* line = m_line->GetComponent<engine::Image>()) {
             line->color = MapSceneData::kPathColor[static_cast<std::size_t>(landscape)];

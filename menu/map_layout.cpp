@@ -71,7 +71,7 @@ engine::GameObject* MakeLevelPage(engine::Transform& list) {
     cell->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, kPageHeight}, {0, 0});
     engine::Transform* t = &cell->transform();
     auto* page = cell->gameObject().AddComponent<LevelPage>();
-    page->m_ground = Picture("ground", t, {kPageWidth, kPageHeight}, {0, 0}, art::Map().landscape[0]);
+    page->m_ground = Picture("ground", t, {kPageWidth, kPageHeight}, {0, 0}, nullptr);  // the bound page's
     page->m_ground->GetComponent<engine::RectTransform>()->Stretch();
     engine::Image* line = Picture("line", t, {kPageWidth, kPageHeight}, {0, 0}, art::Map().path);
     page->m_line = &line->gameObject();

@@ -36,11 +36,14 @@ SdlAudioDevice::SdlAudioDevice(bool openDevice) {
     }
     Mix_QuerySpec(&frequency_, &format_, &channels_);
     channelVoice_.assign(static_cast<std::size_t>(Mix_AllocateChannels(kChannels)), 0);
+    streams_ = std::make_unique<StreamMixer>(frequency_, format_, channels_);
+    Mix_HookMusic(&StreamMixer::Hook, streams_.get());
     open_ = true;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
     if (!open_) return;
+    Mix_HookMusic(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [key, converted] : clips_) Mix_FreeChunk(converted.chunk);
     for (auto& converted : retired_) Mix_FreeChunk(converted.chunk);
@@ -81,8 +84,9 @@ Mix_Chunk* SdlAudioDevice::ChunkFor(const AudioClipPtr& clip) {
         Debug::LogWarning("audio: cannot convert clip '" + clip->name + "': " + SDL_GetError());
         return nullptr;
     }
-    // In pieces, taking the output as it comes: the stream never holds more than a piece.
-    constexpr std::size_t kPiece = 16384;
+    // In pieces, taking the output as it comes: the stream never holds more than a piece. Small
+    // ones: SDL's resampler drops part of a put much larger than a kilobyte.
+    constexpr std::size_t kPiece = 256;
     float piece[kPiece];
     auto drain = [&] {
         const int available = SDL_AudioStreamAvailable(stream);
@@ -129,15 +133,28 @@ void SdlAudioDevice::DropStaleClips() {
     });
 }
 
+VoiceId SdlAudioDevice::NextVoice() {
+    VoiceId voice = nextVoice_++;
+    if (nextVoice_ == 0) nextVoice_ = 1;
+    return voice;
+}
+
 VoiceId SdlAudioDevice::Play(const AudioClipPtr& clip, float volume, bool loop) {
     if (!open_ || !clip) return 0;
+    if (clip->openStream && clip->frames > 0) {
+        if (auto reader = clip->openStream()) {
+            const VoiceId voice = NextVoice();
+            if (streams_->Add(voice, std::move(reader), clip->frames, clip->sampleRate, volume, loop))
+                return voice;
+        }
+        Debug::LogWarning("audio: cannot read clip '" + clip->name + "' in pieces; played whole");
+    }
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return 0;
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= static_cast<int>(channelVoice_.size())) return 0;  // every channel busy
     Mix_Volume(channel, MixerVolume(volume));
-    VoiceId voice = nextVoice_++;
-    if (nextVoice_ == 0) nextVoice_ = 1;
+    const VoiceId voice = NextVoice();
     channelVoice_[static_cast<std::size_t>(channel)] = voice;
     return voice;
 }
@@ -149,6 +166,7 @@ int SdlAudioDevice::ChannelOf(VoiceId voice) const {
 }
 
 void SdlAudioDevice::Stop(VoiceId voice) {
+    if (streams_) streams_->Stop(voice);
     if (int ch = ChannelOf(voice); ch >= 0) {
         Mix_HaltChannel(ch);
         channelVoice_[static_cast<std::size_t>(ch)] = 0;
@@ -156,16 +174,19 @@ void SdlAudioDevice::Stop(VoiceId voice) {
 }
 
 void SdlAudioDevice::SetVolume(VoiceId voice, float volume) {
+    if (streams_) streams_->SetVolume(voice, volume);
     if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixerVolume(volume));
 }
 
 bool SdlAudioDevice::IsPlaying(VoiceId voice) const {
+    if (voice != 0 && streams_ && streams_->Has(voice)) return true;
     int ch = ChannelOf(voice);
     return ch >= 0 && Mix_Playing(ch) != 0;
 }
 
 void SdlAudioDevice::Pause(bool paused) {
     if (!open_) return;
+    streams_->Pause(paused);
     if (paused)
         Mix_Pause(-1);
     else

@@ -2,8 +2,10 @@
 // Audio through SDL_mixer at 44.1 kHz. The mixer runs in the clips' own format (mono float), so a
 // clip is played from its own samples without a second copy; SDL converts the mix for the sound
 // card as it goes. A clip the mixer cannot take as it is (another rate, bad samples, a mixer that
-// had to open in another format) is converted once, in pieces, and kept per clip. Without a sound
-// device the mixer stays silent: Play returns 0, nothing fails.
+// had to open in another format) is converted once, in pieces, and kept per clip. A clip that
+// opens a reader of its own (the music) is not held at all: it is read and mixed in pieces while
+// it plays (StreamMixer). Without a sound device the mixer stays silent: Play returns 0, nothing
+// fails.
 
 #include <SDL_mixer.h>
 
@@ -12,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "backends/sdl/stream_mixer.h"
 #include "platform/engine/audio.h"
 
 namespace engine {
@@ -50,14 +53,16 @@ class SdlAudioDevice final : public AudioDevice {
     bool PlaysAsItIs(const AudioClip& clip) const;
     Mix_Chunk* ChunkFor(const AudioClipPtr& clip);
     void DropStaleClips();
+    VoiceId NextVoice();
     int ChannelOf(VoiceId voice) const;
 
     bool open_ = false;
     int frequency_ = kFrequency, channels_ = 2;
     Uint16 format_ = AUDIO_S16SYS;
     std::unordered_map<const AudioClip*, Converted> clips_;
-    std::vector<Converted> retired_;     // clips gone while their sound still plays
-    std::vector<VoiceId> channelVoice_;  // the voice each mixer channel plays now
+    std::vector<Converted> retired_;        // clips gone while their sound still plays
+    std::vector<VoiceId> channelVoice_;     // the voice each mixer channel plays now
+    std::unique_ptr<StreamMixer> streams_;  // the voices read in pieces, once the mixer is open
     VoiceId nextVoice_ = 1;
 };
 

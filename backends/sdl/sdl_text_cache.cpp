@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "platform/engine/log.h"
@@ -16,8 +17,6 @@ constexpr std::size_t kMaxFonts = 48;
 void DestroyImage(TextImage& image) {
     SDL_DestroyTexture(image.fill);
     SDL_DestroyTexture(image.outline);
-    SDL_FreeSurface(image.fillPixels);
-    SDL_FreeSurface(image.outlinePixels);
     image = {};
 }
 
@@ -131,7 +130,7 @@ TTF_Font* SdlTextCache::Font(int pixelSize, int face, int outline) {
 
 bool SdlTextCache::Render(const TextKey& key, TextImage& image) {
     const int face = FaceOf(key);
-    auto draw = [&](int outline, SDL_Texture*& texture, SDL_Surface*& pixels, int* w, int* h) {
+    auto draw = [&](int outline, SDL_Texture*& texture, std::vector<std::uint8_t>& alpha, int* w, int* h) {
         TTF_Font* font = Font(key.pixelSize, face, outline);
         if (!font) return false;
         TTF_SetFontWrappedAlign(font, key.lineAlign);
@@ -144,22 +143,39 @@ bool SdlTextCache::Render(const TextKey& key, TextImage& image) {
         *w = surface->w;
         *h = surface->h;
         if (!renderer_) {
-            pixels = surface->format->format == SDL_PIXELFORMAT_ARGB8888
-                         ? surface
-                         : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_Surface* pixels = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                                      ? surface
+                                      : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
             if (pixels != surface) SDL_FreeSurface(surface);
-            if (!pixels)
+            if (!pixels || SDL_LockSurface(pixels) != 0) {
                 Debug::LogWarning("sdl: cannot convert text \"" + key.text + "\": " + SDL_GetError());
-            return pixels != nullptr;
+                SDL_FreeSurface(pixels);
+                return false;
+            }
+            // Only the coverage is kept: the text is white, its colour is the tint it is drawn with.
+            alpha.resize(static_cast<std::size_t>(pixels->w) * pixels->h);
+            for (int y = 0; y < pixels->h; ++y) {
+                const auto* row = reinterpret_cast<const std::uint8_t*>(pixels->pixels) +
+                                  static_cast<std::size_t>(y) * pixels->pitch;
+                for (int x = 0; x < pixels->w; ++x) {
+                    std::uint32_t argb;
+                    std::memcpy(&argb, row + 4 * static_cast<std::size_t>(x), sizeof argb);
+                    alpha[static_cast<std::size_t>(y) * pixels->w + x] =
+                        static_cast<std::uint8_t>(argb >> 24);
+                }
+            }
+            SDL_UnlockSurface(pixels);
+            SDL_FreeSurface(pixels);
+            return !alpha.empty();
         }
         texture = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
         if (!texture) Debug::LogWarning("sdl: cannot upload text \"" + key.text + "\": " + SDL_GetError());
         return texture != nullptr;
     };
-    if (!draw(0, image.fill, image.fillPixels, &image.width, &image.height)) return false;
+    if (!draw(0, image.fill, image.fillAlpha, &image.width, &image.height)) return false;
     if (key.outline > 0) {
-        draw(key.outline, image.outline, image.outlinePixels, &image.outlineWidth, &image.outlineHeight);
+        draw(key.outline, image.outline, image.outlineAlpha, &image.outlineWidth, &image.outlineHeight);
         image.outlineThickness = key.outline;
     }
     return true;

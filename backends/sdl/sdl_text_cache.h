@@ -13,6 +13,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/engine/render_list.h"
 
@@ -35,17 +36,18 @@ struct TextKeyHash {
 };
 
 /// A rendered text: the fill and, when outlined, the outline drawn beneath it. A cache made with
-/// a renderer holds textures; one made without keeps the pixels (0xAARRGGBB surfaces).
+/// a renderer holds textures; one made without keeps each pixel's coverage (a byte: the text is
+/// white under it), a quarter of the whole pixels.
 struct TextImage {
     SDL_Texture* fill = nullptr;
     int width = 0, height = 0;
     SDL_Texture* outline = nullptr;  ///< centred on the fill, larger by the outline width on every side
     int outlineWidth = 0, outlineHeight = 0;
     int outlineThickness = 0;  ///< pixels the outline reaches past the fill: the fill sits this far in
-    SDL_Surface* fillPixels = nullptr;
-    SDL_Surface* outlinePixels = nullptr;
-    bool drawable() const { return fill || fillPixels; }
-    bool outlined() const { return outline || outlinePixels; }
+    std::vector<std::uint8_t> fillAlpha;     ///< width × height, rows top to bottom
+    std::vector<std::uint8_t> outlineAlpha;  ///< outlineWidth × outlineHeight
+    bool drawable() const { return fill || !fillAlpha.empty(); }
+    bool outlined() const { return outline || !outlineAlpha.empty(); }
 };
 
 class SdlTextCache {

@@ -1,7 +1,9 @@
 #include "backends/sdl/software_raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -40,6 +42,28 @@ inline std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t weight)
     return rb | ag << 8;
 }
 
+/// A texel as 0xAARRGGBB from a row of its image's storage.
+template <Texels kTexels>
+inline std::uint32_t Load(const unsigned char* row, std::size_t i) {
+    if constexpr (kTexels == Texels::Alpha) {
+        return 0x00FFFFFFu | static_cast<std::uint32_t>(row[i]) << 24;
+    } else {
+        std::uint32_t t;
+        std::memcpy(&t, row + 4 * i, sizeof t);
+        if constexpr (kTexels == Texels::Argb) return t;
+        // R, G, B, A bytes read as a little-endian word: 0xAABBGGRR → 0xRRGGBBAA → 0xAARRGGBB.
+        static_assert(std::endian::native == std::endian::little, "texels are read as little-endian words");
+        return std::rotr(__builtin_bswap32(t), 8);
+    }
+}
+
+/// A row of an image's texels.
+inline const unsigned char* RowOf(const PixelImage& image, int y) {
+    const std::size_t bytes = image.texels == Texels::Alpha ? 1 : 4;
+    return static_cast<const unsigned char*>(image.pixels) +
+           static_cast<std::size_t>(y) * image.pitch * bytes;
+}
+
 /// How one quad turns a covered pixel into a colour.
 struct Shader {
     const PixelImage* image = nullptr;
@@ -52,7 +76,16 @@ struct Shader {
     std::uint32_t Texel(float u, float v) const {
         int tx = static_cast<int>(sx + u * sw), ty = static_cast<int>(sy + v * sh);
         tx = std::clamp(tx, 0, image->width - 1), ty = std::clamp(ty, 0, image->height - 1);
-        return image->pixels[static_cast<std::size_t>(ty) * image->pitch + tx];
+        const unsigned char* row = RowOf(*image, ty);
+        const auto i = static_cast<std::size_t>(tx);
+        switch (image->texels) {
+            case Texels::Rgba:
+                return Load<Texels::Rgba>(row, i);
+            case Texels::Alpha:
+                return Load<Texels::Alpha>(row, i);
+            default:
+                return Load<Texels::Argb>(row, i);
+        }
     }
     void Paint(std::uint32_t& dst, float u, float v) const {
         if (image)
@@ -157,6 +190,49 @@ void DrawParallelogram(PixelTarget& target, const PixelBox& box, const Vec2 (&c)
     }
 }
 
+/// One row of an aligned quad's pixels [first, last), at image height `v`; `columns` from pixel
+/// `x0` on (two slots a pixel when smooth: the left texel and the right one's weight).
+template <Texels kTexels>
+void AlignedRow(std::uint32_t* row, int first, int last, float v, bool smooth, const Shader& shader,
+                const int* columns, int x0) {
+    const PixelImage& image = *shader.image;
+    if (smooth) {
+        const float fy = shader.sy + v * shader.sh - 0.5f, top = std::floor(fy);
+        const std::uint32_t wy = static_cast<std::uint32_t>((fy - top) * 256);
+        const int y0 = std::clamp(static_cast<int>(top), 0, image.height - 1);
+        const int y1 = std::clamp(static_cast<int>(top) + 1, 0, image.height - 1);
+        const unsigned char* above = RowOf(image, y0);
+        const unsigned char* below = RowOf(image, y1);
+        for (int x = first; x < last; ++x) {
+            const int* col = columns + static_cast<std::size_t>(x - x0) * 2;
+            const auto left = static_cast<std::size_t>(std::clamp(col[0], 0, image.width - 1)),
+                       right = static_cast<std::size_t>(std::clamp(col[0] + 1, 0, image.width - 1));
+            const std::uint32_t wx = static_cast<std::uint32_t>(col[1]);
+            shader.PaintTexel(row[x],
+                              Mix(Mix(Load<kTexels>(above, left), Load<kTexels>(above, right), wx),
+                                  Mix(Load<kTexels>(below, left), Load<kTexels>(below, right), wx), wy));
+        }
+        return;
+    }
+    const int ty = std::clamp(static_cast<int>(shader.sy + v * shader.sh), 0, image.height - 1);
+    const unsigned char* texels = RowOf(image, ty);
+    const int* column = columns - x0;  // indexed by pixel x, as the loops below read it
+    if (shader.plainTint && !shader.additive) {
+        // The common case, kept tight: texels over the picture.
+        for (int x = first; x < last; ++x) {
+            const std::uint32_t t = Load<kTexels>(texels, static_cast<std::size_t>(column[x])),
+                                alpha = t >> 24;
+            if (alpha == 255)
+                row[x] = t;
+            else if (alpha != 0)
+                row[x] = Over(t, row[x], alpha);
+        }
+    } else {
+        for (int x = first; x < last; ++x)
+            shader.PaintTexel(row[x], Load<kTexels>(texels, static_cast<std::size_t>(column[x])));
+    }
+}
+
 /// A rectangle with its sides along the axes (most sprites and all of the UI): the texel column
 /// depends on x alone and the row on y alone, so both are worked out once per quad and per row.
 void DrawAligned(PixelTarget& target, const PixelBox& box, const Vec2 (&c)[4], const Shader& shader,
@@ -193,39 +269,15 @@ void DrawAligned(PixelTarget& target, const PixelBox& box, const Vec2 (&c)[4], c
             for (int x = first; x < last; ++x) shader.Paint(row[x], 0, 0);
             continue;
         }
-        if (smooth) {
-            const PixelImage& image = *shader.image;
-            const float fy = shader.sy + v * shader.sh - 0.5f, top = std::floor(fy);
-            const std::uint32_t wy = static_cast<std::uint32_t>((fy - top) * 256);
-            const int y0 = std::clamp(static_cast<int>(top), 0, image.height - 1);
-            const int y1 = std::clamp(static_cast<int>(top) + 1, 0, image.height - 1);
-            const std::uint32_t* above = image.pixels + static_cast<std::size_t>(y0) * image.pitch;
-            const std::uint32_t* below = image.pixels + static_cast<std::size_t>(y1) * image.pitch;
-            for (int x = first; x < last; ++x) {
-                const int* col = columns.data() + static_cast<std::size_t>(x - box.x0) * 2;
-                const int x0 = std::clamp(col[0], 0, image.width - 1),
-                          x1 = std::clamp(col[0] + 1, 0, image.width - 1);
-                const std::uint32_t wx = static_cast<std::uint32_t>(col[1]);
-                shader.PaintTexel(row[x],
-                                  Mix(Mix(above[x0], above[x1], wx), Mix(below[x0], below[x1], wx), wy));
-            }
-            continue;
-        }
-        const int ty = std::clamp(static_cast<int>(shader.sy + v * shader.sh), 0, shader.image->height - 1);
-        const std::uint32_t* texels =
-            shader.image->pixels + static_cast<std::size_t>(ty) * shader.image->pitch;
-        const int* column = columns.data() - box.x0;
-        if (shader.plainTint && !shader.additive) {
-            // The common case, kept tight: texels over the picture.
-            for (int x = first; x < last; ++x) {
-                const std::uint32_t t = texels[column[x]], alpha = t >> 24;
-                if (alpha == 255)
-                    row[x] = t;
-                else if (alpha != 0)
-                    row[x] = Over(t, row[x], alpha);
-            }
-        } else {
-            for (int x = first; x < last; ++x) shader.PaintTexel(row[x], texels[column[x]]);
+        switch (shader.image->texels) {
+            case Texels::Rgba:
+                AlignedRow<Texels::Rgba>(row, first, last, v, smooth, shader, columns.data(), box.x0);
+                break;
+            case Texels::Alpha:
+                AlignedRow<Texels::Alpha>(row, first, last, v, smooth, shader, columns.data(), box.x0);
+                break;
+            default:
+                AlignedRow<Texels::Argb>(row, first, last, v, smooth, shader, columns.data(), box.x0);
         }
     }
 }
@@ -278,6 +330,10 @@ void DrawTriangles(PixelTarget& target, const PixelBox& box, const Vec2 (&c)[4],
 }
 
 }  // namespace
+
+PixelImage RgbaImage(const std::uint8_t* rgba, int width, int height, bool opaque) {
+    return {rgba, width, height, width, opaque, Texels::Rgba};
+}
 
 void FillBox(PixelTarget& target, const PixelBox& box, std::uint32_t argb) {
     const PixelBox inside = box.Intersect({0, 0, target.width, target.height});

@@ -19,12 +19,22 @@ struct PixelTarget {
     int width = 0, height = 0, pitch = 0;
 };
 
-/// An image to sample, 0xAARRGGBB with straight alpha.
+/// How an image's texels are stored: 0xAARRGGBB words; a texture's own R, G, B, A bytes in that
+/// order (sampled where they are rather than from a converted copy); or one coverage byte each,
+/// for white under that alpha (rendered text, tinted when drawn).
+enum class Texels : std::uint8_t { Argb, Rgba, Alpha };
+
+/// An image to sample, straight alpha; `pitch` is in texels.
 struct PixelImage {
-    const std::uint32_t* pixels = nullptr;
+    const void* pixels = nullptr;
     int width = 0, height = 0, pitch = 0;
     bool opaque = false;  ///< every alpha is 255
+    Texels texels = Texels::Argb;
 };
+
+/// A PixelImage over a texture's R, G, B, A bytes, `width` × `height` of them, rows one after the
+/// other.
+PixelImage RgbaImage(const std::uint8_t* rgba, int width, int height, bool opaque);
 
 /// A quad to draw: corners in target pixels (top left, top right, bottom right, bottom left);
 /// `source` in image pixels; no image: a plain quad of the tint.

@@ -18,9 +18,9 @@ std::uint8_t Byte(float channel) {
 void SetTint(RasterQuad& quad, const Color& c) {
     quad.tint[0] = Byte(c.r), quad.tint[1] = Byte(c.g), quad.tint[2] = Byte(c.b), quad.tint[3] = Byte(c.a);
 }
-PixelImage ImageOf(const SDL_Surface* surface) {
-    return {static_cast<const std::uint32_t*>(surface->pixels), surface->w, surface->h, surface->pitch / 4,
-            false};
+/// A rendered text's coverage, `width` × `height` bytes, as an image of white.
+PixelImage CoverageImage(const std::vector<std::uint8_t>& alpha, int width, int height) {
+    return {alpha.data(), width, height, width, false, Texels::Alpha};
 }
 /// A pixel box around a float rectangle, with a pixel of margin for rounding.
 PixelBox Around(float x0, float y0, float x1, float y1) {
@@ -194,8 +194,7 @@ void SurfaceRenderer::Paint(PixelTarget& target, const DrawCommand& command, con
         TextPlacement place;
         const TextImage* image = Placed(*text, place);
         if (!image) return;
-        auto blit = [&](const SDL_Surface* pixels, SDL_FRect dest, const Color& colour) {
-            const PixelImage source = ImageOf(pixels);
+        auto blit = [&](const PixelImage& source, SDL_FRect dest, const Color& colour) {
             if (dest.w == static_cast<float>(source.width) && dest.h == static_cast<float>(source.height))
                 dest.x = std::round(dest.x),
                 dest.y = std::round(dest.y);  // unscaled: a crisp one-to-one copy
@@ -209,8 +208,10 @@ void SurfaceRenderer::Paint(PixelTarget& target, const DrawCommand& command, con
             raster.smooth = true;
             DrawRasterQuad(target, clip, raster);
         };
-        if (place.hasOutline) blit(image->outlinePixels, place.outline, text->outline);
-        blit(image->fillPixels, place.fill, text->color);
+        if (place.hasOutline)
+            blit(CoverageImage(image->outlineAlpha, image->outlineWidth, image->outlineHeight), place.outline,
+                 text->outline);
+        blit(CoverageImage(image->fillAlpha, image->width, image->height), place.fill, text->color);
     }
 }
 
@@ -218,28 +219,29 @@ const PixelImage* SurfaceRenderer::Image(const Texture& texture) {
     auto [it, fresh] = textures_.try_emplace(texture.id);
     Converted& entry = it->second;
     entry.lastUsed = frame_;
-    if (fresh || entry.version != texture.version) {
+    const std::size_t count =
+        static_cast<std::size_t>(std::max(texture.width, 0)) * std::max(texture.height, 0);
+    const bool fits = texture.width > 0 && texture.height > 0 && texture.rgba.size() >= count * 4;
+    // Looked at again for a new version, and for pixels that no longer match what was found.
+    const bool moved = !entry.failed &&
+                       (!fits || entry.image.width != texture.width || entry.image.height != texture.height);
+    if (fresh || entry.version != texture.version || moved) {
         entry.version = texture.version;  // a bad texture is reported once per version, not per frame
-        const std::size_t count =
-            static_cast<std::size_t>(std::max(texture.width, 0)) * std::max(texture.height, 0);
-        entry.failed = texture.width <= 0 || texture.height <= 0 || texture.rgba.size() < count * 4;
+        entry.failed = !fits;
+        entry.image = {};
         if (entry.failed) {
             Debug::LogError("sdl: texture '" + texture.name + "' has " + std::to_string(texture.rgba.size()) +
                             " bytes for " + std::to_string(texture.width) + "x" +
                             std::to_string(texture.height) + " pixels; not drawn");
         } else {
-            entry.pixels.resize(count);
             bool opaque = true;
             float reach2 = 0;  // squared distance of the farthest visible texel's centre
             const float cx = static_cast<float>(texture.width) / 2,
                         cy = static_cast<float>(texture.height) / 2;
             for (std::size_t i = 0; i < count; ++i) {
-                const std::uint8_t* p = &texture.rgba[i * 4];
-                entry.pixels[i] = static_cast<std::uint32_t>(p[3]) << 24 |
-                                  static_cast<std::uint32_t>(p[0]) << 16 |
-                                  static_cast<std::uint32_t>(p[1]) << 8 | p[2];
-                opaque = opaque && p[3] == 255;
-                if (p[3] != 0) {
+                const std::uint8_t alpha = texture.rgba[i * 4 + 3];
+                opaque = opaque && alpha == 255;
+                if (alpha != 0) {
                     const float dx =
                         static_cast<float>(i % static_cast<std::size_t>(texture.width)) + 0.5f - cx;
                     const float dy =
@@ -249,16 +251,20 @@ const PixelImage* SurfaceRenderer::Image(const Texture& texture) {
             }
             // A texel's own half diagonal on top of its centre's distance covers all of it.
             entry.reach = std::sqrt(reach2) + 0.71f;
-            entry.image = {entry.pixels.data(), texture.width, texture.height, texture.width, opaque};
+            entry.image = RgbaImage(texture.rgba.data(), texture.width, texture.height, opaque);
         }
     }
-    return entry.failed ? nullptr : &entry.image;
+    if (entry.failed) return nullptr;
+    // The texture's own pixels, sampled where they are (no copy): pointed at again on every use,
+    // so pixels the game moved (a texture refilled) are never read from where they were.
+    entry.image = RgbaImage(texture.rgba.data(), texture.width, texture.height, entry.image.opaque);
+    return &entry.image;
 }
 
 const TextImage* SurfaceRenderer::Placed(const DrawText& text, TextPlacement& place) {
     const TextImage* image = texts_.Get(SdlTextCache::KeyFor(text, std::min(scaleX_, scaleY_)));
-    if (!image || !image->fillPixels) return nullptr;
-    place = PlaceText(text, image->width, image->height, image->outlinePixels != nullptr, image->outlineWidth,
+    if (!image || image->fillAlpha.empty()) return nullptr;
+    place = PlaceText(text, image->width, image->height, !image->outlineAlpha.empty(), image->outlineWidth,
                       image->outlineHeight, image->outlineThickness, scaleX_, scaleY_);
     return image;
 }

@@ -22,7 +22,8 @@ namespace engine {
 
 class SurfaceRenderer {
   public:
-    /// Frames a texture may go unused before its converted copy is freed.
+    /// Frames a texture may go unused before what is known of it (its reach, whether it is
+    /// opaque) is forgotten.
     static constexpr long kIdleFrames = 300;
 
     SurfaceRenderer(std::filesystem::path regularFont, std::filesystem::path boldFont,
@@ -44,8 +45,7 @@ class SurfaceRenderer {
         PixelBox bounds, clip;
     };
     struct Converted {
-        std::vector<std::uint32_t> pixels;
-        PixelImage image;
+        PixelImage image;  ///< over the texture's own bytes
         /// How far from the image's centre, in texels, its farthest visible texel reaches: a
         /// turning disc touches only the pixels of its circle, not its turning square's corners.
         float reach = 0;

@@ -5,10 +5,21 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+/// A clip's frames read in pieces while it plays, for a clip too long to hold whole (the music).
+/// Read runs on the device's mixing thread; each voice has a reader of its own.
+class ClipReader {
+  public:
+    virtual ~ClipReader() = default;
+    /// Copies the frames from `at` on into `out`; returns how many (fewer at the end, 0 past it or
+    /// when the read fails).
+    virtual std::size_t Read(std::size_t at, std::span<float> out) = 0;
+};
 
 struct AudioClip {
     std::string name;
@@ -18,6 +29,9 @@ struct AudioClip {
     mutable std::vector<float> samples;
     std::size_t frames = 0;                              ///< an on-demand clip's length
     mutable std::function<std::vector<float>()> render;  ///< an on-demand clip's samples, made once
+    /// When set, a device that mixes in pieces plays the clip through a reader of its own
+    /// (`frames` long) instead of holding its samples; null from it falls back to `Samples()`.
+    std::function<std::unique_ptr<ClipReader>()> openStream;
 
     /// The samples, made now if the clip is on demand (on the thread that plays clips).
     const std::vector<float>& Samples() const {

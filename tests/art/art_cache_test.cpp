@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <string>
@@ -173,6 +174,74 @@ TEST(ArtCache, ClipsAreMadeOnlyWhenPlayedAndReadBackTheSame) {
     }
     EXPECT_EQ(effectRuns, 3) << "two dry runs and one synthesis: the second clip read the cache";
     EXPECT_TRUE(cache.warnings.empty());
+}
+
+/// Reads a streamed clip whole, in pieces of an odd size, as a device would.
+std::vector<float> ReadInPieces(engine::ClipReader& reader, std::size_t frames) {
+    std::vector<float> out(frames + 5, -9.f);
+    std::size_t at = 0;
+    while (at < out.size()) {
+        const std::size_t n =
+            reader.Read(at, std::span(out).subspan(at, std::min<std::size_t>(333, out.size() - at)));
+        if (n == 0) break;
+        at += n;
+    }
+    out.resize(at);
+    return out;
+}
+
+// The music is played from its cache entry in pieces; with no cache it is held once, as 16-bit.
+TEST(ArtCache, AStreamedClipReadsAsTheClipRendered) {
+    TempDir dir;
+    CacheFolder cache(dir.path());
+    int runs = 0;
+    const art::sound::Recipe effect = art::sound::EffectRecipes().front().second;
+    const art::sound::Recipe counted = [&] { return ++runs, effect(); };
+    const std::vector<float> made = art::sound::OnDemand("held", effect)->Samples();
+    auto clip = art::sound::OnDemand("streamed", counted, art::sound::Playback::Streamed);
+    ASSERT_TRUE(clip->openStream);
+    runs = 0;
+    {
+        SCOPED_TRACE("first play: synthesized once, stored, then read from the file");
+        auto reader = clip->openStream();
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(ReadInPieces(*reader, clip->frames), made) << "exactly the samples, and no more";
+        EXPECT_EQ(runs, 1);
+        EXPECT_TRUE(clip->samples.empty()) << "the clip holds none of them";
+    }
+    {
+        SCOPED_TRACE("a later play, a second voice at once: the file, no synthesis");
+        auto a = clip->openStream(), b = clip->openStream();
+        EXPECT_EQ(ReadInPieces(*b, clip->frames), made);
+        EXPECT_EQ(ReadInPieces(*a, clip->frames), made);
+        EXPECT_EQ(runs, 1);
+    }
+    {
+        SCOPED_TRACE("a damaged entry: logged, made again");
+        const fs::path file = dir.path() / "clips" / "streamed.bin";
+        std::fstream io(file, std::ios::in | std::ios::out | std::ios::binary);
+        io.seekp(-6, std::ios::end);
+        io.put('X');
+        io.close();
+        auto reader = clip->openStream();
+        ASSERT_TRUE(reader);
+        EXPECT_EQ(ReadInPieces(*reader, clip->frames), made);
+        EXPECT_EQ(runs, 2);
+        ASSERT_EQ(cache.warnings.size(), 1u);
+        EXPECT_NE(cache.warnings[0].find("checksum"), std::string::npos) << cache.warnings[0];
+    }
+    {
+        SCOPED_TRACE("no cache: held once as 16-bit, the same within its quantisation");
+        art::cache::SetFolder({});
+        auto uncached = art::sound::OnDemand("streamed", counted, art::sound::Playback::Streamed);
+        runs = 0;  // its dry run
+        auto a = uncached->openStream(), b = uncached->openStream();
+        EXPECT_EQ(runs, 1) << "synthesized once for both voices";
+        const std::vector<float> got = ReadInPieces(*a, uncached->frames);
+        ASSERT_EQ(got.size(), made.size());
+        for (std::size_t i = 0; i < made.size(); ++i) ASSERT_NEAR(got[i], made[i], 0.5f / 32767 + 1e-7f) << i;
+        EXPECT_EQ(ReadInPieces(*b, uncached->frames), got);
+    }
 }
 
 // The echo works in place; it must equal the plain one that reads a copy of the dry signal.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "art/map_art.h"
 #include "art/ui_sprites.h"
 #include "menu/map_scene_data.h"
@@ -150,7 +152,7 @@ TEST_F(MapViewTest, MarkersFollowTheRecordsAndTheBadgeChangesEveryTwentyFourLeve
     EXPECT_TRUE(Shown(b->Lock));
 }
 
-TEST_F(MapViewTest, ScrollingTheWholeMapKeepsAFewPageCellsEachShowingItsEntry) {
+TEST_F(MapViewTest, ScrollingTheWholeMapKeepsAFewPageCellsEachShowingItsEntryAndItsGround) {
     OpenMap(0);
     View().JumpTo(0, MapScrollView::Alignment::Upper);
     RunFrames(1);
@@ -166,6 +168,14 @@ TEST_F(MapViewTest, ScrollingTheWholeMapKeepsAFewPageCellsEachShowingItsEntry) {
                     ASSERT_EQ(page->Index, entry);
                     ASSERT_EQ(page->Buttons()[0]->m_index, 6 * (kLevelPages - entry) + 1)
                         << "entry " << entry;
+                    // Its ground is there (made when the page was bound) and is its own.
+                    const int number = kLevelPages - entry + 1;
+                    const std::string ground =
+                        (MapSceneData::BlendsUp(number) ? "map_blend_up_" : "map_landscape_") +
+                        std::to_string(MapSceneData::LandscapeOf(number));
+                    ASSERT_TRUE(page->m_ground->sprite && page->m_ground->sprite->texture)
+                        << "entry " << entry;
+                    ASSERT_EQ(page->m_ground->sprite->texture->name, ground) << "entry " << entry;
                 }
         }
     }

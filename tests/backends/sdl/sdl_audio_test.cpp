@@ -6,7 +6,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "platform/engine/log.h"
 
@@ -115,6 +119,46 @@ TEST_F(SdlAudioTest, AClipPlayedFromItsOwnSamplesOutlivesTheGamesLastReference) 
     audio.Stop(voice);
     EXPECT_NE(audio.Play(Tone(0.05f), 1, false), 0u);
     EXPECT_TRUE(watch.expired()) << "and let go once they are silent";
+}
+
+// A clip with a reader of its own is mixed from it in pieces; the clip's samples are never made.
+TEST_F(SdlAudioTest, AStreamedClipPlaysFromItsReaderAndHoldsNothing) {
+    struct Silence final : ClipReader {
+        std::size_t Read(std::size_t at, std::span<float> out) override {
+            const std::size_t n = at < 44100 ? std::min<std::size_t>(out.size(), 44100 - at) : 0;
+            std::fill_n(out.begin(), n, 0.f);
+            return n;
+        }
+    };
+    SdlAudioDevice audio;
+    ASSERT_TRUE(audio.open());
+    auto song = std::make_shared<AudioClip>();
+    song->name = "song";
+    song->frames = 44100;
+    int renders = 0, opened = 0;
+    song->render = [&] { return ++renders, std::vector<float>(44100, 0.f); };
+    song->openStream = [&]() -> std::unique_ptr<ClipReader> { return ++opened, std::make_unique<Silence>(); };
+    VoiceId loop = audio.Play(song, 1, true), once = audio.Play(song, 1, false);
+    ASSERT_NE(loop, 0u);
+    ASSERT_NE(once, 0u);
+    EXPECT_NE(loop, once);
+    EXPECT_EQ(opened, 2) << "a reader per voice";
+    EXPECT_TRUE(audio.IsPlaying(loop));
+    audio.SetVolume(loop, 0.3f);
+    audio.Stop(loop);
+    EXPECT_FALSE(audio.IsPlaying(loop));
+    EXPECT_TRUE(audio.IsPlaying(once));
+    EXPECT_EQ(renders, 0);
+
+    // A clip whose reader cannot open is played whole, with a line saying so.
+    std::vector<std::string> lines;
+    Debug::SetSink([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    song->openStream = [] { return std::unique_ptr<ClipReader>(); };
+    EXPECT_NE(audio.Play(song, 1, false), 0u);
+    Debug::SetSink({});
+    EXPECT_EQ(renders, 1);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("played whole"), std::string::npos);
 }
 
 TEST(SdlAudioWithoutDevice, StaysSilentAndNeverFails) {
