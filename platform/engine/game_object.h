@@ -1,6 +1,7 @@
 #pragma once
 // GameObject: a named node of the scene tree with a Transform and components.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,7 +46,14 @@ class GameObject {
     void set_tag(std::string tag) { tag_ = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
-    void set_layer(int layer) { layer_ = layer; }
+    void set_layer(int layer) {
+        if (layer == layer_) return;
+        layer_ = layer;
+        ++layerChanges_;
+    }
+    /// Moves whenever any object's layer changes: the physics world keeps its colliders' layers
+    /// and reads them again only then.
+    static std::uint64_t LayerChanges() { return layerChanges_; }
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }
@@ -131,6 +139,7 @@ class GameObject {
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    static inline std::uint64_t layerChanges_ = 1;
     bool activeSelf_ = true;
     bool template_ = false;
     bool destroyed_ = false;

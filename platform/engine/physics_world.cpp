@@ -67,6 +67,10 @@ bool PhysicsWorld::Stale() {
 
 void PhysicsWorld::Refresh() {
     if (Stale()) Rebuild();
+    if (layers_ != GameObject::LayerChanges()) {
+        for (Entry& e : entries_) e.layer = e.collider->gameObject().layer();
+        layers_ = GameObject::LayerChanges();
+    }
 }
 
 void PhysicsWorld::Sync() {
@@ -80,6 +84,7 @@ void PhysicsWorld::Rebuild() {
     checkedFrame_ = Engine::Current().time().frameCount;
     entries_.clear();
     large_.clear();
+    layers_ = GameObject::LayerChanges();
     entries_.reserve(colliders_.size());
     float minX = kInf, minY = kInf, maxX = -kInf, maxY = -kInf;
     std::vector<float> extents;
@@ -87,6 +92,7 @@ void PhysicsWorld::Rebuild() {
     for (Collider2D* c : colliders_) {
         Entry e;
         e.collider = c;
+        e.layer = c->gameObject().layer();
         e.shape = c->WorldShape();
         TrackFields(e);
         Rect b = e.shape.Bounds();
@@ -209,7 +215,7 @@ void PhysicsWorld::Walk(Vec2 o, Vec2 d, float maxDistance, Visit&& visit) const 
 bool PhysicsWorld::TakeCandidate(std::uint32_t e, int layerMask) {
     if (seen_[e] == query_) return false;
     seen_[e] = query_;
-    int layer = entries_[e].collider->gameObject().layer();
+    const int layer = entries_[e].layer;
     return layer >= 0 && layer < 32 && (static_cast<unsigned>(layerMask) >> layer & 1u);
 }
 

@@ -51,6 +51,7 @@ class PhysicsWorld final : public EngineSystem {
         const float* radius = nullptr;
         const Vec2* size = nullptr;
         float minX = 0, minY = 0, maxX = 0, maxY = 0;
+        int layer = 0;  ///< the collider's object's, kept so a query touches no object
     };
 
     static void TrackFields(Entry& e);
@@ -66,6 +67,7 @@ class PhysicsWorld final : public EngineSystem {
     std::vector<Collider2D*> colliders_;
     bool dirty_ = true;
     std::uint64_t stamp_ = 0;
+    std::uint64_t layers_ = 0;  ///< GameObject::LayerChanges() when the entries' layers were read
     long checkedFrame_ = -1;
     long rebuilds_ = 0;
 
