@@ -20,6 +20,12 @@ inline float AimAngleDegrees(engine::Vec2 from, engine::Vec2 to) {
     return angle < 0 ? angle + 360.f : angle;
 }
 
+/// The unit direction of an aim angle in degrees.
+inline engine::Vec2 AimDirection(float degrees) {
+    const float r = degrees * engine::mathf::Deg2Rad;
+    return {std::cos(r), std::sin(r)};
+}
+
 /// True when the pointer at `to` aims inside the 3°–177° fan seen from `from`.
 inline bool InAimFan(engine::Vec2 from, engine::Vec2 to) {
     float angle = AimAngleDegrees(from, to);

@@ -106,6 +106,17 @@ void BoardSnapshot::Fall(std::vector<char>& removed, int extraCell, ShotOutcome&
     out.clearsBoard = out.countedLeft == 0;
 }
 
+bool BoardSnapshot::RestingCell(int x, int y) const {
+    const BallObject* here = At(x, y);
+    if (here && !here->IsPhasedOutGhost()) return false;
+    if (y == 0) return true;
+    for (int direction = 0; direction < 6; ++direction) {
+        MainModel::GridPoint p = MainModel::NeighbourInDirection(x, y, direction);
+        if (const BallObject* n = At(p.x, p.y); n && !n->IsPhasedOutGhost()) return true;
+    }
+    return false;
+}
+
 ShotOutcome BoardSnapshot::Settle(int x, int y, engine::Color colour) const {
     ShotOutcome out;
     if (!InGrid(x, y)) return out;

@@ -40,6 +40,9 @@ class BoardSnapshot {
     /// The live bubble at (x, y), or null.
     const BallObject* At(int x, int y) const { return InGrid(x, y) ? cells_[Index(x, y)] : nullptr; }
     int countedBubbles() const { return counted_; }
+    /// A free cell a bullet could come to rest in: empty (or a phased-out ghost) and touching the
+    /// ceiling or a live bubble.
+    bool RestingCell(int x, int y) const;
 
     /// An ordinary bullet of colour `colour` settling in the free cell (x, y).
     ShotOutcome Settle(int x, int y, engine::Color colour) const;

@@ -28,24 +28,6 @@ constexpr float kSwapMargin = 0.01f;
 /// Below this value an ordinary shot pops nothing.
 constexpr float kPopsSomething = 1.f;
 
-engine::Vec2 FromDegrees(float degrees) {
-    const float r = degrees * engine::mathf::Deg2Rad;
-    return {std::cos(r), std::sin(r)};
-}
-
-/// A free cell a bullet could come to rest in: empty (or a phased-out ghost) and touching the
-/// ceiling or a live bubble.
-bool RestingCell(const BoardSnapshot& snapshot, int x, int y) {
-    const BallObject* here = snapshot.At(x, y);
-    if (here && !here->IsPhasedOutGhost()) return false;
-    if (y == 0) return true;
-    for (int direction = 0; direction < 6; ++direction) {
-        MainModel::GridPoint p = MainModel::NeighbourInDirection(x, y, direction);
-        if (const BallObject* n = snapshot.At(p.x, p.y); n && !n->IsPhasedOutGhost()) return true;
-    }
-    return false;
-}
-
 struct Scorer {
     const AimQuery& query;
     const BoardSnapshot& snapshot;
@@ -95,12 +77,12 @@ void TraceAims(const BotSettings& settings, const AimQuery& query, const BoardSn
     const float step = SweepStep(settings);
     // The sweep: evenly spaced aims across the fan, the first half a step inside it.
     for (float a = kMinAimAngle + step / 2; a < kMaxAimAngle; a += step)
-        each(TraceAim(query.origin, FromDegrees(a), query.bulletType, *query.grid));
+        each(TraceAim(query.origin, AimDirection(a), query.bulletType, *query.grid));
     if (!WantsCentres(settings, query)) return;
     // Straight aims at the centre of every free resting cell: cells the sweep may step over.
     for (int y = 0; y < snapshot.rows(); ++y)
         for (int x = 0; x < snapshot.columns(); ++x) {
-            if (!RestingCell(snapshot, x, y)) continue;
+            if (!snapshot.RestingCell(x, y)) continue;
             const TilePtr cell = CellAt(*query.grid, x, y);
             if (!cell || !cell->go()) continue;
             const engine::Vec2 d = CellCentre(*cell) - query.origin;

@@ -26,29 +26,12 @@ constexpr float kSwapMargin = 0.5f;
 /// Below this a shot pops nothing.
 constexpr float kPops = 1.f;
 
-engine::Vec2 FromDegrees(float degrees) {
-    const float r = degrees * engine::mathf::Deg2Rad;
-    return {std::cos(r), std::sin(r)};
-}
-
 float DegreesOf(engine::Vec2 d) { return std::atan2(d.y, d.x) * engine::mathf::Rad2Deg; }
 
 int Bounces(const AimPath& path) {
     int n = 0;
     for (const AimHit& h : path.hits) n += h.kind == AimHitKind::Wall;
     return n;
-}
-
-/// A free cell a bullet can rest in: empty (or a phased-out ghost) under the ceiling or a bubble.
-bool RestingCell(const BoardSnapshot& snapshot, int x, int y) {
-    const BallObject* here = snapshot.At(x, y);
-    if (here && !here->IsPhasedOutGhost()) return false;
-    if (y == 0) return true;
-    for (int direction = 0; direction < 6; ++direction) {
-        MainModel::GridPoint p = MainModel::NeighbourInDirection(x, y, direction);
-        if (const BallObject* n = snapshot.At(p.x, p.y); n && !n->IsPhasedOutGhost()) return true;
-    }
-    return false;
 }
 
 struct Sample {
@@ -84,7 +67,7 @@ float PlayerModel::Normal(float sigma) {
 
 engine::Vec2 PlayerModel::Jitter(engine::Vec2 direction) {
     const float a = DegreesOf(direction) + Normal(settings_.aimErrorDegrees);
-    return FromDegrees(std::clamp(a, kMinAimAngle + 0.01f, kMaxAimAngle - 0.01f));
+    return AimDirection(std::clamp(a, kMinAimAngle + 0.01f, kMaxAimAngle - 0.01f));
 }
 
 /// A landing as the sweep found it, before its outcome is judged for a colour.
@@ -100,7 +83,7 @@ std::vector<PlayerModel::Landing> PlayerModel::Landings(const AimQuery& query,
     const float step = std::max(0.05f, settings_.sweepStepDegrees);
     std::vector<Sample> samples;
     for (float a = kMinAimAngle + step / 2; a < kMaxAimAngle; a += step) {
-        Sample s{a, TraceAim(query.origin, FromDegrees(a), query.bulletType, *query.grid), 0};
+        Sample s{a, TraceAim(query.origin, AimDirection(a), query.bulletType, *query.grid), 0};
         s.bounces = Bounces(s.path);
         if (s.path.valid && s.bounces <= mostBounces) samples.push_back(std::move(s));
     }
@@ -136,7 +119,7 @@ std::vector<PlayerModel::Landing> PlayerModel::Landings(const AimQuery& query,
     // A gap a person sees straight ahead: aimed at its centre, even when the sweep stepped over it.
     for (int y = 0; y < snapshot.rows(); ++y)
         for (int x = 0; x < snapshot.columns(); ++x) {
-            if (!RestingCell(snapshot, x, y)) continue;
+            if (!snapshot.RestingCell(x, y)) continue;
             const TilePtr cell = CellAt(*query.grid, x, y);
             if (!cell || !cell->go() || byCell.count(cell.get())) continue;
             const engine::Vec2 d = CellCentre(*cell) - query.origin;
