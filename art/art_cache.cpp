@@ -87,6 +87,21 @@ void Damaged(const fs::path& path, const std::string& why) {
     fs::remove(path, ec);
 }
 
+/// Whether an entry's header, in a file of `fileSize` bytes, is one to read. An entry of another
+/// format or recipe is not damage (the game changed since it was made); a wrong magic or length is.
+bool Usable(const Header& h, std::uint64_t recipe, std::uint64_t fileSize, const fs::path& path) {
+    if (h.magic != kMagic) {
+        Damaged(path, "not a cache entry");
+        return false;
+    }
+    if (h.version != kFormatVersion || h.recipe != recipe) return false;
+    if (h.metaBytes > (1u << 20) || fileSize != sizeof h + h.metaBytes + h.payloadBytes) {
+        Damaged(path, "wrong length");
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void SetFolder(fs::path folder) { Current() = {std::move(folder), false}; }
@@ -104,18 +119,9 @@ bool Load(std::string_view kind, std::string_view key, std::uint64_t recipe, std
         Damaged(path, "short header");
         return false;
     }
-    if (h.magic != kMagic) {
-        Damaged(path, "not a cache entry");
-        return false;
-    }
-    // An entry of another format or recipe is not damage: the game changed since it was made.
-    if (h.version != kFormatVersion || h.recipe != recipe) return false;
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
-    if (ec || h.metaBytes > (1u << 20) || size != sizeof h + h.metaBytes + h.payloadBytes) {
-        Damaged(path, "wrong length");
-        return false;
-    }
+    if (!Usable(h, recipe, ec ? 0 : size, path)) return false;
     meta.resize(h.metaBytes);
     if (!in.read(reinterpret_cast<char*>(meta.data()), static_cast<std::streamsize>(meta.size()))) {
         Damaged(path, "short read");
@@ -170,15 +176,7 @@ std::unique_ptr<EntryReader> Open(std::string_view kind, std::string_view key, s
         Damaged(path, "short header");
         return nullptr;
     }
-    if (h.magic != kMagic) {
-        Damaged(path, "not a cache entry");
-        return nullptr;
-    }
-    if (h.version != kFormatVersion || h.recipe != recipe) return nullptr;
-    if (h.metaBytes > (1u << 20) || file->size() != sizeof h + h.metaBytes + h.payloadBytes) {
-        Damaged(path, "wrong length");
-        return nullptr;
-    }
+    if (!Usable(h, recipe, file->size(), path)) return nullptr;
     if (h.payloadBytes != payloadBytes) {
         Damaged(path, "unexpected contents");
         return nullptr;
