@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,6 +100,18 @@ bool ParseRange(const std::string& text, int& first, int& last) {
     return first >= 1 && last >= first && last <= kMapLevels;
 }
 
+/// The map levels of --levels, then the challenge files unless --no-challenge; nothing (with a
+/// message) when --levels is not a range of map levels.
+std::optional<std::vector<int>> ChosenLevels(const Options& o) {
+    int first = 0, last = 0;
+    if (!ParseRange(o.levels, first, last)) {
+        std::fprintf(stderr, "levelgen: --levels wants A-B within 1-%d, got \"%s\"\n", kMapLevels,
+                     o.levels.c_str());
+        return std::nullopt;
+    }
+    return LevelList(first, last, !o.noChallenge);
+}
+
 bool WriteFile(const fs::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     out << text;
@@ -148,16 +161,12 @@ int Generate(const Options& o) {
                      o.version);
         return 2;
     }
-    int first = 0, last = 0;
-    if (!ParseRange(o.levels, first, last)) {
-        std::fprintf(stderr, "levelgen: --levels wants A-B within 1-%d, got \"%s\"\n", kMapLevels,
-                     o.levels.c_str());
-        return 2;
-    }
+    const std::optional<std::vector<int>> chosen = ChosenLevels(o);
+    if (!chosen) return 2;
     const fs::path outDir = o.out.empty() ? o.assets / "Levels" : o.out;
     std::error_code ec;
     fs::create_directories(outDir, ec);
-    const std::vector<int> levels = LevelList(first, last, !o.noChallenge);
+    const std::vector<int>& levels = *chosen;
 
     const auto start = std::chrono::steady_clock::now();
     levelgen::ProgressBar bar(o.calibrate ? "calibrating" : "generating", static_cast<int>(levels.size()));
@@ -304,14 +313,10 @@ int Validate(const Options& o) {
                      tablePath.string().c_str());
         return 2;
     }
-    int first = 0, last = 0;
-    if (!ParseRange(o.levels, first, last)) {
-        std::fprintf(stderr, "levelgen: --levels wants A-B within 1-%d, got \"%s\"\n", kMapLevels,
-                     o.levels.c_str());
-        return 2;
-    }
+    const std::optional<std::vector<int>> chosen = ChosenLevels(o);
+    if (!chosen) return 2;
     const fs::path levelsDir = o.assets / "Levels";
-    const std::vector<int> levels = LevelList(first, last, !o.noChallenge);
+    const std::vector<int>& levels = *chosen;
     auto task = [&](int level) -> std::string {
         Verdict v;
         v.level = level;
